@@ -1,0 +1,68 @@
+// The bamboo binary: the game in a window, or headless for tests and automation.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "platform/CommandLine.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/RunnerScript.h"
+#include "platform/SystemClock.h"
+
+using namespace bamboo;
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto cl = ParseCommandLine(args, error);
+  if (!cl) {
+    std::cerr << "bamboo: " << error << "\n" << Usage();
+    return 2;
+  }
+  if (cl->help) {
+    std::cout << Usage();
+    return 0;
+  }
+
+  std::vector<ScriptCommand> script;
+  if (!cl->scriptFile.empty()) {
+    std::ifstream in(cl->scriptFile);
+    if (!in) {
+      std::cerr << "bamboo: cannot read script " << cl->scriptFile << "\n";
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = ParseRunnerScript(text.str(), error);
+    if (!parsed) {
+      std::cerr << "bamboo: " << cl->scriptFile << ":" << error << "\n";
+      return 2;
+    }
+    script = std::move(*parsed);
+  }
+
+  if (!cl->headless) {
+    std::cerr << "bamboo: the window is not available yet; run with --headless\n";
+    return 1;
+  }
+
+  std::error_code ec;
+  std::filesystem::create_directories(cl->dataDir, ec);
+  if (ec) {
+    std::cerr << "bamboo: cannot create data folder " << cl->dataDir << ": " << ec.message() << "\n";
+    return 2;
+  }
+
+  Engine engine(cl->resourceDir.empty() ? std::filesystem::path(BAMBOO_RESOURCE_DIR)
+                                        : std::filesystem::path(cl->resourceDir));
+  engine.time().SetNow(cl->clock.empty() ? SystemLocalNow() : *DateTime::ParseIso(cl->clock));
+  if (!engine.scenes().LoadBuildTable() || !engine.scenes().LoadSceneNow(0)) {
+    std::cerr << "bamboo: " << engine.scenes().lastError() << "\n";
+    return 1;
+  }
+  HeadlessRunner runner(engine, std::cout);
+  return runner.Run(cl->seconds, script, cl->dump);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// One sink for the game's diagnostic lines. The binary writes them to stderr; tests capture them.
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bamboo {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+ public:
+  using Sink = std::function<void(LogLevel, std::string_view)>;
+
+  static void Info(std::string_view line) { Write(LogLevel::Info, line); }
+  static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+  static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+  static void Write(LogLevel level, std::string_view line);
+
+  // Replaces the sink; returns the previous one. An empty sink restores stderr.
+  static Sink SetSink(Sink sink);
+
+  template <class... Args>
+  static std::string Cat(Args&&... args) {
+    std::ostringstream s;
+    (s << ... << args);
+    return s.str();
+  }
+};
+
+// Collects every line written while it lives; restores the previous sink on destruction.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+  bool Contains(std::string_view needle) const;
+  size_t Count(std::string_view needle) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  std::vector<std::string> lines_;
+  Log::Sink previous_;
+};
+
+}  // namespace bamboo

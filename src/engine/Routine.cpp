@@ -1,0 +1,17 @@
+#include "engine/Routine.h"
+
+#include "engine/Time.h"
+
+namespace bamboo {
+
+void RoutineSlot::Arm(WaitKind kind, double seconds, std::coroutine_handle<> at) {
+  wait = kind;
+  leaf = at;
+  armedFrame = clock->frameCount();
+  armedFixedStep = clock->fixedStepCount();
+  armedPhase = clock->phase();
+  if (kind == WaitKind::Seconds) wakeAt = clock->time() + seconds;
+  if (kind == WaitKind::Realtime) wakeAt = clock->realtimeSinceStartup() + seconds;
+}
+
+}  // namespace bamboo

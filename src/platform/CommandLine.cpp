@@ -1,0 +1,88 @@
+#include "platform/CommandLine.h"
+
+#include <charconv>
+
+#include "engine/DateTime.h"
+
+namespace bamboo {
+
+std::string Usage() {
+  return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N]\n"
+         "       bamboo --headless --data-dir DIR --seconds N [--script FILE] [--dump]\n"
+         "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev-keys]\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--dump") {
+      cl.dump = true;
+    } else if (a == "--dev-keys") {
+      cl.devKeys = true;
+    } else if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--data-dir") {
+      if (!value(cl.dataDir)) return std::nullopt;
+    } else if (a == "--resources") {
+      if (!value(cl.resourceDir)) return std::nullopt;
+    } else if (a == "--script") {
+      if (!value(cl.scriptFile)) return std::nullopt;
+    } else if (a == "--clock") {
+      if (!value(cl.clock)) return std::nullopt;
+      if (!DateTime::ParseIso(cl.clock)) {
+        error = "--clock wants a date-time like 2024-03-03T14:05:09, not '" + cl.clock + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--seconds") {
+      if (!value(v)) return std::nullopt;
+      double s = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+      if (ec != std::errc() || p != v.data() + v.size() || s < 0) {
+        error = "--seconds wants a number of seconds, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.seconds = s;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      unsigned long long s = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+      if (ec != std::errc() || p != v.data() + v.size()) {
+        error = "--seed wants a whole number, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.seed = s;
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  if (cl.help) return cl;
+  if (cl.headless) {
+    if (cl.seconds < 0) {
+      error = "--headless needs --seconds N";
+      return std::nullopt;
+    }
+    if (cl.dataDir.empty()) {
+      error = "--headless needs --data-dir DIR";
+      return std::nullopt;
+    }
+  } else if (cl.seconds >= 0 || !cl.scriptFile.empty() || cl.dump || !cl.clock.empty()) {
+    error = "--seconds, --script, --dump and --clock are for --headless";
+    return std::nullopt;
+  }
+  return cl;
+}
+
+}  // namespace bamboo

@@ -1,0 +1,26 @@
+#pragma once
+// The bamboo binary's options.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bamboo {
+
+struct CommandLine {
+  bool headless = false;
+  std::string dataDir;       // empty: the default data folder
+  std::string resourceDir;   // empty: the resources the binary was built with
+  double seconds = -1;       // headless: game seconds to run (required)
+  std::string scriptFile;
+  bool dump = false;
+  std::string clock;         // ISO date-time; empty: now
+  std::optional<unsigned long long> seed;
+  bool devKeys = false;
+  bool help = false;
+};
+
+// Parses argv; on failure returns nullopt and sets error.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+
+}  // namespace bamboo

@@ -1,0 +1,61 @@
+#include "platform/HeadlessRunner.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+
+namespace bamboo {
+
+HeadlessRunner::HeadlessRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
+  handlers_["pause"] = [this](const ScriptCommand&) { engine_.SetApplicationPaused(true); };
+  handlers_["resume"] = [this](const ScriptCommand&) { engine_.SetApplicationPaused(false); };
+  handlers_["advance-clock"] = [this](const ScriptCommand& c) { engine_.time().AdvanceAway(std::stod(c.args[0])); };
+  handlers_["dump"] = [this](const ScriptCommand&) { Dump(engine_, out_); };
+}
+
+void HeadlessRunner::SetHandler(const std::string& verb, Handler handler) { handlers_[verb] = std::move(handler); }
+
+void HeadlessRunner::Execute(const ScriptCommand& c) {
+  auto it = handlers_.find(c.verb);
+  if (it == handlers_.end()) {
+    Log::Warning("runner: line " + std::to_string(c.line) + ": '" + c.verb + "' is not yet supported");
+    return;
+  }
+  it->second(c);
+}
+
+int HeadlessRunner::Run(double seconds, const std::vector<ScriptCommand>& script, bool dumpAtExit) {
+  const long frames = std::lround(seconds / kFrame);
+  size_t next = 0;
+  for (long f = 0; f <= frames && !engine_.quitRequested(); ++f) {
+    double now = f * kFrame;
+    // A command is due in the first frame at or after its time (a little slack for rounding).
+    while (next < script.size() && script[next].at <= now + 1e-9) Execute(script[next++]);
+    if (f == frames) break;
+    if (engine_.applicationPaused())
+      engine_.time().AdvanceAway(kFrame);
+    else
+      engine_.Step(kFrame);
+  }
+  engine_.Quit();
+  if (dumpAtExit) Dump(engine_, out_);
+  return engine_.scenes().failedLoads() > 0 ? 1 : 0;
+}
+
+namespace {
+void DumpTree(const GameObject* o, std::ostream& out) {
+  if (!o->activeInHierarchy()) return;
+  out << o->Path() << "\n";
+  for (const GameObject* ch : o->children()) DumpTree(ch, out);
+}
+}  // namespace
+
+void HeadlessRunner::Dump(Engine& engine, std::ostream& out) {
+  out << "scene: " << engine.scenes().activeIndex() << " " << engine.scenes().activeName() << "\n";
+  for (const GameObject* r : engine.roots()) DumpTree(r, out);
+  out.flush();
+}
+
+}  // namespace bamboo

@@ -1,0 +1,40 @@
+#pragma once
+// Runs the game without window or audio device, 60 frames per game second, as fast as it can.
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/RunnerScript.h"
+
+namespace bamboo {
+
+class Engine;
+
+class HeadlessRunner {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+  using Handler = std::function<void(const ScriptCommand&)>;
+
+  HeadlessRunner(Engine& engine, std::ostream& out);
+
+  // Input, drawing and host verbs are answered by the layers that provide them.
+  void SetHandler(const std::string& verb, Handler handler);
+
+  // Runs `seconds` of runner time. While the game is paused no frames run, but the device clock
+  // still moves. Returns the process exit status.
+  int Run(double seconds, const std::vector<ScriptCommand>& script, bool dumpAtExit);
+
+  // "scene: INDEX NAME", then the path of every active object, depth first.
+  static void Dump(Engine& engine, std::ostream& out);
+
+ private:
+  void Execute(const ScriptCommand& c);
+
+  Engine& engine_;
+  std::ostream& out_;
+  std::map<std::string, Handler> handlers_;
+};
+
+}  // namespace bamboo

@@ -1,0 +1,91 @@
+#include "platform/RunnerScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+namespace bamboo {
+
+namespace {
+
+bool ParseNumber(const std::string& s, double& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+// The rest of the line after the first n words, trimmed: names may contain spaces.
+std::string RestAfter(const std::string& line, size_t words) {
+  size_t pos = 0;
+  for (size_t i = 0; i < words; ++i) {
+    pos = line.find_first_not_of(" \t", pos);
+    pos = line.find_first_of(" \t", pos);
+    if (pos == std::string::npos) return "";
+  }
+  pos = line.find_first_not_of(" \t", pos);
+  if (pos == std::string::npos) return "";
+  size_t end = line.find_last_not_of(" \t\r");
+  return line.substr(pos, end - pos + 1);
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& text, std::string& error) {
+  std::vector<ScriptCommand> out;
+  std::istringstream in(text);
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto words = Split(line);
+    if (words.empty() || words[0][0] == '#') continue;
+    auto fail = [&](const std::string& msg) {
+      error = std::to_string(n) + ": " + msg;
+      return std::nullopt;
+    };
+    ScriptCommand c;
+    c.line = n;
+    if (!ParseNumber(words[0], c.at) || c.at < 0) return fail("'" + words[0] + "' is not a time in seconds");
+    if (words.size() < 2) return fail("a verb is missing after the time");
+    c.verb = words[1];
+    const std::string& v = c.verb;
+    size_t argc = words.size() - 2;
+    if (v == "tap" || v == "key" || v == "screenshot") {
+      std::string rest = RestAfter(line, 2);
+      if (rest.empty()) return fail(v + " needs one argument");
+      if (v == "key" && argc != 1) return fail("key needs one key name");
+      if (v == "screenshot" && (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png"))
+        return fail("screenshot needs a FILE.png");
+      c.args = {rest};
+    } else if (v == "press" || v == "move" || v == "release") {
+      if (argc != 2) return fail(v + " needs X Y");
+      double x, y;
+      if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y)) return fail(v + " needs numbers X Y");
+      c.args = {words[2], words[3]};
+    } else if (v == "host") {
+      if (argc < 1) return fail("host needs METHOD [ARG]");
+      c.args = {words[2], RestAfter(line, 3)};
+    } else if (v == "advance-clock") {
+      double s;
+      if (argc != 1 || !ParseNumber(words[2], s) || s < 0) return fail("advance-clock needs SECONDS");
+      c.args = {words[2]};
+    } else if (v == "pause" || v == "resume" || v == "dump") {
+      if (argc != 0) return fail(v + " takes no argument");
+    } else {
+      return fail("unknown verb '" + v + "'");
+    }
+    out.push_back(std::move(c));
+  }
+  std::stable_sort(out.begin(), out.end(), [](const ScriptCommand& a, const ScriptCommand& b) { return a.at < b.at; });
+  return out;
+}
+
+}  // namespace bamboo

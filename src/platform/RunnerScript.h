@@ -1,0 +1,20 @@
+#pragma once
+// The headless runner's script: one command a line, "AT VERB ARGS", AT in game seconds.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bamboo {
+
+struct ScriptCommand {
+  double at = 0;
+  std::string verb;
+  std::vector<std::string> args;  // verb-specific, already checked
+  int line = 0;
+};
+
+// Blank lines and lines starting with '#' are skipped. On a malformed line returns nullopt and sets
+// error to "LINE: message". Commands come back sorted by time, stable for equal times.
+std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& text, std::string& error);
+
+}  // namespace bamboo

@@ -1,0 +1,75 @@
+#pragma once
+// Small components shared by the engine tests.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/FieldBinder.h"
+
+namespace bamboo::test {
+
+// Records what happened to it, in order.
+class Recorder : public Component {
+  BAMBOO_COMPONENT(Recorder)
+ public:
+  std::vector<std::string>* journal = nullptr;
+  std::string label = "r";
+  int pings = 0;
+  std::string lastText;
+  int lastInt = 0;
+
+  static void RegisterMethods(auto& t) {
+    t.Add("Ping", &Recorder::Ping);
+    t.Add("Text", &Recorder::Text);
+    t.Add("Number", &Recorder::Number);
+  }
+  void Ping() { ++pings; Note("Ping"); }
+  void Text(std::string s) { lastText = std::move(s); Note("Text"); }
+  void Number(int i) { lastInt = i; Note("Number"); }
+
+  void Bind(FieldBinder& b) override { b("label", label); }
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  void OnApplicationPause(bool p) override { Note(p ? "Pause" : "Resume"); }
+  void OnApplicationQuit() override { Note("Quit"); }
+
+  void Note(const std::string& what) {
+    if (journal) journal->push_back(label + "." + what);
+  }
+};
+
+// A component with fields of every kind the scene data can set.
+struct Entry {
+  std::string label;
+  int number = 0;
+  GameObject* target = nullptr;
+  void Bind(FieldBinder& b) { b("label", label)("number", number)("target", target); }
+};
+
+class Fields : public Component {
+  BAMBOO_COMPONENT(Fields)
+ public:
+  int count = 0;
+  float speed = 0;
+  bool flag = false;
+  std::string text;
+  Vec3 offset;
+  Color tint;
+  std::vector<int> numbers;
+  std::vector<Entry> entries;
+  GameObject* other = nullptr;
+  Recorder* recorder = nullptr;
+
+  void Bind(FieldBinder& b) override {
+    b("count", count)("speed", speed)("flag", flag)("text", text)("offset", offset)("tint", tint);
+    b("numbers", numbers)("entries", entries)("other", other)("recorder", recorder);
+  }
+};
+
+}  // namespace bamboo::test

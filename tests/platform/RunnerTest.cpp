@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "platform/CommandLine.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/RunnerScript.h"
+
+namespace bamboo {
+namespace {
+
+TEST(RunnerScript, ParsesEveryVerbAndSortsByTime) {
+  std::string err;
+  auto s = ParseRunnerScript(
+      "# comment\n"
+      "2 tap 6.ShopZaCoinsEkran\n"
+      "0.5 press 10 20\n"
+      "0.5 move 11 21\n"
+      "0.6 release 11 21\n"
+      "1 key back\n"
+      "1 host PodesiJezik Engleski\n"
+      "\n"
+      "3 pause\n"
+      "3 advance-clock 3600\n"
+      "4 resume\n"
+      "4 screenshot out/shot.png\n"
+      "5 dump\n",
+      err);
+  ASSERT_TRUE(s) << err;
+  ASSERT_EQ(s->size(), 11u);
+  EXPECT_EQ((*s)[0].verb, "press");
+  EXPECT_EQ((*s)[1].verb, "move");
+  EXPECT_EQ((*s)[4].args, (std::vector<std::string>{"PodesiJezik", "Engleski"}));
+  EXPECT_EQ((*s)[5].verb, "tap");
+  EXPECT_EQ((*s)[5].args[0], "6.ShopZaCoinsEkran");
+  EXPECT_EQ((*s)[5].line, 2);
+}
+
+TEST(RunnerScript, RejectsMalformedLinesWithTheirNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"x tap A", "1: 'x' is not a time"},
+      {"1", "1: a verb is missing"},
+      {"# ok\n1 jump", "2: unknown verb 'jump'"},
+      {"1 press 10", "1: press needs X Y"},
+      {"1 press a b", "1: press needs numbers"},
+      {"1 screenshot shot.jpg", "1: screenshot needs a FILE.png"},
+      {"1 pause now", "1: pause takes no argument"},
+      {"1 advance-clock -5", "1: advance-clock needs SECONDS"},
+      {"-1 dump", "1: '-1' is not a time"},
+  };
+  for (auto [text, expected] : cases) {
+    std::string err;
+    EXPECT_FALSE(ParseRunnerScript(text, err)) << text;
+    EXPECT_NE(err.find(expected), std::string::npos) << text << " -> " << err;
+  }
+}
+
+TEST(CommandLineTest, HeadlessNeedsSecondsAndDataDir) {
+  std::string err;
+  auto ok = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seconds", "5", "--dump", "--clock",
+                              "2024-03-03T14:05:09", "--seed", "7"},
+                             err);
+  ASSERT_TRUE(ok) << err;
+  EXPECT_TRUE(ok->headless && ok->dump);
+  EXPECT_EQ(ok->seconds, 5);
+  EXPECT_EQ(*ok->seed, 7u);
+  EXPECT_FALSE(ParseCommandLine({"--headless", "--data-dir", "/tmp/x"}, err));
+  EXPECT_FALSE(ParseCommandLine({"--headless", "--seconds", "1"}, err));
+  EXPECT_FALSE(ParseCommandLine({"--headless", "--data-dir", "d", "--seconds", "1", "--clock", "yesterday"}, err));
+  EXPECT_FALSE(ParseCommandLine({"--bogus"}, err));
+  EXPECT_FALSE(ParseCommandLine({"--dump"}, err));
+}
+
+TEST(HeadlessRunnerTest, PauseStopsFramesButTheDeviceClockMoves) {
+  Engine engine;
+  engine.time().SetNow(*DateTime::ParseIso("2024-03-03T14:05:09"));
+  std::ostringstream out;
+  HeadlessRunner runner(engine, out);
+  std::string err;
+  auto script = ParseRunnerScript("1 pause\n1 advance-clock 3600\n2 resume\n", err);
+  ASSERT_TRUE(script);
+  EXPECT_EQ(runner.Run(3, *script, false), 0);
+  EXPECT_EQ(engine.time().frameCount(), 120);  // 3 s less the paused second
+  EXPECT_EQ(engine.time().Now().ToIso(), "2024-03-03T15:05:12");
+}
+
+// The real binary on the real resources.
+std::string RunBinary(const std::string& args, int& status) {
+  std::string cmd = std::string(BAMBOO_BINARY) + " " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  status = pclose(p);
+  return out;
+}
+
+TEST(HeadlessBinary, RunsAndDumpsTheEntryScene) {
+  auto dir = std::filesystem::temp_directory_path() / "bamboo-runner-test";
+  int status = 0;
+  std::string out = RunBinary("--headless --data-dir " + dir.string() + " --seconds 5 --dump", status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("scene: 0 "), std::string::npos) << out;
+}
+
+TEST(HeadlessBinary, BadArgumentsOrScriptExitNonZeroWithAMessage) {
+  int status = 0;
+  std::string out = RunBinary("--headless --seconds 1", status);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(out.find("--data-dir"), std::string::npos);
+
+  auto script = std::filesystem::temp_directory_path() / "bamboo-bad-script.txt";
+  std::ofstream(script) << "1 dump\n2 fly away\n";
+  out = RunBinary("--headless --data-dir /tmp/bamboo-runner-test --seconds 1 --script " + script.string(), status);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(out.find(":2: unknown verb 'fly'"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace bamboo
