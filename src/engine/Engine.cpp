@@ -25,7 +25,7 @@ Engine::Engine(std::filesystem::path resourceRoot)
 }
 
 Engine::~Engine() {
-  // Objects go without callbacks: the game is over.
+  // Objects go without callbacks: the game is over. Services outlive them.
   for (auto& o : objects_)
     for (auto& c : o->components_) c->StopAllRoutines();
   objects_.clear();
@@ -33,6 +33,12 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return CurrentEngine(); }
+
+KeyValueStore& Engine::prefs() const {
+  if (auto* p = Service<KeyValueStore>()) return *p;
+  // Installed lazily so that tests and tools work without a platform.
+  return *const_cast<Engine*>(this)->SetService<KeyValueStore>(std::make_unique<MemoryKeyValueStore>());
+}
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(*this, std::move(name));

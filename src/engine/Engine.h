@@ -18,11 +18,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Time.h"
 
 namespace bamboo {
@@ -84,6 +86,23 @@ class Engine {
   void Quit();
   bool quitRequested() const { return quit_; }
 
+  // Platform services by interface type (the preferences store, the host, audio ...). Each layer
+  // installs its own; the game asks for them by type. Null when none is installed.
+  template <class T>
+  T* Service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  T* SetService(std::unique_ptr<T> service) {
+    T* raw = service.get();
+    services_[std::type_index(typeid(T))] =
+        std::shared_ptr<void>(service.release(), [](void* p) { delete static_cast<T*>(p); });
+    return raw;
+  }
+  // The preferences store; an in-memory one until the platform installs its own.
+  KeyValueStore& prefs() const;
+
   // Called in phase 7 of every frame, in the order added.
   void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
 
@@ -120,6 +139,7 @@ class Engine {
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
   std::vector<std::function<void()>> frameHooks_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   bool paused_ = false;
   bool quit_ = false;
   bool needsCompact_ = false;

@@ -1,0 +1,66 @@
+#pragma once
+// The platform's preferences store: int, float and string values under string keys.
+// Reading a key as another type than it was stored gives the default.
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace bamboo {
+
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+  virtual float GetFloat(std::string_view key, float defaultValue = 0) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue = "") const = 0;
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+  // Commits cached writes to lasting storage.
+  virtual void Save() = 0;
+};
+
+// Kept in memory only: tests, and the store of last resort.
+class MemoryKeyValueStore : public KeyValueStore {
+ public:
+  using Value = std::variant<float, int, std::string>;
+
+  void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
+  void SetFloat(std::string_view key, float value) override { values_[std::string(key)] = value; }
+  void SetString(std::string_view key, std::string_view value) override {
+    values_[std::string(key)] = std::string(value);
+  }
+  int GetInt(std::string_view key, int defaultValue = 0) const override { return Get<int>(key, defaultValue); }
+  float GetFloat(std::string_view key, float defaultValue = 0) const override {
+    return Get<float>(key, defaultValue);
+  }
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const override {
+    return Get<std::string>(key, std::string(defaultValue));
+  }
+  bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
+  void DeleteKey(std::string_view key) override {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+  }
+  void DeleteAll() override { values_.clear(); }
+  void Save() override {}
+
+  const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+
+ private:
+  template <class T>
+  T Get(std::string_view key, T fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const T* v = std::get_if<T>(&it->second);
+    return v ? *v : fallback;
+  }
+  std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace bamboo
