@@ -51,6 +51,26 @@ void BM_IdleFrame1000Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrame1000Objects)->Unit(benchmark::kMicrosecond);
 
+// The same scene where every component also has a (trivial) per-frame update.
+class Updater : public Idler {
+  BAMBOO_COMPONENT(Updater)
+ public:
+  void Update() override { ++frames; }
+  long frames = 0;
+};
+
+void BM_Frame1000UpdatingObjects(benchmark::State& state) {
+  Engine engine;
+  for (int i = 0; i < 1000; ++i) {
+    auto* c = engine.CreateObject("Object" + std::to_string(i))->AddComponent<Updater>();
+    c->StartRoutine("Sleep", c->Sleep());
+    c->Invoke("Tick", 1e9);
+  }
+  for (int i = 0; i < 10; ++i) engine.Step(1.0 / 60);
+  for (auto _ : state) engine.Step(1.0 / 60);
+}
+BENCHMARK(BM_Frame1000UpdatingObjects)->Unit(benchmark::kMicrosecond);
+
 void BM_FindByName(benchmark::State& state) {
   Engine engine;
   BuildScene(engine, static_cast<int>(state.range(0)));

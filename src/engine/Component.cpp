@@ -4,13 +4,21 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 
 namespace bamboo {
 
 Component::~Component() {
-  for (auto& s : routines_)
+  if (!object_) return;
+  Scheduler& sched = scheduler();
+  for (RoutineSlot* s : routines_) {
     if (s->root) s->root.destroy();
+    sched.ReleaseRoutine(s);
+  }
+  for (TimerSlot* t : timers_) sched.ReleaseTimer(t);
 }
+
+Scheduler& Component::scheduler() const { return object_->engine().scheduler(); }
 
 Transform& Component::transform() const { return object_->transform(); }
 Engine& Component::engine() const { return object_->engine(); }
@@ -48,20 +56,23 @@ void Component::StartRoutine(std::string name, Routine routine) {
   }
   Routine::Handle h = routine.Release();
   if (!h) return;
-  auto slot = std::make_unique<RoutineSlot>();
-  slot->name = std::move(name);
-  slot->root = h;
-  slot->leaf = h;
-  slot->clock = &engine().time();
-  h.promise().slot = slot.get();
-  RoutineSlot* s = slot.get();
-  routines_.push_back(std::move(slot));
+  RoutineSlot* s = scheduler().AcquireRoutine();
+  s->name = std::move(name);
+  s->root = h;
+  s->leaf = h;
+  s->owner = this;
+  h.promise().slot = s;
+  routines_.push_back(s);
+  ResumeSlot(*s);
+}
+
+void Component::ResumeSlot(RoutineSlot& s) {
   ++iterating_;
-  s->running = true;
-  s->leaf.resume();
-  s->running = false;
+  s.running = true;
+  s.leaf.resume();
+  s.running = false;
   --iterating_;
-  if (s->root.done() || s->cancelled) EndRoutine(*s);
+  if (s.root.done() || s.cancelled) EndRoutine(s);
   if (iterating_ == 0) Compact();
 }
 
@@ -82,22 +93,22 @@ void Component::EndRoutine(RoutineSlot& s) {
   s.leaf = {};
   s.until = nullptr;
   s.wait = WaitKind::None;
+  ++s.generation;  // its queue entries are void
 }
 
 void Component::StopRoutine(std::string_view name) {
-  for (auto& s : routines_) {
+  for (RoutineSlot* s : routines_) {
     if (!s->root || s->name != name) continue;
-    if (s->running) {
+    if (s->running)
       s->cancelled = true;
-    } else {
+    else
       EndRoutine(*s);
-    }
   }
   if (iterating_ == 0) Compact();
 }
 
 void Component::StopAllRoutines() {
-  for (auto& s : routines_) {
+  for (RoutineSlot* s : routines_) {
     if (!s->root) continue;
     if (s->running)
       s->cancelled = true;
@@ -108,69 +119,33 @@ void Component::StopAllRoutines() {
 }
 
 bool Component::IsRoutineRunning(std::string_view name) const {
-  for (const auto& s : routines_)
+  for (const RoutineSlot* s : routines_)
     if (s->root && !s->cancelled && s->name == name) return true;
   return false;
 }
 
 size_t Component::RoutineCount() const {
   size_t n = 0;
-  for (const auto& s : routines_)
+  for (const RoutineSlot* s : routines_)
     if (s->root && !s->cancelled) ++n;
   return n;
 }
 
 void Component::Compact() {
-  auto dead = [](const std::unique_ptr<RoutineSlot>& s) { return !s->root; };
-  if (std::any_of(routines_.begin(), routines_.end(), dead))
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), dead), routines_.end());
-  auto deadTimer = [](const Timer& t) { return t.dead; };
-  if (std::any_of(timers_.begin(), timers_.end(), deadTimer))
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), deadTimer), timers_.end());
-}
-
-void Component::RunRoutines(WaitKind phase) {
-  if (routines_.empty()) return;
-  const Time& t = engine().time();
-  ++iterating_;
-  // Routines started during this pass are appended and never eligible in it (their phase stamp).
-  for (size_t i = 0; i < routines_.size(); ++i) {
-    RoutineSlot* s = routines_[i].get();
-    if (!s->root || s->running || s->cancelled || s->armedPhase >= t.phase()) continue;
-    bool due = false;
-    switch (s->wait) {
-      case WaitKind::Seconds:
-        due = phase == WaitKind::NextFrame && s->armedFrame < t.frameCount() && t.time() >= s->wakeAt;
-        break;
-      case WaitKind::Realtime:
-        due = phase == WaitKind::NextFrame && s->armedFrame < t.frameCount() &&
-              t.realtimeSinceStartup() >= s->wakeAt;
-        break;
-      case WaitKind::NextFrame:
-        due = phase == WaitKind::NextFrame && s->armedFrame < t.frameCount();
-        break;
-      case WaitKind::Until:
-        due = phase == WaitKind::NextFrame && s->armedFrame < t.frameCount() && (!s->until || s->until());
-        break;
-      case WaitKind::EndOfFrame:
-        due = phase == WaitKind::EndOfFrame;
-        break;
-      case WaitKind::FixedStep:
-        due = phase == WaitKind::FixedStep && s->armedFixedStep < t.fixedStepCount();
-        break;
-      case WaitKind::None:
-        break;
-    }
-    if (!due || s->cancelled || !s->root) continue;
-    s->wait = WaitKind::None;
-    s->until = nullptr;
-    s->running = true;
-    s->leaf.resume();
-    s->running = false;
-    if (s->root.done() || s->cancelled) EndRoutine(*s);
-  }
-  --iterating_;
-  if (iterating_ == 0) Compact();
+  if (!object_) return;
+  Scheduler& sched = scheduler();
+  auto deadRoutine = [&](RoutineSlot* s) {
+    if (s->root || s->running) return false;
+    sched.ReleaseRoutine(s);
+    return true;
+  };
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), deadRoutine), routines_.end());
+  auto deadTimer = [&](TimerSlot* t) {
+    if (t->live) return false;
+    sched.ReleaseTimer(t);
+    return true;
+  };
+  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), deadTimer), timers_.end());
 }
 
 // --- timers ---
@@ -179,48 +154,59 @@ void Component::Invoke(std::string_view method, double delay) { InvokeRepeating(
 
 void Component::InvokeRepeating(std::string_view method, double delay, double period) {
   if (delay < 0) delay = 0;
-  timers_.push_back(Timer{std::string(method), engine().time().time() + delay, period, false});
+  TimerSlot* t = scheduler().AcquireTimer();
+  t->owner = this;
+  t->method.assign(method);
+  t->at = engine().time().time() + delay;
+  t->period = period;
+  timers_.push_back(t);
+  scheduler().Enqueue(t);
 }
 
 void Component::CancelInvoke(std::string_view method) {
-  for (auto& t : timers_)
-    if (t.method == method) t.dead = true;
+  for (TimerSlot* t : timers_)
+    if (t->live && t->method == method) {
+      t->live = false;
+      ++t->generation;
+    }
   if (iterating_ == 0) Compact();
 }
 
 void Component::CancelInvoke() {
-  for (auto& t : timers_) t.dead = true;
+  for (TimerSlot* t : timers_)
+    if (t->live) {
+      t->live = false;
+      ++t->generation;
+    }
   if (iterating_ == 0) Compact();
 }
 
 bool Component::IsInvoking(std::string_view method) const {
-  for (const auto& t : timers_)
-    if (!t.dead && t.method == method) return true;
+  for (const TimerSlot* t : timers_)
+    if (t->live && t->method == method) return true;
   return false;
 }
 
 bool Component::IsInvoking() const {
-  for (const auto& t : timers_)
-    if (!t.dead) return true;
+  for (const TimerSlot* t : timers_)
+    if (t->live) return true;
   return false;
 }
 
-void Component::RunTimers() {
-  if (timers_.empty() || destroyed_) return;
-  double now = engine().time().time();
-  ++iterating_;
-  for (size_t i = 0; i < timers_.size(); ++i) {
-    if (timers_[i].dead || timers_[i].at > now) continue;
-    std::string method = timers_[i].method;
-    if (timers_[i].period > 0)
-      timers_[i].at += timers_[i].period;
-    else
-      timers_[i].dead = true;
-    const MethodTableBase* table = Methods();
-    if (!table || table->Call(this, method, MessageArg{}) != CallResult::Called)
-      Log::Error(Log::Cat("Trying to Invoke method: ", TypeName(), ".", method, " couldn't be called."));
+void Component::FireTimer(TimerSlot& t) {
+  if (destroyed_) return;
+  const uint32_t gen = t.generation;
+  if (t.period > 0) {
+    t.at += t.period;
+  } else {
+    t.live = false;
   }
+  ++iterating_;  // the slot (and its method name) stays put while the method runs
+  const MethodTableBase* table = Methods();
+  if (!table || table->Call(this, t.method, MessageArg{}) != CallResult::Called)
+    Log::Error(Log::Cat("Trying to Invoke method: ", TypeName(), ".", t.method, " couldn't be called."));
   --iterating_;
+  if (t.live && t.generation == gen) scheduler().Enqueue(&t);
   if (iterating_ == 0) Compact();
 }
 

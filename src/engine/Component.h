@@ -19,6 +19,8 @@ namespace bamboo {
 
 class Engine;
 class FieldBinder;
+class Scheduler;
+struct TimerSlot;
 class GameObject;
 class Transform;
 class Time;
@@ -75,9 +77,11 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A component that does not override these is dropped from that phase's list after the first
+  // call, so idle components cost nothing per frame.
+  virtual void FixedUpdate() { noFixedUpdate_ = true; }
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -87,18 +91,14 @@ class Component {
   friend class Engine;
   friend class GameObject;
 
-  struct Timer {
-    std::string method;
-    double at = 0;
-    double period = -1;
-    bool dead = false;
-  };
+  friend class Scheduler;
 
-  // Called by the engine: resume routines eligible in this phase; fire due timers.
-  void RunRoutines(WaitKind phase);
-  void RunTimers();
+  // Called by the scheduler when a wait of this component's routine is over / a timer is due.
+  void ResumeSlot(RoutineSlot& slot);
+  void FireTimer(TimerSlot& timer);
   void Compact();
   void EndRoutine(RoutineSlot& slot);
+  Scheduler& scheduler() const;
 
   GameObject* object_ = nullptr;
   bool enabled_ = true;
@@ -106,9 +106,10 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
-  int iterating_ = 0;
-  std::vector<std::unique_ptr<RoutineSlot>> routines_;
-  std::vector<Timer> timers_;
+  bool noUpdate_ = false, noLateUpdate_ = false, noFixedUpdate_ = false;
+  int iterating_ = 0;  // >0 while one of its routines or timers runs: slots are not freed then
+  std::vector<RoutineSlot*> routines_;
+  std::vector<TimerSlot*> timers_;
 };
 
 // Put inside the class body of every concrete component.

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Scheduler.h"
 
 namespace bamboo {
 
@@ -17,7 +18,9 @@ const std::vector<GameObject*> kNoObjects;
 }  // namespace
 
 Engine::Engine(std::filesystem::path resourceRoot)
-    : resourceRoot_(std::move(resourceRoot)), scenes_(std::make_unique<SceneManager>(*this)) {
+    : resourceRoot_(std::move(resourceRoot)),
+      scheduler_(std::make_unique<Scheduler>(time_)),
+      scenes_(std::make_unique<SceneManager>(*this)) {
   previousCurrent_ = CurrentEngine();
   CurrentEngine() = this;
   components_.reserve(1024);
@@ -60,7 +63,13 @@ void Engine::Register(GameObject* o) {
   byName_[o->name_].push_back(o);
 }
 
-void Engine::RegisterComponent(Component* c) { components_.push_back(c); }
+void Engine::RegisterComponent(Component* c) {
+  components_.push_back(c);
+  starting_.push_back(c);
+  fixedUpdating_.push_back(c);
+  updating_.push_back(c);
+  lateUpdating_.push_back(c);
+}
 
 void Engine::Unindex(GameObject* o) {
   auto it = byName_.find(o->name_);
@@ -167,15 +176,15 @@ void Engine::DestroyComponentNow(Component* c) {
   c->CancelInvoke();
   if (c->awoken_) c->OnDestroy();
   c->destroyed_ = true;
-  auto it = std::find(components_.begin(), components_.end(), c);
-  if (it != components_.end()) *it = nullptr;
   needsCompact_ = true;
 }
 
 void Engine::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  auto gone = [](Component* c) { return c->destroyed_; };
+  for (auto* list : {&components_, &starting_, &fixedUpdating_, &updating_, &lateUpdating_})
+    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
   for (auto& o : objects_) {
     if (o->destroyed_) continue;
     auto& cs = o->components_;
@@ -256,52 +265,57 @@ const std::vector<GameObject*>& Engine::FindAllNamed(std::string_view name) cons
   return it == byName_.end() ? kNoObjects : it->second;
 }
 
-void Engine::RunRoutinePhase(WaitKind phase) {
+template <class F>
+void Engine::RunPhase(std::vector<Component*>& list, bool Component::*skipFlag, F&& call) {
   time_.BeginPhase();
-  for (size_t i = 0; i < components_.size(); ++i)
-    if (Component* c = components_[i]) c->RunRoutines(phase);
+  bool drop = false;
+  // Index loop: components added during the phase are appended and wait for their Start.
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+    call(c);
+    drop |= c->*skipFlag;
+  }
+  if (drop) list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return c->*skipFlag; }), list.end());
 }
 
 void Engine::Step(double realSeconds) {
   time_.BeginFrame(realSeconds);
 
   time_.BeginPhase();
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && !c->started_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->Start();
+  if (!starting_.empty()) {
+    bool anyStarted = false;
+    for (size_t i = 0; i < starting_.size(); ++i) {
+      Component* c = starting_[i];
+      if (!c->started_ && c->isActiveAndEnabled()) {
+        c->started_ = true;
+        c->Start();
+      }
+      anyStarted |= c->started_;
     }
+    if (anyStarted)
+      starting_.erase(std::remove_if(starting_.begin(), starting_.end(), [](Component* c) { return c->started_; }),
+                      starting_.end());
   }
 
   while (time_.NextFixedStep()) {
+    RunPhase(fixedUpdating_, &Component::noFixedUpdate_, [](Component* c) { c->FixedUpdate(); });
     time_.BeginPhase();
-    for (size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
-    RunRoutinePhase(WaitKind::FixedStep);
+    scheduler_->RunFixedStepWaits();
   }
+
+  RunPhase(updating_, &Component::noUpdate_, [](Component* c) { c->Update(); });
 
   time_.BeginPhase();
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-  }
+  scheduler_->RunFrameWaits();
+  scheduler_->RunTimers();
 
-  RunRoutinePhase(WaitKind::NextFrame);
-  for (size_t i = 0; i < components_.size(); ++i)
-    if (Component* c = components_[i]) c->RunTimers();
-
-  time_.BeginPhase();
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
+  RunPhase(lateUpdating_, &Component::noLateUpdate_, [](Component* c) { c->LateUpdate(); });
 
   for (auto& hook : frameHooks_) hook();
 
-  RunRoutinePhase(WaitKind::EndOfFrame);
+  time_.BeginPhase();
+  scheduler_->RunEndOfFrameWaits();
 
   if (!pendingComponentDestroy_.empty()) {
     auto doomed = std::move(pendingComponentDestroy_);
@@ -323,7 +337,7 @@ void Engine::SetApplicationPaused(bool paused) {
   paused_ = paused;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->awoken_ && c->gameObject()->activeInHierarchy()) c->OnApplicationPause(paused);
+    if (!c->destroyed_ && c->awoken_ && c->gameObject()->activeInHierarchy()) c->OnApplicationPause(paused);
   }
 }
 
@@ -332,7 +346,7 @@ void Engine::Quit() {
   quit_ = true;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->awoken_ && c->gameObject()->activeInHierarchy()) c->OnApplicationQuit();
+    if (!c->destroyed_ && c->awoken_ && c->gameObject()->activeInHierarchy()) c->OnApplicationQuit();
   }
 }
 

@@ -30,6 +30,7 @@
 namespace bamboo {
 
 class Component;
+class Scheduler;
 class SceneManager;
 
 class Engine {
@@ -64,7 +65,7 @@ class Engine {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (auto* c : components_)
-      if (c && (includeInactive || c->isActiveAndEnabled()))
+      if (!c->destroyed_ && (includeInactive || c->isActiveAndEnabled()))
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
   }
@@ -72,7 +73,7 @@ class Engine {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (auto* c : components_)
-      if (c && (includeInactive || c->isActiveAndEnabled()))
+      if (!c->destroyed_ && (includeInactive || c->isActiveAndEnabled()))
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     return out;
   }
@@ -109,6 +110,9 @@ class Engine {
   // Destroys every object that is not kept across loads (scene loads call this).
   void DestroySceneObjects();
 
+  // The routines' and timers' queues (used by components).
+  Scheduler& scheduler() { return *scheduler_; }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -121,7 +125,8 @@ class Engine {
   void DestroyComponentNow(Component* c);
   void RemoveRoot(GameObject* o);
   void Compact();
-  void RunRoutinePhase(WaitKind phase);
+  template <class F>
+  void RunPhase(std::vector<Component*>& list, bool Component::*skipFlag, F&& call);
   GameObject* FindPath(std::string_view path) const;
 
   struct Hash {
@@ -131,10 +136,14 @@ class Engine {
 
   std::filesystem::path resourceRoot_;
   Time time_;
+  std::unique_ptr<Scheduler> scheduler_;  // outlives the objects, whose slots it pools
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // creation order; null where destroyed
+  std::vector<Component*> components_;  // creation order
+  // Per-phase lists, in creation order: components not yet started, and those whose class has
+  // its own FixedUpdate / Update / LateUpdate.
+  std::vector<Component*> starting_, fixedUpdating_, updating_, lateUpdating_;
   std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> byName_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;

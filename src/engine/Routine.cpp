@@ -1,17 +1,20 @@
 #include "engine/Routine.h"
 
+#include "engine/Scheduler.h"
 #include "engine/Time.h"
 
 namespace bamboo {
 
 void RoutineSlot::Arm(WaitKind kind, double seconds, std::coroutine_handle<> at) {
+  const Time& clock = scheduler->time();
   wait = kind;
   leaf = at;
-  armedFrame = clock->frameCount();
-  armedFixedStep = clock->fixedStepCount();
-  armedPhase = clock->phase();
-  if (kind == WaitKind::Seconds) wakeAt = clock->time() + seconds;
-  if (kind == WaitKind::Realtime) wakeAt = clock->realtimeSinceStartup() + seconds;
+  armedFrame = clock.frameCount();
+  armedFixedStep = clock.fixedStepCount();
+  armedPhase = clock.phase();
+  if (kind == WaitKind::Seconds) wakeAt = clock.time() + seconds;
+  if (kind == WaitKind::Realtime) wakeAt = clock.realtimeSinceStartup() + seconds;
+  scheduler->Enqueue(this);
 }
 
 }  // namespace bamboo

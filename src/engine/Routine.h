@@ -16,7 +16,8 @@
 
 namespace bamboo {
 
-class Time;
+class Component;
+class Scheduler;
 
 enum class WaitKind : uint8_t { None, Seconds, Realtime, NextFrame, EndOfFrame, FixedStep, Until };
 
@@ -25,7 +26,9 @@ struct RoutineSlot {
   std::string name;
   std::coroutine_handle<> root;  // owned; destroyed when the routine ends or is stopped
   std::coroutine_handle<> leaf;  // the innermost frame to resume
-  const Time* clock = nullptr;
+  Component* owner = nullptr;
+  Scheduler* scheduler = nullptr;
+  uint32_t generation = 0;
   WaitKind wait = WaitKind::None;
   double wakeAt = 0;
   int64_t armedFrame = 0;

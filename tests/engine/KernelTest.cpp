@@ -101,6 +101,22 @@ TEST_F(KernelTest, StopByNameCancelsEveryInstanceOfThatNameOnly) {
   EXPECT_EQ(s->trace, (std::vector<std::string>{"a1:1", "a2:1", "b:1", "b:2"}));
 }
 
+TEST_F(KernelTest, AStoppedRoutinesOldWaitNeverWakesItsSuccessor) {
+  // The second routine reuses the first one's slot; the first one's wake-up at 0.1 s is void.
+  s->StartRoutine("A", s->Steps("a", 0.1));
+  s->StopRoutine("A");
+  s->StartRoutine("B", s->Steps("b", 1.0));
+  s->Invoke("Fire", 0.1);
+  s->CancelInvoke("Fire");
+  s->Invoke("Fire", 1.0);
+  Frames(engine, 30);
+  EXPECT_EQ(s->trace, (std::vector<std::string>{"a:1", "b:1"}));
+  EXPECT_EQ(s->fired, 0);
+  Frames(engine, 32);
+  EXPECT_EQ(s->trace.back(), "b:2");
+  EXPECT_EQ(s->fired, 1);
+}
+
 TEST_F(KernelTest, TimeScaleZeroFreezesGameWaitsButNotRealtimeWaits) {
   engine.time().setTimeScale(0);
   s->StartRoutine("Game", s->Steps("g", 0.1));
