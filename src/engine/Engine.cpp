@@ -280,6 +280,7 @@ void Engine::RunPhase(std::vector<Component*>& list, bool Component::*skipFlag, 
 }
 
 void Engine::Step(double realSeconds) {
+  for (size_t i = 0; i < frameStartHooks_.size(); ++i) frameStartHooks_[i]();
   time_.BeginFrame(realSeconds);
 
   time_.BeginPhase();

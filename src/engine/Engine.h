@@ -2,6 +2,7 @@
 // The kernel: owns every game object, steps the clock and runs the frame loop.
 //
 // One frame (Step) runs these phases in this order:
+//   0. frame-start hooks (answers of the host app arrive here, between frames)
 //   1. the clock advances (frame count, game and real time, device date-time)
 //   2. Start of every active, enabled component that has not started
 //   3. for each fixed step due (0.02 s of game time): FixedUpdate, then routines waiting for it
@@ -106,6 +107,8 @@ class Engine {
 
   // Called in phase 7 of every frame, in the order added.
   void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+  // Called in phase 0 of every frame, in the order added.
+  void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
 
   // Destroys every object that is not kept across loads (scene loads call this).
   void DestroySceneObjects();
@@ -147,7 +150,7 @@ class Engine {
   std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> byName_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
-  std::vector<std::function<void()>> frameHooks_;
+  std::vector<std::function<void()>> frameHooks_, frameStartHooks_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   bool paused_ = false;
   bool quit_ = false;

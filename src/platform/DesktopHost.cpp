@@ -1,0 +1,74 @@
+#include "platform/DesktopHost.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "engine/Log.h"
+
+namespace bamboo {
+
+namespace {
+// The social apps whose presence the share screens ask about: none is installed on a desktop.
+const char* const kSocialApps[] = {"Facebook", "Twitter", "vkontakte", "youtube", "instagram",
+                                   "tumblr",   "viber",   "line",      "telegram"};
+
+std::string FirstString(const std::vector<HostArg>& args) {
+  if (!args.empty())
+    if (auto* s = std::get_if<std::string>(&args[0])) return *s;
+  return "";
+}
+}  // namespace
+
+DesktopHost::DesktopHost(HostCallbacks& callbacks, std::string locale, std::function<bool()> hasMicrophone)
+    : callbacks_(callbacks), locale_(std::move(locale)), hasMicrophone_(std::move(hasMicrophone)) {}
+
+std::string DesktopHost::LocaleFromEnvironment() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return v;
+  }
+  return "";
+}
+
+std::string DesktopHost::LanguageForLocale(const std::string& locale) {
+  static const std::map<std::string, std::string> kByCode = {
+      {"en", "Engleski"},   {"fr", "Francuski"},   {"es", "Spanski"},    {"ru", "Ruski"},
+      {"pt", "Portugalski"}, {"de", "Nemacki"},    {"ar", "Arapski"},    {"nl", "Holandski"},
+      {"tr", "Turski"},     {"da", "Danski"},      {"it", "Italijanski"}, {"vi", "Vijetnamski"},
+      {"ms", "Malezijski"}, {"id", "Indonezanski"}, {"th", "Tajlandski"}, {"pl", "Poljski"},
+      {"sr", "Srpski"},     {"hr", "Hrvatski"},    {"zh", "Kineski"},    {"no", "Norveski"},
+      {"nb", "Norveski"},   {"nn", "Norveski"},    {"sv", "Svedski"},    {"ja", "Japanski"},
+      {"cs", "Ceski"},      {"ko", "Koreanski"},   {"hu", "Madjarski"},  {"ro", "Rumunski"}};
+  size_t end = locale.find_first_of("_.@-");
+  std::string code = locale.substr(0, end);
+  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  auto it = kByCode.find(code);
+  return it == kByCode.end() ? "" : it->second;
+}
+
+std::optional<bool> DesktopHost::Call(std::string_view method, const std::vector<HostArg>& args) {
+  if (method == "LogujFlurryDogadjaj") {
+    Log::Info("analytics: " + FirstString(args));
+    return std::nullopt;
+  }
+  if (method == "NotifikacijaStandardna" || method == "HolidayNotification") {
+    Log::Info("notification: " + DescribeHostCall(method, args));
+    return std::nullopt;
+  }
+  Log::Info("host call: " + DescribeHostCall(method, args));
+  if (method == "PokrenutTavrelZaPaljenjeIgre") {
+    // Without a language for the desktop's locale the game's own fallback starts it.
+    std::string language = LanguageForLocale(locale_);
+    if (!language.empty()) {
+      callbacks_.Post("PodesiJezik", language);
+      callbacks_.Post("UpaliIgru", std::string("pali"));
+    }
+  } else if (method == "ProveriInstaliraneAplikacije") {
+    for (const char* app : kSocialApps) callbacks_.Post("PodesavamAkoNemaInstalirane", std::string(app));
+  } else if (method == "CheckMicPermision") {
+    return hasMicrophone_ && hasMicrophone_();
+  }
+  return std::nullopt;
+}
+
+}  // namespace bamboo

@@ -1,0 +1,28 @@
+#pragma once
+// The host layer of the desktop build: it answers what a desktop can and declines the rest.
+#include <functional>
+#include <string>
+
+#include "engine/Host.h"
+
+namespace bamboo {
+
+class DesktopHost : public Host {
+ public:
+  // `hasMicrophone` tells whether a capture device exists.
+  DesktopHost(HostCallbacks& callbacks, std::string locale, std::function<bool()> hasMicrophone);
+
+  std::optional<bool> Call(std::string_view method, const std::vector<HostArg>& args) override;
+
+  // The game's language name for a locale such as "de_DE.UTF-8"; empty when none fits.
+  static std::string LanguageForLocale(const std::string& locale);
+  // The user's locale from LC_ALL, LC_MESSAGES or LANG.
+  static std::string LocaleFromEnvironment();
+
+ private:
+  HostCallbacks& callbacks_;
+  std::string locale_;
+  std::function<bool()> hasMicrophone_;
+};
+
+}  // namespace bamboo
