@@ -37,7 +37,6 @@ enum : uint8_t {
   kTypePrimitive = 0,
   kTypeString = 1,
   kTypeSystemClass = 3,
-  kTypeClass = 4,
   kTypeStringArray = 6,
   kTypePrimitiveArray = 7,
 };
@@ -424,7 +423,9 @@ ClassMeta Reader::ReadClassMetadata(uint8_t recordType) {
   } else {
     Fail("unexpected class '" + name + "'");
   }
-  if (meta.root && recordType != kClassWithMembersAndTypes) Fail("the record class is written as a system class");
+  // The record class comes from the game's library; the lists are system classes.
+  if (meta.root != (recordType == kClassWithMembersAndTypes))
+    Fail("class '" + name + "' is written with the wrong kind of class record");
 
   const size_t expected = meta.root ? kRootMembers.size() : kListMembers.size();
   const int32_t count = Count("member count");
@@ -452,14 +453,8 @@ ClassMeta Reader::ReadClassMetadata(uint8_t recordType) {
       wantPrimitive(i, kInt32);
     }
     for (int k = 0; k < kRootLists; ++k, ++i) {
-      if (types[i] == kTypeSystemClass) {
-        ReadListClassName(kRootListElems[k], kRootMembers[i]);
-      } else if (types[i] == kTypeClass) {
-        ReadListClassName(kRootListElems[k], kRootMembers[i]);
-        CheckLibrary(I32("library id"));
-      } else {
-        want(i, kTypeSystemClass);
-      }
+      want(i, kTypeSystemClass);
+      ReadListClassName(kRootListElems[k], kRootMembers[i]);
     }
   } else {
     if (meta.elem == Elem::String) {

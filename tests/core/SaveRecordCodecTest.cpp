@@ -101,6 +101,18 @@ TEST(SaveRecordCodec, ReadsTheSerializersSharedFormsAndNullRuns) {
 
   // A new record: null strings, empty lists sharing one item array.
   EXPECT_EQ(SaveRecordCodec::Decode(Fixture("empty.bin")), PlayerPrefsData{});
+
+  // Objects written in place instead of referenced.
+  PlayerPrefsData inlined;
+  inlined.DeviceID = "Tablet";
+  inlined.vremeFajla = "danas";
+  inlined.lvl_igraca = 1;
+  inlined.brojKoina = 2;
+  inlined.brojDijamanata = 3;
+  inlined.brojStringova = 1;
+  inlined.kljuceviString = {"jezik"};
+  inlined.vrednostiString = {"Srpski"};
+  EXPECT_EQ(SaveRecordCodec::Decode(Fixture("inline.bin")), inlined);
 }
 
 TEST(SaveRecordCodec, RefusesOtherRecords) {
@@ -121,7 +133,7 @@ TEST(SaveRecordCodec, RefusesOtherRecords) {
 }
 
 TEST(SaveRecordCodec, RefusesEveryTruncationAndTrailingBytes) {
-  for (const char* name : {"written.bin", "shared.bin", "empty.bin"}) {
+  for (const char* name : {"written.bin", "shared.bin", "empty.bin", "inline.bin"}) {
     SCOPED_TRACE(name);
     std::vector<uint8_t> bytes = Fixture(name);
     for (size_t n = 0; n < bytes.size(); ++n)
@@ -163,6 +175,8 @@ TEST(SaveRecordCodec, RefusesDamagedStructure) {
       {"a list size reaching a null", patched(find({9, 13, 0, 0, 0}) + 5, {2}), "has a null among its first 2"},
       {"negative array length", patched(intArray + 5, {0xFF, 0xFF, 0xFF, 0xFF}), "array length is negative"},
       {"an array of doubles", patched(intArray + 9, {6}), "primitive type 6"},
+      {"a list as a class of the game", patched(listOf5, {5}), "wrong kind of class record"},
+      {"a list member of another class", patched(find({3, 3, 3, 3, 3, 3}), {3, 3, 3, 4}), "wrong type"},
       {"text that is not UTF-8", patched(find({'T', 'a', 'b'}), {0xC3, 0x28}), "not UTF-8"},
   };
   for (const Case& c : cases) {
