@@ -100,7 +100,7 @@ void KeyStore::UcitajListu() {
     const std::string name = IndexKey(n);
     if (!store.HasKey(name)) return;
     const std::string entry = store.GetString(name);
-    // Part 0 is the key, part 1 the type; anything after a second separator is not looked at.
+    // The key comes before the separator and the type after it; a second separator ends the type.
     const size_t sep = entry.find(kSeparator);
     int tip = 0;
     bool ok = sep != std::string::npos;
