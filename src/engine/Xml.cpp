@@ -92,6 +92,14 @@ std::optional<XmlDocument> XmlDocument::Parse(std::string_view text, XmlOptions 
     if (error) *error = std::string(r.description()) + " at byte " + std::to_string(r.offset);
     return std::nullopt;
   }
+  // The parser takes several top-level elements; a document has exactly one root.
+  int elements = 0;
+  for (pugi::xml_node c = d.doc_->first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element) ++elements;
+  if (elements != 1) {
+    if (error) *error = elements == 0 ? "no root element" : "more than one root element";
+    return std::nullopt;
+  }
   return d;
 }
 

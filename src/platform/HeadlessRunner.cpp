@@ -1,6 +1,7 @@
 #include "platform/HeadlessRunner.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -18,7 +19,7 @@ HeadlessRunner::HeadlessRunner(Engine& engine, std::ostream& out) : engine_(engi
     if (c.args[0] == "int")
       p.SetInt(c.args[1], std::stoi(c.args[2]));
     else if (c.args[0] == "float")
-      p.SetFloat(c.args[1], std::stof(c.args[2]));
+      p.SetFloat(c.args[1], std::strtof(c.args[2].c_str(), nullptr));
     else
       p.SetString(c.args[1], c.args[2]);
   };

@@ -22,6 +22,11 @@ std::optional<Image> PngImageCodec::DecodePng(std::string_view bytes, std::strin
     if (error) *error = std::move(why);
     return std::nullopt;
   };
+  // The reader stops after the pixel data, so a file cut just before its end chunk would pass.
+  static constexpr std::string_view kEnd("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+  if (bytes.size() < 8 + kEnd.size() || bytes.substr(bytes.size() - kEnd.size()) != kEnd)
+    return fail(bytes.size() >= 8 && bytes.substr(1, 3) == "PNG" ? "truncated: the file does not end with IEND"
+                                                                  : "not a PNG file");
   png_image img;
   std::memset(&img, 0, sizeof img);
   img.version = PNG_IMAGE_VERSION;

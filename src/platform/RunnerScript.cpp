@@ -87,11 +87,14 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
       c.args = {kind, words[3]};
       if (set) {
         std::string value = RestAfter(line, 4);
+        // In range of the stored type, so that the runner can convert without failing.
         int i;
-        double d;
-        auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), i);
-        bool whole = ec == std::errc() && p == value.data() + value.size();
-        if ((kind == "int" && !whole) || (kind == "float" && !ParseNumber(value, d)))
+        float f;
+        const char* end = value.data() + value.size();
+        auto [pi, ei] = std::from_chars(value.data(), end, i);
+        auto [pf, ef] = std::from_chars(value.data(), end, f);
+        bool isInt = ei == std::errc() && pi == end, isFloat = ef == std::errc() && pf == end;
+        if ((kind == "int" && !isInt) || (kind == "float" && !isFloat))
           return fail("prefs-set " + kind + " needs a number, not '" + value + "'");
         c.args.push_back(value);
       }
