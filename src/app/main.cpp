@@ -2,13 +2,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "platform/CommandLine.h"
+#include "platform/FileDataFolder.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/PlatformServices.h"
 #include "platform/RunnerScript.h"
 #include "platform/SystemClock.h"
 
@@ -49,15 +52,22 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  std::filesystem::path dataDir = cl->dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(cl->dataDir);
+  if (dataDir.empty()) {
+    std::cerr << "bamboo: no data folder: set XDG_DATA_HOME or HOME, or give --data-dir DIR\n";
+    return 2;
+  }
   std::error_code ec;
-  std::filesystem::create_directories(cl->dataDir, ec);
+  std::filesystem::create_directories(dataDir, ec);
   if (ec) {
-    std::cerr << "bamboo: cannot create data folder " << cl->dataDir << ": " << ec.message() << "\n";
+    std::cerr << "bamboo: cannot create data folder " << dataDir << ": " << ec.message() << "\n";
     return 2;
   }
 
   Engine engine(cl->resourceDir.empty() ? std::filesystem::path(BAMBOO_RESOURCE_DIR)
                                         : std::filesystem::path(cl->resourceDir));
+  SetLocalTimeZone(std::make_shared<SystemTimeZone>());
+  InstallPlatformServices(engine, dataDir, cl->seed ? *cl->seed : std::random_device{}());
   engine.time().SetNow(cl->clock.empty() ? SystemLocalNow() : *DateTime::ParseIso(cl->clock));
   if (!engine.scenes().LoadBuildTable() || !engine.scenes().LoadSceneNow(0)) {
     std::cerr << "bamboo: " << engine.scenes().lastError() << "\n";

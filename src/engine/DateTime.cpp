@@ -1,9 +1,40 @@
 #include "engine/DateTime.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace bamboo {
+
+namespace {
+// The top two bits of the stored form carry the kind; bit 63 alone marks a local value.
+constexpr uint64_t kKindMask = 0xC000'0000'0000'0000ULL;
+constexpr uint64_t kLocalMask = 0x8000'0000'0000'0000ULL;
+constexpr uint64_t kTicksMask = ~kKindMask;
+// UTC ticks before year 1 (a local midnight of 0001-01-01 east of Greenwich) wrap below this.
+constexpr int64_t kTicksCeiling = 0x4000'0000'0000'0000LL;
+
+std::shared_ptr<const LocalTimeZone>& ZoneSlot() {
+  static std::shared_ptr<const LocalTimeZone> zone;
+  return zone;
+}
+const FixedOffsetTimeZone kUtc{TimeSpan(0)};
+}  // namespace
+
+void SetLocalTimeZone(std::shared_ptr<const LocalTimeZone> zone) { ZoneSlot() = std::move(zone); }
+
+const LocalTimeZone& CurrentLocalTimeZone() {
+  const auto& z = ZoneSlot();
+  return z ? *z : kUtc;
+}
+
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+  double t = std::round(seconds * kTicksPerSecond);
+  constexpr double kLimit = 9.2e18;
+  if (t > kLimit) t = kLimit;
+  if (t < -kLimit) t = -kLimit;
+  return TimeSpan(static_cast<int64_t>(t));
+}
 
 bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -75,13 +106,68 @@ std::string DateTime::ToIso() const {
 
 DateTime DateTime::AddSeconds(double seconds) const {
   // Ticks of today's dates pass 2^53, so the sum is done in integers.
-  double d = std::round(seconds * kTicksPerSecond);
-  if (d >= static_cast<double>(kMaxTicks)) return DateTime(kMaxTicks);
-  if (d <= -static_cast<double>(kMaxTicks)) return DateTime(0);
-  int64_t t = ticks_ + static_cast<int64_t>(d);
-  if (t < 0) t = 0;
-  if (t > kMaxTicks) t = kMaxTicks;
-  return DateTime(t);
+  return Add(TimeSpan::FromSeconds(seconds));
+}
+
+std::string DateTime::ToShortDateString() const {
+  CivilTime c = Civil();
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", c.month, c.day, c.year);
+  return buf;
+}
+
+std::string DateTime::ToLongTimeString() const {
+  CivilTime c = Civil();
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", c.hour, c.minute, c.second);
+  return buf;
+}
+
+DateTime DateTime::Add(TimeSpan span) const {
+  int64_t d = span.Ticks();
+  // Both operands are bounded by kMaxTicks, so the clamp happens before any overflow.
+  if (d > kMaxTicks - ticks_) return DateTime(kMaxTicks);
+  if (d < -ticks_) return DateTime(0);
+  return DateTime(ticks_ + d);
+}
+
+int64_t DateTime::ToBinary(const LocalTimeZone& zone) const {
+  int64_t stored = ticks_ - zone.OffsetAtLocal(ticks_);
+  if (stored < 0) stored += kTicksCeiling;
+  return static_cast<int64_t>(static_cast<uint64_t>(stored) | kLocalMask);
+}
+
+std::string DateTime::ToBinaryString(const LocalTimeZone& zone) const { return std::to_string(ToBinary(zone)); }
+
+std::optional<DateTime> DateTime::FromBinary(int64_t binary, const LocalTimeZone& zone) {
+  const uint64_t bits = static_cast<uint64_t>(binary);
+  int64_t ticks = static_cast<int64_t>(bits & kTicksMask);
+  if ((bits & kLocalMask) == 0) {
+    if (ticks > kMaxTicks) return std::nullopt;
+    return DateTime(ticks);
+  }
+  if (ticks > kTicksCeiling - kTicksPerDay) ticks -= kTicksCeiling;
+  int64_t offset;
+  if (ticks < 0)
+    offset = zone.OffsetAtLocal(0);
+  else if (ticks > kMaxTicks)
+    offset = zone.OffsetAtLocal(kMaxTicks);
+  else
+    offset = zone.OffsetAtUtc(ticks);
+  ticks += offset;
+  // Small values wrap into the first day so that times of day still compare.
+  if (ticks < 0) ticks += kTicksPerDay;
+  if (ticks < 0 || ticks > kMaxTicks) return std::nullopt;
+  return DateTime(ticks);
+}
+
+std::optional<DateTime> DateTime::ParseBinaryString(std::string_view text, const LocalTimeZone& zone) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  int64_t v = 0;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+  return FromBinary(v, zone);
 }
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view s) {

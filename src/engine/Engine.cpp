@@ -340,6 +340,7 @@ void Engine::SetApplicationPaused(bool paused) {
     Component* c = components_[i];
     if (!c->destroyed_ && c->awoken_ && c->gameObject()->activeInHierarchy()) c->OnApplicationPause(paused);
   }
+  for (auto& l : pauseListeners_) l(paused);
 }
 
 void Engine::Quit() {
@@ -349,6 +350,7 @@ void Engine::Quit() {
     Component* c = components_[i];
     if (!c->destroyed_ && c->awoken_ && c->gameObject()->activeInHierarchy()) c->OnApplicationQuit();
   }
+  for (auto& l : quitListeners_) l();
 }
 
 }  // namespace bamboo

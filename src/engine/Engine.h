@@ -109,6 +109,10 @@ class Engine {
   void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
   // Called in phase 0 of every frame, in the order added.
   void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+  // Called after every component has heard of a pause or resume, or of the quit, in the order added
+  // (the platform commits what the components wrote there).
+  void AddPauseListener(std::function<void(bool paused)> listener) { pauseListeners_.push_back(std::move(listener)); }
+  void AddQuitListener(std::function<void()> listener) { quitListeners_.push_back(std::move(listener)); }
 
   // Destroys every object that is not kept across loads (scene loads call this).
   void DestroySceneObjects();
@@ -151,6 +155,8 @@ class Engine {
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
   std::vector<std::function<void()>> frameHooks_, frameStartHooks_;
+  std::vector<std::function<void(bool)>> pauseListeners_;
+  std::vector<std::function<void()>> quitListeners_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   bool paused_ = false;
   bool quit_ = false;

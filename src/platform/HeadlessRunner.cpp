@@ -1,6 +1,7 @@
 #include "platform/HeadlessRunner.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -13,6 +14,28 @@ HeadlessRunner::HeadlessRunner(Engine& engine, std::ostream& out) : engine_(engi
   handlers_["resume"] = [this](const ScriptCommand&) { engine_.SetApplicationPaused(false); };
   handlers_["advance-clock"] = [this](const ScriptCommand& c) { engine_.time().AdvanceAway(std::stod(c.args[0])); };
   handlers_["dump"] = [this](const ScriptCommand&) { Dump(engine_, out_); };
+  handlers_["prefs-set"] = [this](const ScriptCommand& c) {
+    KeyValueStore& p = engine_.prefs();
+    if (c.args[0] == "int")
+      p.SetInt(c.args[1], std::stoi(c.args[2]));
+    else if (c.args[0] == "float")
+      p.SetFloat(c.args[1], std::strtof(c.args[2].c_str(), nullptr));
+    else
+      p.SetString(c.args[1], c.args[2]);
+  };
+  handlers_["prefs-get"] = [this](const ScriptCommand& c) {
+    const KeyValueStore& p = engine_.prefs();
+    out_ << "prefs " << c.args[1];
+    if (!p.HasKey(c.args[1]))
+      out_ << " missing";
+    else if (c.args[0] == "int")
+      out_ << " = " << p.GetInt(c.args[1]);
+    else if (c.args[0] == "float")
+      out_ << " = " << p.GetFloat(c.args[1]);
+    else
+      out_ << " = " << p.GetString(c.args[1]);
+    out_ << std::endl;
+  };
 }
 
 void HeadlessRunner::SetHandler(const std::string& verb, Handler handler) { handlers_[verb] = std::move(handler); }

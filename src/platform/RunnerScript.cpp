@@ -77,6 +77,27 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
       double s;
       if (argc != 1 || !ParseNumber(words[2], s) || s < 0) return fail("advance-clock needs SECONDS");
       c.args = {words[2]};
+    } else if (v == "prefs-set" || v == "prefs-get") {
+      // Test verbs: put a value into the preferences store, or print one.
+      const bool set = v == "prefs-set";
+      if (set ? argc < 3 : argc != 2) return fail(v + " needs int|float|string KEY" + (set ? " VALUE" : ""));
+      const std::string& kind = words[2];
+      if (kind != "int" && kind != "float" && kind != "string")
+        return fail(v + ": '" + kind + "' is not int, float or string");
+      c.args = {kind, words[3]};
+      if (set) {
+        std::string value = RestAfter(line, 4);
+        // In range of the stored type, so that the runner can convert without failing.
+        int i;
+        float f;
+        const char* end = value.data() + value.size();
+        auto [pi, ei] = std::from_chars(value.data(), end, i);
+        auto [pf, ef] = std::from_chars(value.data(), end, f);
+        bool isInt = ei == std::errc() && pi == end, isFloat = ef == std::errc() && pf == end;
+        if ((kind == "int" && !isInt) || (kind == "float" && !isFloat))
+          return fail("prefs-set " + kind + " needs a number, not '" + value + "'");
+        c.args.push_back(value);
+      }
     } else if (v == "pause" || v == "resume" || v == "dump") {
       if (argc != 0) return fail(v + " takes no argument");
     } else {

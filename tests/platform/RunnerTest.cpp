@@ -52,12 +52,28 @@ TEST(RunnerScript, RejectsMalformedLinesWithTheirNumber) {
       {"1 pause now", "1: pause takes no argument"},
       {"1 advance-clock -5", "1: advance-clock needs SECONDS"},
       {"-1 dump", "1: '-1' is not a time"},
+      {"1 prefs-set int brojKoina", "1: prefs-set needs int|float|string KEY VALUE"},
+      {"1 prefs-set int brojKoina lots", "1: prefs-set int needs a number, not 'lots'"},
+      {"1 prefs-set int brojKoina 99999999999", "1: prefs-set int needs a number"},
+      {"1 prefs-set float f 1.5x", "1: prefs-set float needs a number"},
+      {"1 prefs-set float f 1e50", "1: prefs-set float needs a number"},
+      {"1 prefs-set bool b 1", "1: prefs-set: 'bool' is not int, float or string"},
+      {"1 prefs-get int", "1: prefs-get needs int|float|string KEY"},
   };
   for (auto [text, expected] : cases) {
     std::string err;
     EXPECT_FALSE(ParseRunnerScript(text, err)) << text;
     EXPECT_NE(err.find(expected), std::string::npos) << text << " -> " << err;
   }
+}
+
+TEST(RunnerScript, PrefsVerbsKeepKindKeyAndValue) {
+  std::string err;
+  auto s = ParseRunnerScript("0 prefs-set string jezik Srpski jezik\n0 prefs-set float f -2.5\n1 prefs-get int k\n", err);
+  ASSERT_TRUE(s) << err;
+  EXPECT_EQ((*s)[0].args, (std::vector<std::string>{"string", "jezik", "Srpski jezik"}));
+  EXPECT_EQ((*s)[1].args, (std::vector<std::string>{"float", "f", "-2.5"}));
+  EXPECT_EQ((*s)[2].args, (std::vector<std::string>{"int", "k"}));
 }
 
 TEST(CommandLineTest, HeadlessNeedsSecondsAndDataDir) {

@@ -1,0 +1,50 @@
+// The preferences store on disk: a burst of writes with its one commit, and a read from the cache.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/SqliteKeyValueStore.h"
+
+namespace bamboo {
+namespace {
+
+struct BenchDir {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("bamboo-bench-prefs-" + std::to_string(::getpid()));
+  BenchDir() {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~BenchDir() { std::filesystem::remove_all(path); }
+};
+
+void BM_Prefs10000WritesThenFlush(benchmark::State& state) {
+  BenchDir dir;
+  SqliteKeyValueStore store(dir.path / "prefs.sqlite");
+  std::vector<std::string> keys;
+  for (int i = 0; i < 10000; ++i) keys.push_back("key" + std::to_string(i));
+  int round = 0;
+  for (auto _ : state) {
+    ++round;
+    for (int i = 0; i < 10000; ++i) store.SetInt(keys[i], round + i);
+    store.Save();
+  }
+  state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_Prefs10000WritesThenFlush)->Unit(benchmark::kMillisecond);
+
+void BM_PrefsCachedRead(benchmark::State& state) {
+  BenchDir dir;
+  SqliteKeyValueStore store(dir.path / "prefs.sqlite");
+  for (int i = 0; i < 500; ++i) store.SetInt("key" + std::to_string(i), i);
+  store.SetInt("brojKoina", 2500);
+  store.Save();
+  for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("brojKoina"));
+}
+BENCHMARK(BM_PrefsCachedRead);
+
+}  // namespace
+}  // namespace bamboo

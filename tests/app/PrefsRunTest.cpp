@@ -1,0 +1,114 @@
+// The preferences store of the real binary, seen from outside with the sqlite3 tool.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "support/TempDir.h"
+
+namespace bamboo {
+namespace {
+
+using test::TempDir;
+namespace fs = std::filesystem;
+
+std::string Shell(const std::string& cmd, int* status = nullptr) {
+  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+  std::string out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int st = pclose(p);
+  if (status) *status = st;
+  return out;
+}
+
+std::string RunGame(const fs::path& data, const fs::path& script, double seconds, int* status = nullptr) {
+  return Shell(std::string(BAMBOO_BINARY) + " --headless --data-dir " + data.string() + " --seconds " +
+                   std::to_string(seconds) + " --script " + script.string(),
+               status);
+}
+
+std::string Sql(const fs::path& data, const std::string& query) {
+  return Shell("sqlite3 " + (data / "prefs.sqlite").string() + " \"" + query + "\"");
+}
+
+TEST(PrefsRun, AValueWrittenByOneRunIsReadByTheNext) {
+  TempDir dir("prefs-run");
+  std::ofstream(dir / "write.txt") << "0.5 prefs-set int brojKoina 1234\n"
+                                      "0.5 prefs-set string jezik Srpski\n"
+                                      "0.5 prefs-set float f 0.25\n";
+  int status = 0;
+  std::string out = RunGame(dir / "data", dir / "write.txt", 1, &status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_EQ(Sql(dir / "data", "select kind, value from prefs where key='brojKoina'"), "2|1234\n");
+  EXPECT_EQ(Sql(dir / "data", "select kind, value from prefs where key='jezik'"), "3|Srpski\n");
+  EXPECT_EQ(Sql(dir / "data", "select kind, value from prefs where key='f'"), "1|0.25\n");
+
+  std::ofstream(dir / "read.txt") << "0 prefs-get int brojKoina\n0 prefs-get string jezik\n0 prefs-get int missing\n";
+  out = RunGame(dir / "data", dir / "read.txt", 0, &status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("prefs brojKoina = 1234\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("prefs jezik = Srpski\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("prefs missing missing\n"), std::string::npos) << out;
+}
+
+// The game is killed a moment after a burst of writes: what was committed (a second after the
+// first burst) is there, and the store opens.
+TEST(PrefsRun, AKilledRunLeavesAStoreWithEverythingFlushed) {
+  TempDir dir("prefs-kill-run");
+  std::ofstream script(dir / "burst.txt");
+  for (int i = 0; i < 500; ++i) script << "0 prefs-set int k" << i << " " << i << "\n";
+  script << "1.2 prefs-get int k499\n";
+  for (int i = 0; i < 500; ++i) script << "1.2 prefs-set int late" << i << " " << i << "\n";
+  script.close();
+
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(out[1], 1);
+    ::close(out[0]);
+    ::close(out[1]);
+    const std::string data = (dir / "data").string(), path = (dir / "burst.txt").string();
+    // Long enough that only the kill ends it.
+    ::execl(BAMBOO_BINARY, BAMBOO_BINARY, "--headless", "--data-dir", data.c_str(), "--seconds", "100000000",
+            "--script", path.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  std::string seen;
+  char c;
+  while (seen.find("prefs k499 = 499\n") == std::string::npos && ::read(out[0], &c, 1) == 1) seen += c;
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(out[0]);
+  ASSERT_TRUE(WIFSIGNALED(status)) << seen;
+
+  EXPECT_EQ(Sql(dir / "data", "pragma integrity_check"), "ok\n");
+  EXPECT_EQ(Sql(dir / "data", "select count(*), sum(value) from prefs where key like 'k%'"), "500|124750\n");
+}
+
+TEST(PrefsRun, ACorruptStoreIsMovedAsideAndTheGameStarts) {
+  TempDir dir("prefs-corrupt-run");
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "prefs.sqlite") << "garbage, not a database at all................";
+  std::ofstream(dir / "s.txt") << "0 prefs-set int brojKoina 5\n";
+  int status = 0;
+  std::string out = RunGame(dir / "data", dir / "s.txt", 1, &status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("moved aside to"), std::string::npos) << out;
+  int aside = 0;
+  for (auto& e : fs::directory_iterator(dir / "data"))
+    if (e.path().filename().string().starts_with("prefs.sqlite.corrupt-")) ++aside;
+  EXPECT_EQ(aside, 1);
+  EXPECT_EQ(Sql(dir / "data", "select kind, value from prefs where key='brojKoina'"), "2|5\n");
+}
+
+}  // namespace
+}  // namespace bamboo

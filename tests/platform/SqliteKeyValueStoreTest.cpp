@@ -1,0 +1,204 @@
+#include "platform/SqliteKeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include "support/TempDir.h"
+#include "engine/Log.h"
+
+namespace bamboo {
+namespace {
+
+using test::TempDir;
+namespace fs = std::filesystem;
+
+// What another reader of the file (the sqlite3 tool, say) sees: key -> "kind|value".
+std::map<std::string, std::string> Committed(const fs::path& file) {
+  std::map<std::string, std::string> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) == SQLITE_OK)
+      while (sqlite3_step(st) == SQLITE_ROW)
+        rows[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] =
+            std::to_string(sqlite3_column_int(st, 1)) + "|" + reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+std::vector<fs::path> MovedAside(const fs::path& dir) {
+  std::vector<fs::path> out;
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().starts_with("prefs.sqlite.corrupt-") &&
+        e.path().filename().string().find("-wal") == std::string::npos &&
+        e.path().filename().string().find("-shm") == std::string::npos)
+      out.push_back(e.path());
+  return out;
+}
+
+TEST(SqliteKeyValueStore, ValuesOfEveryKindLastAcrossReopening) {
+  TempDir dir("prefs");
+  const fs::path file = dir / "prefs.sqlite";
+  {
+    SqliteKeyValueStore s(file);
+    ASSERT_TRUE(s.persistent());
+    s.SetInt("brojKoina", 9999999);
+    s.SetFloat("ukupnoVremeUApplikaciji", 12.25f);
+    s.SetString("jezik", "Srpski");
+    s.SetString("binary", std::string("a\0b", 3));
+    s.SetString("gone", "sss");
+    s.DeleteKey("gone");
+    s.SetInt("retyped", 5);
+    s.SetString("retyped", "five");
+    // Reading another type than stored gives the default.
+    EXPECT_EQ(s.GetInt("jezik", -1), -1);
+    EXPECT_EQ(s.GetFloat("brojKoina", -1), -1);
+    EXPECT_EQ(s.GetString("brojKoina", "d"), "d");
+    s.Save();
+    EXPECT_EQ(Committed(file), (std::map<std::string, std::string>{{"binary", "3|a"},
+                                                                  {"brojKoina", "2|9999999"},
+                                                                  {"jezik", "3|Srpski"},
+                                                                  {"retyped", "3|five"},
+                                                                  {"ukupnoVremeUApplikaciji", "1|12.25"}}));
+  }
+  SqliteKeyValueStore s(file);
+  EXPECT_EQ(s.GetInt("brojKoina"), 9999999);
+  EXPECT_EQ(s.GetFloat("ukupnoVremeUApplikaciji"), 12.25f);
+  EXPECT_EQ(s.GetString("jezik"), "Srpski");
+  EXPECT_EQ(s.GetString("binary"), std::string("a\0b", 3));
+  EXPECT_EQ(s.GetString("retyped"), "five");
+  EXPECT_FALSE(s.HasKey("gone"));
+  s.DeleteAll();
+  s.SetInt("after", 1);
+  s.Save();
+  EXPECT_EQ(Committed(file), (std::map<std::string, std::string>{{"after", "2|1"}}));
+}
+
+TEST(SqliteKeyValueStore, WritesWaitInTheCacheUntilDueOrSaved) {
+  TempDir dir("prefs");
+  const fs::path file = dir / "prefs.sqlite";
+  double now = 10;
+  SqliteKeyValueStore s(file, [&] { return now; });
+  s.SetInt("a", 1);
+  now = 10.3;
+  s.SetInt("b", 2);  // the first change sets the deadline
+  s.CommitIfDue();
+  EXPECT_TRUE(Committed(file).empty());
+  EXPECT_EQ(s.GetInt("b"), 2);  // reads come from the cache
+  now = 10 + SqliteKeyValueStore::kCommitDelay;
+  s.CommitIfDue();
+  EXPECT_EQ(Committed(file).size(), 2u);
+  EXPECT_FALSE(s.HasUncommittedWrites());
+  s.SetInt("c", 3);
+  s.Save();
+  EXPECT_EQ(Committed(file).size(), 3u);
+  // Destroying the store commits what is left.
+  {
+    SqliteKeyValueStore t(dir / "other.sqlite", [&] { return now; });
+    t.SetString("x", "y");
+  }
+  EXPECT_EQ(Committed(dir / "other.sqlite").at("x"), "3|y");
+}
+
+// Files that are not a usable database: each is moved aside with a log line, and a new store works.
+TEST(SqliteKeyValueStore, ABadDatabaseIsMovedAsideAndANewOneCreated) {
+  auto garbage = [](const fs::path& f) { std::ofstream(f) << "this is not a database, just words and more words"; };
+  auto damagedPages = [](const fs::path& f) {
+    {
+      SqliteKeyValueStore s(f);
+      for (int i = 0; i < 2000; ++i) s.SetString("key" + std::to_string(i), std::string(100, 'x'));
+    }
+    // Scribble over the middle of the file, past the header.
+    std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+    io.seekp(static_cast<std::streamoff>(fs::file_size(f) / 2));
+    for (int i = 0; i < 8192; ++i) io.put(static_cast<char>(i * 37));
+  };
+  auto truncated = [](const fs::path& f) {
+    {
+      SqliteKeyValueStore s(f);
+      for (int i = 0; i < 2000; ++i) s.SetString("key" + std::to_string(i), std::string(100, 'x'));
+    }
+    fs::resize_file(f, fs::file_size(f) / 3);
+  };
+  auto folder = [](const fs::path& f) { fs::create_directories(f / "inside"); };
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"garbage", garbage}, {"damaged pages", damagedPages}, {"truncated", truncated}, {"a folder", folder}};
+  for (const auto& [name, spoil] : cases) {
+    TempDir dir("prefs");
+    const fs::path file = dir / "prefs.sqlite";
+    spoil(file);
+    LogCapture log;
+    SqliteKeyValueStore s(file);
+    EXPECT_TRUE(s.persistent()) << name;
+    EXPECT_TRUE(log.Contains("moved aside to")) << name;
+    EXPECT_EQ(MovedAside(dir.path()).size(), 1u) << name;
+    EXPECT_FALSE(s.HasKey("key1")) << name;
+    s.SetInt("fresh", 7);
+    s.Save();
+    EXPECT_EQ(Committed(file).at("fresh"), "2|7") << name;
+  }
+}
+
+TEST(SqliteKeyValueStore, WithoutAUsableFolderItKeepsValuesInMemory) {
+  TempDir dir("prefs");
+  std::ofstream(dir / "not-a-folder") << "x";
+  LogCapture log;
+  SqliteKeyValueStore s(dir / "not-a-folder" / "prefs.sqlite");
+  EXPECT_FALSE(s.persistent());
+  EXPECT_EQ(log.Count("kept in memory only"), 1u);
+  s.SetInt("a", 1);
+  s.Save();
+  EXPECT_EQ(s.GetInt("a"), 1);
+  EXPECT_FALSE(s.HasUncommittedWrites());
+}
+
+// A child process writes bursts, each committed in one transaction, and reports every commit; it
+// is killed at some point of a later burst. The store must open cleanly with every reported burst
+// and never half of one.
+TEST(SqliteKeyValueStore, AKilledProcessLeavesEveryCommittedBurstAndNoHalfOne) {
+  TempDir dir("prefs-kill");
+  const fs::path file = dir / "prefs.sqlite";
+  constexpr int kKeys = 200;
+  int pipefd[2];
+  ASSERT_EQ(::pipe(pipefd), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipefd[0]);
+    SqliteKeyValueStore s(file);
+    for (int burst = 1;; ++burst) {
+      for (int k = 0; k < kKeys; ++k) s.SetInt("k" + std::to_string(k), burst);
+      s.SetString("burst", std::to_string(burst));
+      s.Save();
+      if (::write(pipefd[1], &burst, sizeof burst) != sizeof burst) ::_exit(1);
+    }
+  }
+  ::close(pipefd[1]);
+  int reported = 0, n = 0;
+  while (reported < 40 && ::read(pipefd[0], &n, sizeof n) == sizeof n) reported = n;
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(pipefd[0]);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_GE(reported, 40);
+
+  LogCapture log;
+  SqliteKeyValueStore s(file);
+  EXPECT_FALSE(log.Contains("moved aside"));
+  const int last = std::stoi(s.GetString("burst"));
+  EXPECT_GE(last, reported);
+  for (int k = 0; k < kKeys; ++k) ASSERT_EQ(s.GetInt("k" + std::to_string(k)), last) << "key " << k;
+}
+
+}  // namespace
+}  // namespace bamboo
