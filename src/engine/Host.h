@@ -21,9 +21,16 @@ std::string DescribeHostCall(std::string_view method, const std::vector<HostArg>
 
 class Host {
  public:
+  // The platform's internet reachability, as the game reads it.
+  enum Reachability { NotReachable = 0, ViaCarrierData = 1, ViaLocalNetwork = 2 };
+
   virtual ~Host() = default;
   // Returns the bool answer of the calls that have one; nullopt for the others.
   virtual std::optional<bool> Call(std::string_view method, const std::vector<HostArg>& args) = 0;
+  virtual Reachability InternetReachability() const { return ViaLocalNetwork; }
+  // The package manager: whether an app with that package id can be launched, and launching it.
+  virtual bool IsAppInstalled(std::string_view /*package*/) { return false; }
+  virtual bool OpenExtern(std::string_view /*package*/) { return false; }
 };
 
 class HostCallbacks {

@@ -23,6 +23,20 @@ class RecordingHost : public Host {
     return std::nullopt;
   }
 
+  Reachability InternetReachability() const override {
+    ++reachabilityQueries;
+    return reachability;
+  }
+  bool IsAppInstalled(std::string_view package) override {
+    for (const auto& p : installedPackages)
+      if (p == package) return true;
+    return false;
+  }
+  bool OpenExtern(std::string_view package) override {
+    opened.emplace_back(package);
+    return IsAppInstalled(package);
+  }
+
   size_t Count(std::string_view method) const {
     size_t n = 0;
     for (const auto& c : calls)
@@ -37,6 +51,10 @@ class RecordingHost : public Host {
 
   std::vector<CallRecord> calls;
   std::map<std::string, bool> boolAnswers;
+  Reachability reachability = ViaLocalNetwork;
+  mutable int reachabilityQueries = 0;
+  std::vector<std::string> installedPackages;
+  std::vector<std::string> opened;
 };
 
 }  // namespace bamboo

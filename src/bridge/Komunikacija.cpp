@@ -1,0 +1,383 @@
+#include "bridge/Komunikacija.h"
+
+#include "core/KeyStore.h"
+#include "core/Konstante.h"
+#include "core/SaveLoadControll.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/FieldBinder.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "bridge/HostSettings.h"
+
+namespace bamboo {
+
+BAMBOO_REGISTER_COMPONENT(Komunikacija);
+
+Komunikacija* Komunikacija::instance = nullptr;
+bool Komunikacija::inicijalnoProsao = false;
+bool Komunikacija::inicijalnoProsao2 = false;
+
+namespace {
+
+// Installed-app answers of the host: app name -> flag key.
+struct AppFlag {
+  const char* app;
+  const char* key;
+};
+constexpr AppFlag kAppFlags[] = {
+    {"Facebook", "ImaFacebook"}, {"Twitter", "ImaTwitter"},     {"vkontakte", "ImaVK"},
+    {"youtube", "ImaYoutube"},   {"instagram", "ImaInstagram"}, {"tumblr", "ImaTumblr"},
+    {"viber", "ImaViber"},       {"line", "ImaLine"},           {"telegram", "ImaTelegram"},
+};
+
+const char* FlagKeyFor(const std::string& app) {
+  for (const auto& f : kAppFlags)
+    if (app == f.app) return f.key;
+  return nullptr;
+}
+
+constexpr int kOkvirniFrameRate = 300;
+
+}  // namespace
+
+void Komunikacija::ResetProcessState() {
+  instance = nullptr;
+  inicijalnoProsao = false;
+  inicijalnoProsao2 = false;
+}
+
+void Komunikacija::Bind(FieldBinder& b) {
+  b("loader", loader)("watermark", watermark)("mikrofonEkranAndroid", mikrofonEkranAndroid);
+  b("mikrofonEkranAndroid2", mikrofonEkranAndroid2)("xmlObjekat", xmlObjekat);
+}
+
+void Komunikacija::Awake() {
+  // A second bridge (the entry scene loaded again) is destroyed by its save controller at the end
+  // of the frame; the kept one stays the instance, so no caller is left with a destroyed bridge.
+  if (!instance) instance = this;
+}
+
+void Komunikacija::OnDestroy() {
+  if (sceneHook_) engine().scenes().RemoveSceneLoadedHook(sceneHook_);
+  if (instance == this) instance = nullptr;
+}
+
+std::optional<bool> Komunikacija::PozoviHost(std::string_view method, const std::vector<HostArg>& args) {
+  Engine* e = Engine::Current();
+  Host* host = e ? e->Service<Host>() : nullptr;
+  if (!host) {
+    Log::Error("no host app for the call " + DescribeHostCall(method, args));
+    return std::nullopt;
+  }
+  return host->Call(method, args);
+}
+
+void Komunikacija::Start() {
+  sceneHook_ = engine().scenes().AddSceneLoadedHook([this](int index, const std::string&) { ucitanaScena(index); });
+  engine().DontDestroyOnLoad(gameObject());
+  ZadrziEkranUpaljen(engine());
+  OtkaziNotifikacije();
+  pauza = true;
+  PodesiNaPocetku();
+  ProveriNet();
+  ProveraDozvola();
+  PodesiShopInstalirane();
+  StartRoutine("SnimiFajloveSaClauda", SnimiFajloveSaClauda());
+  Invoke("UcitajGlavnuScenuIzTavrel", 3);
+  PozoviEclipse("PokrenutTavrelZaPaljenjeIgre", "ssss");
+  PostaviFrameRate(engine(), kOkvirniFrameRate);
+}
+
+void Komunikacija::PodesiNaPocetku() {
+  int s = KeyStore::GetInt("Sesija", 0);
+  DateTime now = time().Now();
+  if (KeyStore::HasKey(prefsKeyForFirstEntry)) {
+    std::string stored = KeyStore::GetString(prefsKeyForFirstEntry, now.ToBinaryString());
+    if (auto t = DateTime::ParseBinaryString(stored)) {
+      firstEntryEverTime = *t;
+    } else {
+      Log::Warning("\"" + prefsKeyForFirstEntry + "\" holds no date: " + stored);
+      firstEntryEverTime = now;
+    }
+  } else {
+    firstEntryEverTime = now;
+    KeyStore::SetString(prefsKeyForFirstEntry, now.ToBinaryString());
+  }
+  KeyStore::SetInt("Sesija", s >= 4 ? 4 : s + 1);
+  if (KeyStore::HasKey("PrviPut")) return;
+  KeyStore::SetString("PrviPut", "sad");
+  KeyStore::SetInt("TrenutniLevel", 1);
+  KeyStore::SetInt("MuzikaOn", 1);
+  KeyStore::SetInt("NotificationOn", 1);
+  KeyStore::SetString("datumRodjenja", now.ToShortDateString());
+  KeyStore::SetInt("brojKoina", 9999999);
+  KeyStore::SetInt("brojDijamanata", 10000);
+  KeyStore::SetString("OstavljenDaSpava", "ne");
+}
+
+void Komunikacija::ProveriNet() {
+  Engine* e = Engine::Current();
+  Host* host = e ? e->Service<Host>() : nullptr;
+  Konstante::ImaNet = !host || host->InternetReachability() != Host::NotReachable;
+}
+
+void Komunikacija::ProveraDozvola() {
+  Konstante::notifDozvojene = KeyStore::GetInt("NotificationOn", 1) == 1;
+  bool on = KeyStore::GetInt("MuzikaOn", 1) == 1;
+  PostaviJacinuSlusaoca(engine(), on ? 1.0f : 0.0f);
+  Konstante::muzika = on;
+}
+
+void Komunikacija::PodesiShopInstalirane() { PozoviEclipse("ProveriInstaliraneAplikacije", "sss"); }
+
+Routine Komunikacija::SnimiFajloveSaClauda() {
+  co_await Wait(5);
+  ProveriBrojSnimljenihFajlova();
+}
+
+void Komunikacija::UcitajGlavnuScenuIzTavrel() {
+  if (poceoUcitavanjeScene) return;
+  PodesiJezik("Engleski");
+  UpaliIgru("sadsa");
+}
+
+void Komunikacija::PodesiJezik(std::string jezik) {
+  poceoUcitavanjeScene = true;
+  if (!KeyStore::HasKey("jezik")) KeyStore::SetString("jezik", jezik);
+  if (xmlObjekat) xmlObjekat->SetActive(true);
+}
+
+void Komunikacija::UpaliIgru(std::string pom) {
+  poceoUcitavanjeScene = true;
+  Konstante::moguNotifikacije = true;
+  Konstante::upaliVolumeEkran = pom == "pali" && KeyStore::GetInt("Sesija") != 1;
+}
+
+void Komunikacija::PrikaziMic(std::string) { poceoUcitavanjeScene = true; }
+
+void Komunikacija::PrikaziMicGlavnaScena(std::string arg) {
+  poceoUcitavanjeScene = true;
+  Konstante::upaliMikrofonGlavnaScena = arg == "prikazi";
+}
+
+void Komunikacija::ucitanaScena(int buildIndex) {
+  if ((buildIndex == 2 || buildIndex == 18) && !inicijalnoProsao) {
+    ProveriVideoReklame("");
+    inicijalnoProsao = true;
+    PozoviEclipse("UcitanaGlavnaScena", "ssss");
+    if (!KeyStore::HasKey("PozoviAutoSave")) {
+      KeyStore::SetString("PozoviAutoSave", "sss");
+      PozoviAutosave();
+    }
+    PostaviFrameRate(engine(), kOkvirniFrameRate);
+  } else if (buildIndex == 1 && !inicijalnoProsao2) {
+    inicijalnoProsao2 = true;
+    RazneFunkcije("UcitajNativeADObican");
+  }
+}
+
+void Komunikacija::OnApplicationPause(bool paused) {
+  // Going to the background does nothing here; the need meters and the key index take care of it.
+  if (!pauza || paused) return;
+  StartRoutine("ProveravajNet", ProveravajNet());
+  PozoviEclipse("ProveriInstaliraneAplikacije", "sss");
+  // The listener comes back after a video advert muted it.
+  if (Konstante::muzika) PostaviJacinuSlusaoca(engine(), 1.0f);
+}
+
+Routine Komunikacija::ProveravajNet() {
+  // Checks at 1, 3, 4, 6, 7, 9, 10 and 15 s after the resume.
+  static constexpr double kWaits[] = {1, 2, 1, 2, 1, 2, 1, 5};
+  for (double w : kWaits) {
+    co_await Wait(w);
+    ProveriNet();
+  }
+}
+
+// --- host-call primitives ---
+
+void Komunikacija::PozoviEclipse(const std::string& imeFunkcije, const std::string& parametar) {
+  PozoviHost(imeFunkcije, {parametar});
+}
+
+void Komunikacija::RazneFunkcije(std::string arg) {
+  if (arg != "UcitajNativeADObican" && arg != "NemaNetToast") Konstante::moguNotifikacije = false;
+  if (arg == "NemaNetToast") ProveriNet();
+  PozoviHost("RazneFunkcije", {arg, KeyStore::GetString("jezik", "Engleski")});
+}
+
+// --- operations ---
+
+void Komunikacija::LogujFlurryDogadjaj(std::string event) {
+  Log::Info("LogujFlurryDogadjaj: " + event);
+  PozoviEclipse("LogujFlurryDogadjaj", event);
+}
+
+void Komunikacija::OtkaziNotifikacije() { PozoviEclipse("BrisiSveNotifikacije", "sss"); }
+
+void Komunikacija::OnemoguciResume() {
+  Konstante::moguNotifikacije = false;
+  PozoviEclipse("OnemoguciResume", "sss");
+}
+
+void Komunikacija::Toastuj(std::string text) { PozoviEclipse("ToastujPoruku", text); }
+
+void Komunikacija::ZaustaviSlusanje() {
+  // The pet stops listening (its animation controller answers when it is in the scene).
+  if (GameObject* pet = engine().Find("AnimationKontroler"))
+    pet->SendMessage("UgasiSlushanje", {}, SendMessageOptions::DontRequireReceiver);
+}
+
+void Komunikacija::PozoviSnimanje() {
+  Konstante::blokirajPaljenjeKamereZbogSnimanja = true;
+  ZaustaviSlusanje();
+}
+
+void Komunikacija::ZavrsenoSnimanjeVidea(std::string arg) {
+  if (arg == "sklonjen") {
+    Konstante::blokirajPaljenjeKamereZbogSnimanja = false;
+    return;
+  }
+  Konstante::blokirajPaljenjeKamereZbogSnimanja = true;
+  ZaustaviSlusanje();
+}
+
+// The leaderboards belong to the game-services facade, which is not in the game yet: the score is
+// logged and goes no further.
+void Komunikacija::OtvoriLeaderBoard(int index) { Log::Info("ShowLeaderBoard " + std::to_string(index)); }
+
+namespace {
+void PublishScore(int index, int score) {
+  Konstante::odigraoMiniIgricu = true;
+  Log::Info("PublishScore " + std::to_string(index) + " " + std::to_string(score));
+}
+}  // namespace
+
+void Komunikacija::ScoreZaConnect(int score) { PublishScore(0, score); }
+void Komunikacija::ScoreZaDrawLines(int score) { PublishScore(1, score); }
+void Komunikacija::ScoreZaWatchOut(int score) { PublishScore(2, score); }
+void Komunikacija::ScoreZaMajmune(int score) { PublishScore(3, score); }
+void Komunikacija::ScoreZaTapTheColor(int score) { PublishScore(4, score); }
+
+void Komunikacija::PosaljiGodineIPol(int godine, int pol) {
+  LogujFlurryDogadjaj(pol == 1 ? "PLAYER_GENDER_MALE" : "PLAYER_GENDER_FEMALE");
+  // The age is reckoned from the device's current year, not from a year fixed in the code.
+  int godina = time().Now().Civil().year;
+  int age = godina - godine;
+  const char* bucket = age <= 12   ? "PLAYER_AGE_0_TO_12"
+                       : age <= 17 ? "PLAYER_AGE_13_TO_17"
+                       : age <= 24 ? "PLAYER_AGE_18_TO_24"
+                       : age <= 34 ? "PLAYER_AGE_25_TO_34"
+                       : age <= 44 ? "PLAYER_AGE_35_TO_44"
+                       : age <= 54 ? "PLAYER_AGE_45_TO_54"
+                       : age <= 64 ? "PLAYER_AGE_55_TO_64"
+                                   : "PLAYER_AGE_OVER_65";
+  LogujFlurryDogadjaj(bucket);
+  Log::Info("godine: " + std::to_string(age));
+  Log::Info("godiste: " + std::to_string(godine) + " pol: " + std::to_string(pol));
+  PozoviHost("PodesiGodineIPol", {godine, pol});
+}
+
+bool Komunikacija::CheckMicPermision() { return PozoviHost("CheckMicPermision", {std::string("aaa")}).value_or(false); }
+
+void Komunikacija::PozoviPermisijuMicrophone() { RazneFunkcije("PozoviPermisijuMicrophone"); }
+void Komunikacija::GoToSettingsMicrophone() { RazneFunkcije("GoToSettingsMicrophone"); }
+void Komunikacija::PozoviPermisijuExternalStorage() { RazneFunkcije("PozoviPermisijuExternalStorage"); }
+void Komunikacija::GoToSettingsExternalStorage() { RazneFunkcije("GoToSettingsExternalStorage"); }
+void Komunikacija::ProveriPermisijuExternalStorage() { RazneFunkcije("ProveriPermisijuExternalStorage"); }
+
+bool Komunikacija::IsAppInstalled(const std::string& package) {
+  Engine* e = Engine::Current();
+  Host* host = e ? e->Service<Host>() : nullptr;
+  if (!host) {
+    Log::Error("exception no host app to ask for " + package);
+    return false;
+  }
+  return host->IsAppInstalled(package);
+}
+
+void Komunikacija::OpenExtern(const std::string& package) {
+  Engine* e = Engine::Current();
+  Host* host = e ? e->Service<Host>() : nullptr;
+  if (!host || !host->OpenExtern(package)) Log::Error("exception cannot open " + package);
+}
+
+void Komunikacija::PozoviAutosave() {
+  if (auto* save = GetComponent<SaveLoadControll>()) save->AutoSave();
+}
+
+void Komunikacija::SkloniChartboost() {}
+
+// The rewarded videos' availability is asked of nobody: the flag is simply cleared.
+void Komunikacija::ProveriVideoReklame(std::string) { Konstante::imaVideoReklame = false; }
+
+// --- answers of the host ---
+
+void Komunikacija::ProverioUpdate() { Konstante::imaUpdate = true; }
+void Komunikacija::ProverioSnimanje(std::string arg) { Konstante::podrzanoSnimanje = arg == "podrzano"; }
+void Komunikacija::ProveriSnimanje(std::string) {}
+void Komunikacija::OtvoriExternuIgru(std::string) {}
+void Komunikacija::ProveriKojeEksterneIgriceSuInstalirane(std::string) {}
+
+void Komunikacija::SnimljeniSuFajloviSaClauda(std::string) { ProveriBrojSnimljenihFajlova(); }
+
+void Komunikacija::ProveriBrojSnimljenihFajlova() {
+  // The count resumes where the last one stopped: files written since (from the cloud) add on.
+  if (auto* folder = engine().Service<DataFolder>()) {
+    while (folder->Exists("playerInfo" + std::to_string(brojFajlova) + ".dat")) {
+      ++brojFajlova;
+      ++brojNadjenih;
+    }
+  }
+  Log::Info("broj sacuvanih progresa: " + std::to_string(brojNadjenih));
+  KeyStore::SetInt("brojSacuvanihProgresa", brojNadjenih);
+  if (auto* save = GetComponent<SaveLoadControll>()) save->PodesiLoadSaveEkranNaPocetku(brojNadjenih);
+}
+
+void Komunikacija::PorukaKontroliProtoka(const char* message) {
+  if (GameObject* hub = engine().Find("KontrolaProtokaKrozEkrane")) hub->SendMessage(message);
+}
+
+void Komunikacija::UspesnoSnimljenoNaClaud(std::string) { PorukaKontroliProtoka("UspesnoSnimljenoNaClaud"); }
+void Komunikacija::GreskaUSnimanju(std::string) { PorukaKontroliProtoka("GreskaUSnimanjuNaClaud"); }
+void Komunikacija::NijeDostupanClaud(std::string) { PorukaKontroliProtoka("ProveriNetIliClaud"); }
+void Komunikacija::UpaliPrviKameraPermisijaDijalog(std::string) { PorukaKontroliProtoka("KameraPermisijaDijalog1"); }
+void Komunikacija::UpaliDrugiKameraPermisijaDijalog(std::string) { PorukaKontroliProtoka("KameraPermisijaDijalog2"); }
+void Komunikacija::PokreniSelfieSekvencu(std::string) { PorukaKontroliProtoka("UpaliSlikanjeKameromSobu"); }
+
+void Komunikacija::ImaPermisiju(std::string permisija) {
+  Log::Info("ImaPermisiju: " + permisija);
+  if (permisija == "microphone" && loader) loader->SetActive(true);
+}
+
+void Komunikacija::NemaPermisiju(std::string permisija) {
+  Log::Info("NemaPermisiju: " + permisija);
+  if (permisija == "microphone" && loader) loader->SetActive(true);
+}
+
+void Komunikacija::PrikaziPrviDijalog(std::string permisija) {
+  Log::Info("PrikaziPrviDijalog: " + permisija);
+  if (permisija == "microphone" && mikrofonEkranAndroid) mikrofonEkranAndroid->SetActive(true);
+}
+
+void Komunikacija::PrikaziDrugiDijalog(std::string permisija) {
+  Log::Info("PrikaziDrugiDijalog: " + permisija);
+  if (permisija == "microphone" && mikrofonEkranAndroid2) mikrofonEkranAndroid2->SetActive(true);
+}
+
+void Komunikacija::PodesavamAkoImaInstalirane(std::string app) {
+  if (const char* key = FlagKeyFor(app)) KeyStore::SetString(key, "sadsad");
+}
+
+void Komunikacija::PodesavamAkoNemaInstalirane(std::string app) {
+  if (const char* key = FlagKeyFor(app)) KeyStore::DeleteKey(key);
+}
+
+void Komunikacija::VracaNakonProvere(std::string rezultat) {
+  if (GameObject* menu = engine().Find("4MiniGamesScreenController"))
+    menu->SendMessage("ProverioDonwload", rezultat);
+}
+
+}  // namespace bamboo
