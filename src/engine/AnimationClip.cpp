@@ -182,7 +182,12 @@ bool AnimationClip::FireEvents(GameObject& root, double from, double to, bool lo
   const bool forwards = to > from;
   // The play times at which each event is due in this span, in the order play passes them.
   std::vector<std::pair<double, const AnimationEvent*>> due;
-  auto within = [&](double at) { return forwards ? (at > from && at <= to) : (at >= to && at < from); };
+  // A little slack, the same at both ends of every span, so that an event exactly on a frame
+  // boundary fires in that frame whatever the rounding of the accumulated time.
+  constexpr double kSlack = 1e-6;
+  auto within = [&](double at) {
+    return forwards ? (at > from + kSlack && at <= to + kSlack) : (at >= to - kSlack && at < from - kSlack);
+  };
   for (const auto& e : events) {
     if (!looping || len <= 0) {
       if (within(e.time)) due.push_back({e.time, &e});

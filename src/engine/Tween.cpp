@@ -32,7 +32,7 @@ float Apply(Ease ease, float t) {
 Routine Value(const Time& clock, float from, float to, double seconds, std::function<void(float)> set, Ease ease) {
   double t = 0;
   set(seconds > 0 ? from : to);
-  while (t < seconds) {
+  while (t + 1e-9 < seconds) {
     co_await NextFrame();
     t += clock.deltaTime();
     float k = Apply(ease, float(std::min(1.0, t / seconds)));
@@ -111,7 +111,7 @@ Routine Shake(GameObject* o, Vec3 amount, double seconds, uint32_t seed) {
     return float(state) / 4294967295.0f * 2 - 1;
   };
   double t = 0;
-  while (t < seconds) {
+  while (t + 1e-9 < seconds) {
     float fade = float(1 - t / seconds);
     tr->setLocalPosition(origin + Vec3{amount.x * next(), amount.y * next(), amount.z * next()} * fade);
     co_await NextFrame();
