@@ -262,9 +262,9 @@ TEST_F(AnimatorTest, BadStateMachinesAreSceneLoadErrors) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     LogCapture log;
-    auto spec = nlohmann::json::parse(std::string(R"({"name": "Los", "components": [{"type": "Animator", )") +
+    auto object = nlohmann::json::parse(std::string(R"({"name": "Los", "components": [{"type": "Animator", )") +
                                       c.animator + "}]}");
-    EXPECT_EQ(engine.scenes().Instantiate(spec), nullptr);
+    EXPECT_EQ(engine.scenes().Instantiate(object), nullptr);
     EXPECT_TRUE(log.Contains(c.message));
     EXPECT_TRUE(log.Contains("Los"));
   }
