@@ -13,6 +13,7 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/PlatformServices.h"
 #include "platform/RunnerScript.h"
+#include "platform/SdlAudio.h"
 #include "platform/SystemClock.h"
 
 using namespace bamboo;
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
   SetLocalTimeZone(std::make_shared<SystemTimeZone>());
   InstallPlatformServices(engine, dataDir, cl->seed ? *cl->seed : std::random_device{}());
   engine.time().SetNow(cl->clock.empty() ? SystemLocalNow() : *DateTime::ParseIso(cl->clock));
+  // Headless keeps the engine's null output and fake microphone.
+  if (!cl->headless) InstallSdlAudio(engine);
   if (!engine.scenes().LoadBuildTable() || !engine.scenes().LoadSceneNow(0)) {
     std::cerr << "bamboo: " << engine.scenes().lastError() << "\n";
     return 1;
