@@ -22,6 +22,8 @@ struct Vertex2D {
   float u = 0, v = 0;  // texture coordinates, 0..1 within the texture
 };
 
+enum class ShapeKind { None, Rectangle, RoundedRectangle, Ellipse };
+
 // 0 is "no texture": the triangles are filled with their vertex colours.
 using TextureHandle = uint32_t;
 
@@ -74,6 +76,9 @@ class GraphicsDevice {
   // it does not exist or cannot be read.
   virtual TextureInfo Texture(const std::string& resourcePath) = 0;
   virtual GlyphImage Glyph(std::string_view family, int pixelSize, char32_t ch) = 0;
+  // A white picture of a rounded rectangle or an ellipse filling width x height pixels, with
+  // smooth edges in its alpha; loaded once per size. Handle 0 for other shapes.
+  virtual TextureInfo ShapeMask(ShapeKind kind, int width, int height, int cornerRadius) = 0;
 
   // Writes what has been drawn so far to a PNG file.
   virtual bool SavePng(const std::string& path) = 0;

@@ -121,46 +121,55 @@ void Image::Bind(FieldBinder& b) {
 void Image::DrawIn(DrawContext& ctx, Rect r) {
   TextureHandle tex = sprite.empty() ? 0 : ctx.device.Texture(sprite).handle;
   if (!sprite.empty() && tex == 0 && shape == ShapeKind::None) return;
-  std::vector<Vec2> poly = ShapeOutline(shape, r, cornerRadius);
-  if (type == ImageType::Filled) {
-    float f = std::clamp(fillAmount, 0.0f, 1.0f);
-    if (f <= 0) return;
-    float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-    if (fillMethod == FillMethod::Horizontal) {
-      if (fillOrigin == 1) poly = ClipLeft(poly, {x1 - f * r.width, y1}, {x1 - f * r.width, y0});
-      else poly = ClipLeft(poly, {x0 + f * r.width, y0}, {x0 + f * r.width, y1});
-    } else if (fillMethod == FillMethod::Vertical) {
-      if (fillOrigin == 1) poly = ClipLeft(poly, {x0, y1 - f * r.height}, {x1, y1 - f * r.height});
-      else poly = ClipLeft(poly, {x1, y0 + f * r.height}, {x0, y0 + f * r.height});
-    } else if (f < 1) {
-      // A sector around the centre, drawn as at most two convex halves.
-      Vec2 c{(x0 + x1) / 2, (y0 + y1) / 2};
-      float far = r.width + r.height;
-      float start = (-0.5f + 0.5f * (fillOrigin & 3)) * kPi;  // bottom, right, top, left
-      float dir = fillClockwise ? -1.0f : 1.0f;
-      auto ray = [&](float turn) {
-        float a = start + dir * turn * 2 * kPi;
-        return Vec2{c.x + far * std::cos(a), c.y + far * std::sin(a)};
-      };
-      auto half = [&](float from, float to) {
-        // The part between the two rays: left of c->ray(from) and right of c->ray(to) when the
-        // sweep turns counter-clockwise; mirrored for a clockwise sweep.
-        std::vector<Vec2> p = poly;
-        if (dir > 0) {
-          p = ClipLeft(p, c, ray(from));
-          p = ClipLeft(p, ray(to), c);
-        } else {
-          p = ClipLeft(p, ray(from), c);
-          p = ClipLeft(p, c, ray(to));
-        }
-        return p;
-      };
-      ctx.FillConvex(tex, half(0, std::min(f, 0.5f)), r, color);
-      if (f > 0.5f) ctx.FillConvex(tex, half(0.5f, f), r, color);
-      return;
-    }
+  ShapeKind kind = tex ? ShapeKind::Rectangle : shape;
+  if (type != ImageType::Filled) {
+    ctx.FillShape(kind, r, cornerRadius, color, tex);
+    return;
   }
-  ctx.FillConvex(tex, poly, r, color);
+  float f = std::clamp(fillAmount, 0.0f, 1.0f);
+  if (f <= 0) return;
+  // The filled part is the image's rectangle cut by one or two lines; the shape's mask (or
+  // the picture) is laid over that part, so the fill shows a piece of the whole.
+  std::vector<Vec2> poly = ShapeOutline(ShapeKind::Rectangle, r, 0);
+  float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+  if (fillMethod == FillMethod::Horizontal) {
+    if (fillOrigin == 1) poly = ClipLeft(poly, {x1 - f * r.width, y1}, {x1 - f * r.width, y0});
+    else poly = ClipLeft(poly, {x0 + f * r.width, y0}, {x0 + f * r.width, y1});
+  } else if (fillMethod == FillMethod::Vertical) {
+    if (fillOrigin == 1) poly = ClipLeft(poly, {x0, y1 - f * r.height}, {x1, y1 - f * r.height});
+    else poly = ClipLeft(poly, {x1, y0 + f * r.height}, {x0, y0 + f * r.height});
+  } else if (f < 1) {
+    // A sector around the centre, drawn as at most two convex halves.
+    Vec2 c{(x0 + x1) / 2, (y0 + y1) / 2};
+    float far = r.width + r.height;
+    float start = (-0.5f + 0.5f * (fillOrigin & 3)) * kPi;  // bottom, right, top, left
+    float dir = fillClockwise ? -1.0f : 1.0f;
+    auto ray = [&](float turn) {
+      float a = start + dir * turn * 2 * kPi;
+      return Vec2{c.x + far * std::cos(a), c.y + far * std::sin(a)};
+    };
+    auto half = [&](float from, float to) {
+      // Between the two rays: left of c->ray(from) and right of c->ray(to) for a counter-clockwise
+      // sweep, mirrored for a clockwise one.
+      std::vector<Vec2> p = poly;
+      if (dir > 0) {
+        p = ClipLeft(p, c, ray(from));
+        p = ClipLeft(p, ray(to), c);
+      } else {
+        p = ClipLeft(p, ray(from), c);
+        p = ClipLeft(p, c, ray(to));
+      }
+      return p;
+    };
+    auto first = half(0, std::min(f, 0.5f));
+    ctx.FillShape(kind, r, cornerRadius, color, tex, false, false, &first);
+    if (f > 0.5f) {
+      auto second = half(0.5f, f);
+      ctx.FillShape(kind, r, cornerRadius, color, tex, false, false, &second);
+    }
+    return;
+  }
+  ctx.FillShape(kind, r, cornerRadius, color, tex, false, false, &poly);
 }
 
 bool Image::SetAnimatedFloat(std::string_view property, float value) {

@@ -56,6 +56,25 @@ float DrawContext::PixelScale() const {
   return std::sqrt(a * a + b * b);
 }
 
+void DrawContext::FillShape(ShapeKind kind, Rect b, float radius, Color color, TextureHandle texture, bool flipX,
+                            bool flipY, const std::vector<Vec2>* clip) {
+  TextureHandle fill = texture;
+  ShapeKind outline = kind;
+  if (!texture && (kind == ShapeKind::RoundedRectangle || kind == ShapeKind::Ellipse)) {
+    float sx = std::hypot(toDevice.m[0][0], toDevice.m[1][0]), sy = std::hypot(toDevice.m[0][1], toDevice.m[1][1]);
+    int w = static_cast<int>(std::lround(std::fabs(b.width) * sx));
+    int h = static_cast<int>(std::lround(std::fabs(b.height) * sy));
+    int r = static_cast<int>(std::lround(radius * std::min(sx, sy)));
+    if (w > 0 && h > 0 && w <= 4096 && h <= 4096) {
+      if (TextureHandle mask = device.ShapeMask(kind, w, h, r).handle) {
+        fill = mask;
+        outline = ShapeKind::Rectangle;
+      }
+    }
+  }
+  FillConvex(fill, clip ? *clip : ShapeOutline(outline, b, radius), b, color, flipX, flipY);
+}
+
 bool EnumFromString(std::string_view s, ShapeKind& out) {
   if (s == "None") out = ShapeKind::None;
   else if (s == "Rectangle") out = ShapeKind::Rectangle;
@@ -174,7 +193,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   Rect bounds{-s.x / 2, -s.y / 2, s.x, s.y};
   Color c = color;
   if (!materials.empty()) c = c * materials[0].color;
-  ctx.FillConvex(tex, ShapeOutline(shape, bounds, cornerRadius), bounds, c, flipX, flipY);
+  ctx.FillShape(tex ? ShapeKind::Rectangle : shape, bounds, cornerRadius, c, tex, flipX, flipY);
 }
 
 bool SpriteRenderer::SetAnimatedFloat(std::string_view property, float value) {

@@ -29,9 +29,13 @@ struct DrawContext {
   void Quad(TextureHandle texture, Vec2 min, Vec2 max, float u0, float v0, float u1, float v1, Color color);
   // Device pixels per local unit along x.
   float PixelScale() const;
+  // Fills `bounds` with a shape in one colour (or a picture, when `texture` is given), cut to
+  // `clip` when one is given (a convex polygon, such as the filled part of an image). Rounded
+  // rectangles and ellipses are drawn as quads of a smooth-edged mask of the device's.
+  void FillShape(ShapeKind kind, Rect bounds, float cornerRadius, Color color, TextureHandle texture = 0,
+                 bool flipX = false, bool flipY = false, const std::vector<Vec2>* clip = nullptr);
 };
 
-enum class ShapeKind { None, Rectangle, RoundedRectangle, Ellipse };
 bool EnumFromString(std::string_view s, ShapeKind& out);
 // The outline of a shape filling `bounds`, counter-clockwise; convex.
 std::vector<Vec2> ShapeOutline(ShapeKind kind, Rect bounds, float cornerRadius);

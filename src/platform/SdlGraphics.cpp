@@ -106,8 +106,61 @@ TextureHandle SdlGraphics::AddTexture(SDL_Texture* t) {
   return static_cast<TextureHandle>(textures_.size());
 }
 
+bool SdlGraphics::DrawQuickQuad(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni) {
+  static const int kFan[6] = {0, 1, 2, 0, 2, 3};
+  if (n != 4 || ni != 6 || !std::equal(idx, idx + 6, kFan)) return false;
+  for (int i = 0; i < 4; ++i) {
+    const Vertex2D &a = v[i], &b = v[(i + 1) % 4];
+    if (!(a.color == v[0].color)) return false;
+    // Edges alternate between vertical and horizontal, and so do the texture coordinates.
+    bool vertical = a.x == b.x && a.u == b.u, horizontal = a.y == b.y && a.v == b.v;
+    if (vertical == horizontal) return false;
+  }
+  const Vertex2D& p = v[0];
+  const Vertex2D& q = v[2];  // the opposite corner
+  SDL_FRect dst{std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+  if (dst.w <= 0 || dst.h <= 0) return true;
+  const Color& c = p.color;
+  if (texture == 0) {
+    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_RenderFillRectF(renderer_, &dst);
+    return true;
+  }
+  Uint8 mod[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  if (maskPixels_.contains(texture) && (mod[0] & mod[1] & mod[2] & mod[3]) != 255) {
+    Uint32 argb = Uint32(mod[3]) << 24 | Uint32(mod[0]) << 16 | Uint32(mod[1]) << 8 | mod[2];
+    if (TextureHandle tinted = TintedMask(texture, argb)) {
+      texture = tinted;
+      mod[0] = mod[1] = mod[2] = mod[3] = 255;
+    }
+  }
+  SDL_Texture* t = TextureOf(texture);
+  if (!t) return true;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  float uLeft = p.x <= q.x ? p.u : q.u, uRight = p.x <= q.x ? q.u : p.u;
+  float vTop = p.y <= q.y ? p.v : q.v, vBottom = p.y <= q.y ? q.v : p.v;
+  float sx = std::min(uLeft, uRight) * tw, sy = std::min(vTop, vBottom) * th;
+  float sw = std::fabs(uRight - uLeft) * tw, sh = std::fabs(vBottom - vTop) * th;
+  auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
+  if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh)) return false;
+  SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)), static_cast<int>(std::lround(sw)),
+               static_cast<int>(std::lround(sh))};
+  // Within a pixel of the picture's own size: copy it unscaled, which is much cheaper.
+  if (std::fabs(dst.w - src.w) < 1 && std::fabs(dst.h - src.h) < 1) {
+    dst = {std::round(dst.x + (dst.w - src.w) / 2), std::round(dst.y + (dst.h - src.h) / 2), static_cast<float>(src.w),
+           static_cast<float>(src.h)};
+  }
+  int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(t, mod[0], mod[1], mod[2]);
+  SDL_SetTextureAlphaMod(t, mod[3]);
+  SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  return true;
+}
+
 void SdlGraphics::DrawTriangles(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni) {
   if (n <= 0 || ni <= 0) return;
+  if (DrawQuickQuad(texture, v, n, idx, ni)) return;
   std::vector<SDL_Vertex> sv(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     sv[i].position = {v[i].x, v[i].y};
@@ -213,6 +266,76 @@ GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t c
   SDL_FreeSurface(s);
   fp.glyphs.emplace(ch, img);
   return img;
+}
+
+TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
+  if ((kind != ShapeKind::RoundedRectangle && kind != ShapeKind::Ellipse) || w <= 0 || h <= 0) return {};
+  radius = kind == ShapeKind::Ellipse ? 0 : std::clamp(radius, 0, std::min(w, h) / 2);
+  auto key = std::make_tuple(static_cast<int>(kind), w, h, radius);
+  if (auto it = masks_.find(key); it != masks_.end()) return it->second;
+  // Shapes are scaled through many sizes by animations; past this many the cache starts again.
+  if (masks_.size() >= 512) {
+    for (auto& [k, info] : masks_) DropTexture(info.handle);
+    for (auto& [k, h] : tintedMasks_) DropTexture(h);
+    masks_.clear();
+    maskPixels_.clear();
+    tintedMasks_.clear();
+  }
+  std::vector<Uint32> px(static_cast<size_t>(w) * h);
+  const float cx = w / 2.0f, cy = h / 2.0f;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d;  // d: distance outside the edge, in pixels
+      if (kind == ShapeKind::Ellipse) {
+        float nx = dx / cx, ny = dy / cy, f = std::sqrt(nx * nx + ny * ny);
+        float grad = f > 0 ? std::sqrt(nx * nx / (cx * cx) + ny * ny / (cy * cy)) / f : 1 / std::min(cx, cy);
+        d = (f - 1) / grad;
+      } else {
+        float qx = std::fabs(dx) - (cx - radius), qy = std::fabs(dy) - (cy - radius);
+        float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+      }
+      float a = std::clamp(0.5f - d, 0.0f, 1.0f);
+      px[static_cast<size_t>(y) * w + x] = (static_cast<Uint32>(std::lround(a * 255)) << 24) | 0xFFFFFFu;
+    }
+  }
+  TextureInfo info;
+  if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)) {
+    SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+    info = {AddTexture(t), w, h};
+    maskPixels_.emplace(info.handle, std::move(px));
+  }
+  masks_.emplace(key, info);
+  return info;
+}
+
+void SdlGraphics::DropTexture(TextureHandle h) {
+  if (SDL_Texture* t = TextureOf(h)) {
+    SDL_DestroyTexture(t);
+    textures_[h - 1] = nullptr;
+  }
+}
+
+TextureHandle SdlGraphics::TintedMask(TextureHandle mask, uint32_t argb) {
+  auto key = std::make_pair(mask, argb);
+  if (auto it = tintedMasks_.find(key); it != tintedMasks_.end()) return it->second;
+  if (tintedMasks_.size() >= 1024) {
+    for (auto& [k, h] : tintedMasks_) DropTexture(h);
+    tintedMasks_.clear();
+  }
+  const auto& src = maskPixels_.at(mask);
+  int w = 0, h = 0;
+  SDL_QueryTexture(TextureOf(mask), nullptr, nullptr, &w, &h);
+  std::vector<Uint32> px(src.size());
+  const Uint32 alpha = argb >> 24, rgb = argb & 0xFFFFFFu;
+  for (size_t i = 0; i < src.size(); ++i) px[i] = (((src[i] >> 24) * alpha + 127) / 255) << 24 | rgb;
+  TextureHandle handle = 0;
+  if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)) {
+    SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+    handle = AddTexture(t);
+  }
+  tintedMasks_.emplace(key, handle);
+  return handle;
 }
 
 bool SdlGraphics::SavePng(const std::string& path) {

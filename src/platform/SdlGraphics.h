@@ -42,6 +42,7 @@ class SdlGraphics : public GraphicsDevice {
                      int indexCount) override;
   TextureInfo Texture(const std::string& resourcePath) override;
   GlyphImage Glyph(std::string_view family, int pixelSize, char32_t ch) override;
+  TextureInfo ShapeMask(ShapeKind kind, int width, int height, int cornerRadius) override;
   bool SavePng(const std::string& path) override;
   void Present() override;
 
@@ -52,6 +53,9 @@ class SdlGraphics : public GraphicsDevice {
   SdlGraphics(SDL_Renderer* renderer, SDL_Surface* surface, SdlFonts* fonts, std::filesystem::path root);
   SDL_Texture* TextureOf(TextureHandle h) const;
   TextureHandle AddTexture(SDL_Texture* t);
+  // An axis-aligned quad of one colour drawn as a plain copy or fill (the software renderer's
+  // fast paths); false when the triangles are not such a quad.
+  bool DrawQuickQuad(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni);
 
   struct Page {
     TextureHandle texture = 0;
@@ -69,6 +73,13 @@ class SdlGraphics : public GraphicsDevice {
   std::vector<SDL_Texture*> textures_;  // handle - 1
   std::map<std::string, TextureInfo, std::less<>> pictures_;
   std::map<std::pair<std::string, int>, FontPages> glyphPages_;
+  std::map<std::tuple<int, int, int, int>, TextureInfo> masks_;
+  // A mask's pixels, and its copies with a colour baked in: the software renderer blends a
+  // plain picture several times faster than one it has to tint on the way.
+  std::map<TextureHandle, std::vector<uint32_t>> maskPixels_;
+  std::map<std::pair<TextureHandle, uint32_t>, TextureHandle> tintedMasks_;
+  TextureHandle TintedMask(TextureHandle mask, uint32_t argb);
+  void DropTexture(TextureHandle h);
   size_t glyphCount_ = 0;
 };
 

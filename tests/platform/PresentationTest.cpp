@@ -239,6 +239,35 @@ TEST(PresentationTest, MaterialTextureOffsetScrollsAndWraps) {
   ExpectColor(device->PixelAt(65, 50), {1, 0, 0}, "second repeat, red");
 }
 
+TEST(PresentationTest, TurnedShapesKeepTheirShape) {
+  Engine engine;
+  SdlGraphics* device = InstallOffscreenGraphics(engine, 100, 100);
+  GameObject* cam = engine.CreateObject("Kamera");
+  cam->transform().setLocalPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<Camera>();
+  camera->orthographicSize = 1;  // 50 pixels per unit, centre (50, 50)
+  camera->backgroundColor = {0, 0, 0, 1};
+  GameObject* bar = engine.CreateObject("Bar");
+  auto* s = bar->AddComponent<SpriteRenderer>();
+  s->shape = ShapeKind::RoundedRectangle;
+  s->size = {1.6f, 0.4f};
+  s->cornerRadius = 0.2f;
+  s->color = {0, 1, 0, 1};
+  for (ShapeKind kind : {ShapeKind::RoundedRectangle, ShapeKind::Rectangle}) {
+    s->shape = kind;
+    bar->transform().setLocalEulerAngles({0, 0, 90});  // now standing upright
+    ASSERT_TRUE(Presentation::Of(engine).Render());
+    ExpectColor(device->PixelAt(50, 20), {0, 1, 0}, "up the turned bar");
+    ExpectColor(device->PixelAt(80, 50), {0, 0, 0}, "where the unturned bar would reach");
+    bar->transform().setLocalEulerAngles({0, 0, 0});
+    ASSERT_TRUE(Presentation::Of(engine).Render());
+    ExpectColor(device->PixelAt(80, 50), {0, 1, 0}, "along the bar");
+  }
+  s->shape = ShapeKind::RoundedRectangle;
+  ASSERT_TRUE(Presentation::Of(engine).Render());
+  ExpectColor(device->PixelAt(11, 41), {0, 0, 0}, "outside the rounded end");
+}
+
 class TextTest : public ::testing::Test {
  protected:
   Engine engine;
