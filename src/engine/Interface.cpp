@@ -13,7 +13,7 @@ namespace bamboo {
 BAMBOO_REGISTER_COMPONENT(Canvas);
 BAMBOO_REGISTER_COMPONENT(CanvasScaler);
 BAMBOO_REGISTER_COMPONENT(RectTransform);
-BAMBOO_REGISTER_COMPONENT(Image);
+BAMBOO_REGISTER_COMPONENT(UiImage);
 
 bool EnumFromString(std::string_view s, RenderMode& out) {
   if (s == "ScreenSpaceOverlay") out = RenderMode::ScreenSpaceOverlay;
@@ -113,12 +113,12 @@ constexpr float kPi = 3.14159265358979323846f;
 
 }  // namespace
 
-void Image::Bind(FieldBinder& b) {
+void UiImage::Bind(FieldBinder& b) {
   b("color", color)("sprite", sprite)("shape", shape)("cornerRadius", cornerRadius)("type", type);
   b("fillMethod", fillMethod)("fillOrigin", fillOrigin)("fillAmount", fillAmount)("fillClockwise", fillClockwise);
 }
 
-void Image::DrawIn(DrawContext& ctx, Rect r) {
+void UiImage::DrawIn(DrawContext& ctx, Rect r) {
   TextureHandle tex = sprite.empty() ? 0 : ctx.device.Texture(sprite).handle;
   if (!sprite.empty() && tex == 0 && shape == ShapeKind::None) return;
   ShapeKind kind = tex ? ShapeKind::Rectangle : shape;
@@ -172,7 +172,7 @@ void Image::DrawIn(DrawContext& ctx, Rect r) {
   ctx.FillShape(kind, r, cornerRadius, color, tex, false, false, &poly);
 }
 
-bool Image::SetAnimatedFloat(std::string_view property, float value) {
+bool UiImage::SetAnimatedFloat(std::string_view property, float value) {
   if (property == "fillAmount") {
     fillAmount = value;
     return true;
@@ -180,7 +180,7 @@ bool Image::SetAnimatedFloat(std::string_view property, float value) {
   return Graphic::SetAnimatedFloat(property, value);
 }
 
-bool Image::GetAnimatedFloat(std::string_view property, float& value) const {
+bool UiImage::GetAnimatedFloat(std::string_view property, float& value) const {
   if (property == "fillAmount") {
     value = fillAmount;
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Interface elements: a canvas, its scaler, rectangles anchored in their parent's rectangle, and
-// the graphics drawn in them (images here, interface texts in Text.h).
+// the graphics drawn in them (images here, interface texts in Text.h). The image component is
+// UiImage, apart from the in-memory picture Image of engine/Image.h.
 //
 // A canvas is drawn over the whole screen (ScreenSpaceOverlay), over its camera's viewport at
 // planeDistance in front of it (ScreenSpaceCamera), or as a flat object in the world (WorldSpace).
@@ -81,8 +82,8 @@ bool EnumFromString(std::string_view s, FillMethod& out);
 // images show the part given by fillAmount: Horizontal from the left (fillOrigin 0) or right (1),
 // Vertical from the bottom (0) or top (1), Radial360 around the centre starting at the bottom (0),
 // right (1), top (2) or left (3), clockwise unless fillClockwise is false.
-class Image : public Graphic {
-  BAMBOO_COMPONENT(Image)
+class UiImage : public Graphic {
+  BAMBOO_COMPONENT(UiImage)
  public:
   std::string sprite;
   ShapeKind shape = ShapeKind::None;

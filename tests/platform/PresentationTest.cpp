@@ -153,7 +153,7 @@ TEST(PresentationTest, FilledImagesAndCanvasScaling) {
   GameObject* bar = engine.CreateObject("Bar", canvasObject);
   auto* rt = bar->AddComponent<RectTransform>();
   rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-  auto* image = bar->AddComponent<Image>();
+  auto* image = bar->AddComponent<UiImage>();
   image->color = {1, 0, 0, 1};
   image->type = ImageType::Filled;
   image->fillAmount = 0.5f;
@@ -161,7 +161,7 @@ TEST(PresentationTest, FilledImagesAndCanvasScaling) {
   GameObject* dial = engine.CreateObject("Dial", canvasObject);
   auto* rt2 = dial->AddComponent<RectTransform>();
   rt2->anchorMin = rt2->anchorMax = rt2->pivot = {1, 1};
-  auto* radial = dial->AddComponent<Image>();
+  auto* radial = dial->AddComponent<UiImage>();
   radial->color = {0, 1, 0, 1};
   radial->type = ImageType::Filled;
   radial->fillMethod = FillMethod::Radial360;
