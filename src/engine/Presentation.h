@@ -37,6 +37,8 @@ class Presentation {
   Color ambientLight = {1, 1, 1, 1};
   // Frames per second the window paces to; -1 or 0: the default of 60.
   int targetFrameRate = -1;
+  // The screen never dims or sleeps while the game runs.
+  bool keepScreenOn = false;
 
   // Sorting layers in drawing order; "Default" is always present.
   const std::vector<std::string>& sortingLayers() const { return sortingLayers_; }

@@ -135,9 +135,17 @@ int GameWindow::Run() {
   Presentation& presentation = Presentation::Of(engine_);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  bool screenSaverOff = false;
   while (!engine_.quitRequested()) {
     HandleEvents();
     if (engine_.quitRequested()) break;
+    if (presentation.keepScreenOn != screenSaverOff) {
+      screenSaverOff = presentation.keepScreenOn;
+      if (screenSaverOff)
+        SDL_DisableScreenSaver();
+      else
+        SDL_EnableScreenSaver();
+    }
     Uint64 now = SDL_GetPerformanceCounter();
     engine_.Step(static_cast<double>(now - last) / frequency);
     last = now;
