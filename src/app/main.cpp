@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -10,9 +11,14 @@
 #include "engine/SceneManager.h"
 #include "platform/CommandLine.h"
 #include "platform/FileDataFolder.h"
+#include "platform/GameWindow.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/PlatformServices.h"
+#include "platform/PresentationVerbs.h"
 #include "platform/RunnerScript.h"
+#include "platform/SdlFonts.h"
+#include "platform/SdlGraphics.h"
+#include "platform/SdlAudio.h"
 #include "platform/SystemClock.h"
 
 using namespace bamboo;
@@ -47,11 +53,6 @@ int main(int argc, char** argv) {
     script = std::move(*parsed);
   }
 
-  if (!cl->headless) {
-    std::cerr << "bamboo: the window is not available yet; run with --headless\n";
-    return 1;
-  }
-
   std::filesystem::path dataDir = cl->dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(cl->dataDir);
   if (dataDir.empty()) {
     std::cerr << "bamboo: no data folder: set XDG_DATA_HOME or HOME, or give --data-dir DIR\n";
@@ -69,10 +70,26 @@ int main(int argc, char** argv) {
   SetLocalTimeZone(std::make_shared<SystemTimeZone>());
   InstallPlatformServices(engine, dataDir, cl->seed ? *cl->seed : std::random_device{}());
   engine.time().SetNow(cl->clock.empty() ? SystemLocalNow() : *DateTime::ParseIso(cl->clock));
+  // Headless keeps the engine's null output and fake microphone.
+  if (!cl->headless) InstallSdlAudio(engine);
+
+  // The drawing device exists before the first scene loads, so the screen size is known then.
+  InstallFonts(engine);
+  std::unique_ptr<GameWindow> window;
+  if (cl->headless) {
+    if (!InstallOffscreenGraphics(engine, GameWindow::kDefaultWidth, GameWindow::kDefaultHeight)) return 1;
+  } else {
+    window = std::make_unique<GameWindow>(engine);
+    if (!window->Open()) return 1;
+  }
+
   if (!engine.scenes().LoadBuildTable() || !engine.scenes().LoadSceneNow(0)) {
     std::cerr << "bamboo: " << engine.scenes().lastError() << "\n";
     return 1;
   }
+  if (window) return window->Run();
+
   HeadlessRunner runner(engine, std::cout);
+  InstallPresentationVerbs(runner, engine);
   return runner.Run(cl->seconds, script, cl->dump);
 }

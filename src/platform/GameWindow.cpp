@@ -1,0 +1,165 @@
+#include "platform/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Presentation.h"
+#include "platform/SdlFonts.h"
+#include "platform/SdlGraphics.h"
+
+namespace bamboo {
+
+namespace {
+
+// The game's name of a key; empty for keys the game does not know.
+std::string KeyName(const SDL_Keysym& k) {
+  if (k.scancode == SDL_SCANCODE_AC_BACK || k.sym == SDLK_ESCAPE) return "escape";
+  if (k.sym >= SDLK_a && k.sym <= SDLK_z) return std::string(1, static_cast<char>('a' + (k.sym - SDLK_a)));
+  if (k.sym >= SDLK_0 && k.sym <= SDLK_9) return std::string(1, static_cast<char>('0' + (k.sym - SDLK_0)));
+  switch (k.sym) {
+    case SDLK_SPACE: return "space";
+    case SDLK_RETURN: return "return";
+    case SDLK_BACKSPACE: return "backspace";
+    case SDLK_TAB: return "tab";
+    case SDLK_LEFT: return "left";
+    case SDLK_RIGHT: return "right";
+    case SDLK_UP: return "up";
+    case SDLK_DOWN: return "down";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+GameWindow::GameWindow(Engine& engine) : engine_(engine) {}
+
+GameWindow::~GameWindow() {
+  // The renderer goes before its window.
+  if (device_) engine_.SetService<GraphicsDevice>(std::unique_ptr<GraphicsDevice>());
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool GameWindow::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "bamboo: cannot open a window (" << SDL_GetError() << "); run with --headless\n";
+    return false;
+  }
+  videoStarted_ = true;
+  window_ = SDL_CreateWindow("Bamboo House", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                             kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    std::cerr << "bamboo: cannot open a window (" << SDL_GetError() << ")\n";
+    return false;
+  }
+  SdlFonts* fonts = dynamic_cast<SdlFonts*>(engine_.Service<FontLibrary>());
+  if (!fonts) fonts = InstallFonts(engine_);
+  auto dev = SdlGraphics::ForWindow(window_, fonts, engine_.resourceRoot());
+  if (!dev) {
+    std::cerr << "bamboo: cannot draw in the window (" << SDL_GetError() << ")\n";
+    return false;
+  }
+  device_ = dev.get();
+  engine_.SetService<GraphicsDevice>(std::move(dev));
+  Presentation::Of(engine_).SetScreenSize(device_->width(), device_->height());
+  return true;
+}
+
+void GameWindow::HandleEvents() {
+  Input& input = Input::Of(engine_);
+  // Window coordinates to game screen pixels: drawable pixels (high-DPI screens have more of
+  // them than window units), y up from the bottom.
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const float dw = static_cast<float>(device_->width()), dh = static_cast<float>(device_->height());
+  auto fromWindow = [&](float x, float y) {
+    return Vec2{x * dw / std::max(1, ww), dh - y * dh / std::max(1, wh)};
+  };
+  auto fromFinger = [&](float x, float y) { return Vec2{x * dw, dh - y * dh}; };
+
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        engine_.Quit();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          input.QueuePointerDown(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          input.QueuePointerUp(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          input.QueuePointerMove(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+      case SDL_FINGERDOWN:
+        if (finger_ < 0) {
+          finger_ = static_cast<long long>(e.tfinger.fingerId);
+          input.QueuePointerDown(fromFinger(e.tfinger.x, e.tfinger.y));
+        }
+        break;
+      case SDL_FINGERMOTION:
+        if (static_cast<long long>(e.tfinger.fingerId) == finger_)
+          input.QueuePointerMove(fromFinger(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERUP:
+        if (static_cast<long long>(e.tfinger.fingerId) == finger_) {
+          finger_ = -1;
+          input.QueuePointerUp(fromFinger(e.tfinger.x, e.tfinger.y));
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat) break;
+        if (std::string name = KeyName(e.key.keysym); !name.empty()) {
+          if (e.type == SDL_KEYDOWN) input.QueueKeyDown(name);
+          else input.QueueKeyUp(name);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+int GameWindow::Run() {
+  if (!window_ || !device_) return 1;
+  Presentation& presentation = Presentation::Of(engine_);
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool screenSaverOff = false;
+  while (!engine_.quitRequested()) {
+    HandleEvents();
+    if (engine_.quitRequested()) break;
+    if (presentation.keepScreenOn != screenSaverOff) {
+      screenSaverOff = presentation.keepScreenOn;
+      if (screenSaverOff)
+        SDL_DisableScreenSaver();
+      else
+        SDL_EnableScreenSaver();
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    engine_.Step(static_cast<double>(now - last) / frequency);
+    last = now;
+    presentation.Render(device_);
+    device_->Present();
+
+    // Pacing: sleep out the rest of this frame's share of a second.
+    int fps = presentation.targetFrameRate > 0 ? presentation.targetFrameRate : 60;
+    double frame = 1.0 / std::clamp(fps, 1, 1000);
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+  }
+  engine_.Quit();
+  return 0;
+}
+
+}  // namespace bamboo

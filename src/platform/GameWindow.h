@@ -1,0 +1,40 @@
+#pragma once
+// The game in a window: SDL2, portrait 540 x 960 by default, resizable. Mouse and touch drive the
+// pointer (the first finger only), keys reach the game, Escape and the phone's back key are the
+// Back key. Frames are paced to the target frame rate; closing the window quits the game.
+#include <memory>
+
+struct SDL_Window;
+
+namespace bamboo {
+
+class Engine;
+class SdlGraphics;
+
+class GameWindow {
+ public:
+  static constexpr int kDefaultWidth = 540;
+  static constexpr int kDefaultHeight = 960;
+
+  explicit GameWindow(Engine& engine);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Opens the window and installs its drawing device; false (with a message on stderr) when no
+  // display can be reached. Open it before the first scene loads, so the screen size is known.
+  bool Open();
+  // Runs frames until the window is closed or the game quits. Returns the exit status.
+  int Run();
+
+ private:
+  void HandleEvents();
+
+  Engine& engine_;
+  SDL_Window* window_ = nullptr;
+  SdlGraphics* device_ = nullptr;
+  bool videoStarted_ = false;
+  long long finger_ = -1;  // the finger that drives the pointer
+};
+
+}  // namespace bamboo

@@ -1,0 +1,106 @@
+#include "platform/PresentationVerbs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/Presentation.h"
+#include "platform/HeadlessRunner.h"
+
+namespace bamboo {
+
+namespace {
+
+// The collider's centre in world space.
+std::optional<Vec3> ColliderCentre(GameObject* o) {
+  const Affine m = o->transform().worldMatrix();
+  for (const auto& c : o->components()) {
+    if (!c->enabled()) continue;
+    if (auto* b = dynamic_cast<BoxCollider*>(c.get())) return m.Apply(b->center);
+    if (auto* s = dynamic_cast<SphereCollider*>(c.get())) return m.Apply(s->center);
+    if (auto* k = dynamic_cast<CircleCollider2D*>(c.get())) return m.Apply({k->offset.x, k->offset.y, 0});
+    if (auto* q = dynamic_cast<BoxCollider2D*>(c.get())) return m.Apply({q->offset.x, q->offset.y, 0});
+  }
+  return std::nullopt;
+}
+
+Vec2 FromScreenshot(Engine& engine, const ScriptCommand& c) {
+  float x = std::stof(c.args[0]), y = std::stof(c.args[1]);
+  return {x, static_cast<float>(Presentation::Of(engine).screenHeight()) - y};
+}
+
+}  // namespace
+
+std::optional<Vec2> TapPoint(Engine& engine, std::string_view name) {
+  std::optional<Vec3> centre;
+  GameObject* target = nullptr;
+  for (GameObject* o : engine.FindAllNamed(name)) {
+    if (!o->activeInHierarchy()) continue;
+    if ((centre = ColliderCentre(o))) {
+      target = o;
+      break;
+    }
+  }
+  if (!target) {
+    Log::Warning("tap: no active collider named '" + std::string(name) + "'");
+    return std::nullopt;
+  }
+  auto cams = Camera::AllCameras(engine);
+  for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
+    Camera* cam = *it;
+    if (!cam->SeesLayer(target->layer())) continue;
+    Vec3 s = cam->WorldToScreenPoint(*centre);
+    if (s.z < cam->nearClipPlane || s.z > cam->farClipPlane || !cam->pixelRect().Contains({s.x, s.y})) continue;
+    return Vec2{s.x, s.y};
+  }
+  Log::Warning("tap: '" + std::string(name) + "' is not seen by any camera");
+  return std::nullopt;
+}
+
+void InstallPresentationVerbs(HeadlessRunner& runner, Engine& engine) {
+  runner.SetHandler("tap", [&engine](const ScriptCommand& c) {
+    if (auto p = TapPoint(engine, c.args[0])) {
+      Input& in = Input::Of(engine);
+      in.QueuePointerMove(*p);
+      in.QueuePointerDown(*p);
+      in.QueuePointerUp(*p);
+    }
+  });
+  runner.SetHandler("press", [&engine](const ScriptCommand& c) {
+    Input& in = Input::Of(engine);
+    Vec2 p = FromScreenshot(engine, c);
+    in.QueuePointerMove(p);
+    in.QueuePointerDown(p);
+  });
+  runner.SetHandler("move", [&engine](const ScriptCommand& c) {
+    Input::Of(engine).QueuePointerMove(FromScreenshot(engine, c));
+  });
+  runner.SetHandler("release", [&engine](const ScriptCommand& c) {
+    Input& in = Input::Of(engine);
+    Vec2 p = FromScreenshot(engine, c);
+    in.QueuePointerMove(p);
+    in.QueuePointerUp(p);
+  });
+  runner.SetHandler("key", [&engine](const ScriptCommand& c) {
+    std::string key = c.args[0];
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    if (key == "back") key = std::string(Input::kBackKey);
+    Input& in = Input::Of(engine);
+    in.QueueKeyDown(key);
+    in.QueueKeyUp(key);
+  });
+  runner.SetHandler("screenshot", [&engine](const ScriptCommand& c) {
+    std::filesystem::path file(c.args[0]);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (Presentation::Of(engine).CaptureScreenshot(file.string())) Log::Info("screenshot: " + file.string());
+  });
+}
+
+}  // namespace bamboo

@@ -1,0 +1,374 @@
+#include "platform/SdlGraphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Presentation.h"
+#include "platform/SdlFonts.h"
+
+namespace bamboo {
+
+namespace {
+
+constexpr int kPageSize = 512;
+// Past this many cached glyph pictures (texts scaled through many sizes) the pages start again.
+constexpr size_t kMaxGlyphs = 20000;
+
+Uint8 Byte(float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, SDL_Surface* surface, SdlFonts* fonts, std::filesystem::path root)
+    : renderer_(renderer), surface_(surface), fonts_(fonts), root_(std::move(root)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlGraphics> SdlGraphics::Offscreen(int width, int height, SdlFonts* fonts,
+                                                    std::filesystem::path resourceRoot) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    Log::Error(std::string("graphics: cannot make an offscreen surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) {
+    Log::Error(std::string("graphics: cannot make a software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<SdlGraphics>(new SdlGraphics(r, surface, fonts, std::move(resourceRoot)));
+}
+
+std::unique_ptr<SdlGraphics> SdlGraphics::ForWindow(SDL_Window* window, SdlFonts* fonts,
+                                                    std::filesystem::path resourceRoot) {
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    Log::Error(std::string("graphics: cannot make a renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<SdlGraphics>(new SdlGraphics(r, nullptr, fonts, std::move(resourceRoot)));
+}
+
+SdlGraphics::~SdlGraphics() {
+  for (SDL_Texture* t : textures_)
+    if (t) SDL_DestroyTexture(t);
+  SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+int SdlGraphics::width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int SdlGraphics::height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void SdlGraphics::Clear(Color c) {
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_RenderClear(renderer_);
+}
+
+void SdlGraphics::SetClip(IntRect r) {
+  if (r.width <= 0 || r.height <= 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect rect{r.x, r.y, r.width, r.height};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlGraphics::FillRect(IntRect r, Color c) {
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_Rect rect{r.x, r.y, r.width, r.height};
+  SDL_RenderFillRect(renderer_, &rect);
+}
+
+SDL_Texture* SdlGraphics::TextureOf(TextureHandle h) const {
+  return h > 0 && h <= textures_.size() ? textures_[h - 1] : nullptr;
+}
+
+TextureHandle SdlGraphics::AddTexture(SDL_Texture* t) {
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  textures_.push_back(t);
+  return static_cast<TextureHandle>(textures_.size());
+}
+
+bool SdlGraphics::DrawQuickQuad(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni) {
+  static const int kFan[6] = {0, 1, 2, 0, 2, 3};
+  if (n != 4 || ni != 6 || !std::equal(idx, idx + 6, kFan)) return false;
+  for (int i = 0; i < 4; ++i) {
+    const Vertex2D &a = v[i], &b = v[(i + 1) % 4];
+    if (!(a.color == v[0].color)) return false;
+    // Edges alternate between vertical and horizontal, and so do the texture coordinates.
+    bool vertical = a.x == b.x && a.u == b.u, horizontal = a.y == b.y && a.v == b.v;
+    if (vertical == horizontal) return false;
+  }
+  const Vertex2D& p = v[0];
+  const Vertex2D& q = v[2];  // the opposite corner
+  SDL_FRect dst{std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+  if (dst.w <= 0 || dst.h <= 0) return true;
+  const Color& c = p.color;
+  if (texture == 0) {
+    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_RenderFillRectF(renderer_, &dst);
+    return true;
+  }
+  Uint8 mod[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  if (maskPixels_.contains(texture) && (mod[0] & mod[1] & mod[2] & mod[3]) != 255) {
+    Uint32 argb = Uint32(mod[3]) << 24 | Uint32(mod[0]) << 16 | Uint32(mod[1]) << 8 | mod[2];
+    if (TextureHandle tinted = TintedMask(texture, argb)) {
+      texture = tinted;
+      mod[0] = mod[1] = mod[2] = mod[3] = 255;
+    }
+  }
+  SDL_Texture* t = TextureOf(texture);
+  if (!t) return true;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  float uLeft = p.x <= q.x ? p.u : q.u, uRight = p.x <= q.x ? q.u : p.u;
+  float vTop = p.y <= q.y ? p.v : q.v, vBottom = p.y <= q.y ? q.v : p.v;
+  float sx = std::min(uLeft, uRight) * tw, sy = std::min(vTop, vBottom) * th;
+  float sw = std::fabs(uRight - uLeft) * tw, sh = std::fabs(vBottom - vTop) * th;
+  auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
+  if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh)) return false;
+  SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)), static_cast<int>(std::lround(sw)),
+               static_cast<int>(std::lround(sh))};
+  // Within a pixel of the picture's own size: copy it unscaled, which is much cheaper.
+  if (std::fabs(dst.w - src.w) < 1 && std::fabs(dst.h - src.h) < 1) {
+    dst = {std::round(dst.x + (dst.w - src.w) / 2), std::round(dst.y + (dst.h - src.h) / 2), static_cast<float>(src.w),
+           static_cast<float>(src.h)};
+  }
+  int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(t, mod[0], mod[1], mod[2]);
+  SDL_SetTextureAlphaMod(t, mod[3]);
+  SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  return true;
+}
+
+void SdlGraphics::DrawTriangles(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni) {
+  if (n <= 0 || ni <= 0) return;
+  if (DrawQuickQuad(texture, v, n, idx, ni)) return;
+  std::vector<SDL_Vertex> sv(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    sv[i].position = {v[i].x, v[i].y};
+    sv[i].color = {Byte(v[i].color.r), Byte(v[i].color.g), Byte(v[i].color.b), Byte(v[i].color.a)};
+    sv[i].tex_coord = {v[i].u, v[i].v};
+  }
+  SDL_RenderGeometry(renderer_, TextureOf(texture), sv.data(), n, idx, ni);
+}
+
+TextureInfo SdlGraphics::Texture(const std::string& path) {
+  if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+  TextureInfo info;
+  for (const char* ext : {"", ".png", ".jpg"}) {
+    std::filesystem::path file = root_ / (path + ext);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) {
+      Log::Error("graphics: cannot read " + file.string() + ": " + IMG_GetError());
+      break;
+    }
+    if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
+      info = {AddTexture(t), s->w, s->h};
+    }
+    SDL_FreeSurface(s);
+    break;
+  }
+  if (info.handle == 0) Log::Warning("graphics: no picture '" + path + "' in resources");
+  pictures_.emplace(path, info);
+  return info;
+}
+
+GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t ch) {
+  auto key = std::make_pair(std::string(family), pixelSize);
+  auto pagesIt = glyphPages_.find(key);
+  if (pagesIt != glyphPages_.end()) {
+    if (auto g = pagesIt->second.glyphs.find(ch); g != pagesIt->second.glyphs.end()) return g->second;
+  }
+  if (glyphCount_ >= kMaxGlyphs) {
+    for (auto& [k, fp] : glyphPages_)
+      for (Page& p : fp.pages)
+        if (SDL_Texture* t = TextureOf(p.texture)) {
+          SDL_DestroyTexture(t);
+          textures_[p.texture - 1] = nullptr;
+        }
+    glyphPages_.clear();
+    glyphCount_ = 0;
+  }
+  FontPages& fp = glyphPages_[key];
+  GlyphImage img;
+  ++glyphCount_;
+  TTF_Font* font = fonts_ ? fonts_->Font(family, pixelSize) : nullptr;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+  if (!font || !TTF_GlyphIsProvided32(font, ch) || TTF_GlyphMetrics32(font, ch, &minx, &maxx, &miny, &maxy, &adv) != 0 ||
+      (maxx <= minx && maxy <= miny)) {
+    fp.glyphs.emplace(ch, img);
+    return img;
+  }
+  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* s = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (rendered) SDL_FreeSurface(rendered);
+  if (!s) {
+    fp.glyphs.emplace(ch, img);
+    return img;
+  }
+  // Shelf packing: glyphs fill a row left to right; a full row opens the next, a full page a new one.
+  Page* page = fp.pages.empty() ? nullptr : &fp.pages.back();
+  int pw = 0, ph = 0;
+  if (page) SDL_QueryTexture(TextureOf(page->texture), nullptr, nullptr, &pw, &ph);
+  if (page && page->x + s->w > pw) {
+    page->x = 0;
+    page->y += page->rowHeight + 1;
+    page->rowHeight = 0;
+  }
+  if (!page || page->y + s->h > ph || s->w > pw) {
+    pw = std::max(kPageSize, s->w);
+    ph = std::max(kPageSize, s->h);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+    if (!t) {
+      SDL_FreeSurface(s);
+      fp.glyphs.emplace(ch, img);
+      return img;
+    }
+    std::vector<Uint32> clear(static_cast<size_t>(pw) * ph, 0);
+    SDL_UpdateTexture(t, nullptr, clear.data(), pw * 4);
+    fp.pages.push_back({AddTexture(t), 0, 0, 0});
+    page = &fp.pages.back();
+  }
+  SDL_Rect dst{page->x, page->y, s->w, s->h};
+  SDL_UpdateTexture(TextureOf(page->texture), &dst, s->pixels, s->pitch);
+  img.texture = page->texture;
+  img.u0 = static_cast<float>(dst.x) / pw;
+  img.v0 = static_cast<float>(dst.y) / ph;
+  img.u1 = static_cast<float>(dst.x + dst.w) / pw;
+  img.v1 = static_cast<float>(dst.y + dst.h) / ph;
+  // The picture is a line of one glyph: its top is the font's ascent above the baseline.
+  img.left = 0;
+  img.top = TTF_FontAscent(font);
+  img.width = s->w;
+  img.height = s->h;
+  page->x += s->w + 1;
+  page->rowHeight = std::max(page->rowHeight, s->h);
+  SDL_FreeSurface(s);
+  fp.glyphs.emplace(ch, img);
+  return img;
+}
+
+TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
+  if ((kind != ShapeKind::RoundedRectangle && kind != ShapeKind::Ellipse) || w <= 0 || h <= 0) return {};
+  radius = kind == ShapeKind::Ellipse ? 0 : std::clamp(radius, 0, std::min(w, h) / 2);
+  auto key = std::make_tuple(static_cast<int>(kind), w, h, radius);
+  if (auto it = masks_.find(key); it != masks_.end()) return it->second;
+  // Shapes are scaled through many sizes by animations; past this many the cache starts again.
+  if (masks_.size() >= 512) {
+    for (auto& [k, info] : masks_) DropTexture(info.handle);
+    for (auto& [k, h] : tintedMasks_) DropTexture(h);
+    masks_.clear();
+    maskPixels_.clear();
+    tintedMasks_.clear();
+  }
+  std::vector<Uint32> px(static_cast<size_t>(w) * h);
+  const float cx = w / 2.0f, cy = h / 2.0f;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d;  // d: distance outside the edge, in pixels
+      if (kind == ShapeKind::Ellipse) {
+        float nx = dx / cx, ny = dy / cy, f = std::sqrt(nx * nx + ny * ny);
+        float grad = f > 0 ? std::sqrt(nx * nx / (cx * cx) + ny * ny / (cy * cy)) / f : 1 / std::min(cx, cy);
+        d = (f - 1) / grad;
+      } else {
+        float qx = std::fabs(dx) - (cx - radius), qy = std::fabs(dy) - (cy - radius);
+        float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+      }
+      float a = std::clamp(0.5f - d, 0.0f, 1.0f);
+      px[static_cast<size_t>(y) * w + x] = (static_cast<Uint32>(std::lround(a * 255)) << 24) | 0xFFFFFFu;
+    }
+  }
+  TextureInfo info;
+  if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)) {
+    SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+    info = {AddTexture(t), w, h};
+    maskPixels_.emplace(info.handle, std::move(px));
+  }
+  masks_.emplace(key, info);
+  return info;
+}
+
+void SdlGraphics::DropTexture(TextureHandle h) {
+  if (SDL_Texture* t = TextureOf(h)) {
+    SDL_DestroyTexture(t);
+    textures_[h - 1] = nullptr;
+  }
+}
+
+TextureHandle SdlGraphics::TintedMask(TextureHandle mask, uint32_t argb) {
+  auto key = std::make_pair(mask, argb);
+  if (auto it = tintedMasks_.find(key); it != tintedMasks_.end()) return it->second;
+  if (tintedMasks_.size() >= 1024) {
+    for (auto& [k, h] : tintedMasks_) DropTexture(h);
+    tintedMasks_.clear();
+  }
+  const auto& src = maskPixels_.at(mask);
+  int w = 0, h = 0;
+  SDL_QueryTexture(TextureOf(mask), nullptr, nullptr, &w, &h);
+  std::vector<Uint32> px(src.size());
+  const Uint32 alpha = argb >> 24, rgb = argb & 0xFFFFFFu;
+  for (size_t i = 0; i < src.size(); ++i) px[i] = (((src[i] >> 24) * alpha + 127) / 255) << 24 | rgb;
+  TextureHandle handle = 0;
+  if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)) {
+    SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+    handle = AddTexture(t);
+  }
+  tintedMasks_.emplace(key, handle);
+  return handle;
+}
+
+bool SdlGraphics::SavePng(const std::string& path) {
+  int w = width(), h = height();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) Log::Error("graphics: cannot write " + path + ": " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+Color SdlGraphics::PixelAt(int x, int y) const {
+  Uint32 px = 0;
+  SDL_Rect r{x, y, 1, 1};
+  SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+  return {((px >> 16) & 255) / 255.0f, ((px >> 8) & 255) / 255.0f, (px & 255) / 255.0f, ((px >> 24) & 255) / 255.0f};
+}
+
+void SdlGraphics::Present() {
+  if (!surface_) SDL_RenderPresent(renderer_);
+}
+
+SdlGraphics* InstallOffscreenGraphics(Engine& engine, int width, int height) {
+  SdlFonts* fonts = dynamic_cast<SdlFonts*>(engine.Service<FontLibrary>());
+  if (!fonts) fonts = InstallFonts(engine);
+  auto dev = SdlGraphics::Offscreen(width, height, fonts, engine.resourceRoot());
+  if (!dev) return nullptr;
+  SdlGraphics* raw = dev.get();
+  engine.SetService<GraphicsDevice>(std::move(dev));
+  Presentation::Of(engine).SetScreenSize(raw->width(), raw->height());
+  return raw;
+}
+
+}  // namespace bamboo

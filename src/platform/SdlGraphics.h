@@ -1,0 +1,89 @@
+#pragma once
+// The drawing device over an SDL renderer: a window's, or a software renderer on an offscreen
+// surface (headless runs, tests, benchmarks), which needs no display.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Graphics.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace bamboo {
+
+class Engine;
+class SdlFonts;
+
+class SdlGraphics : public GraphicsDevice {
+ public:
+  // An offscreen picture of the given size.
+  static std::unique_ptr<SdlGraphics> Offscreen(int width, int height, SdlFonts* fonts,
+                                                std::filesystem::path resourceRoot);
+  // Draws into a window; null (and a log line) when no renderer can be made for it.
+  static std::unique_ptr<SdlGraphics> ForWindow(SDL_Window* window, SdlFonts* fonts,
+                                                std::filesystem::path resourceRoot);
+  ~SdlGraphics() override;
+  SdlGraphics(const SdlGraphics&) = delete;
+  SdlGraphics& operator=(const SdlGraphics&) = delete;
+
+  int width() const override;
+  int height() const override;
+  void Clear(Color color) override;
+  void SetClip(IntRect rect) override;
+  void FillRect(IntRect rect, Color color) override;
+  void DrawTriangles(TextureHandle texture, const Vertex2D* vertices, int vertexCount, const int* indices,
+                     int indexCount) override;
+  TextureInfo Texture(const std::string& resourcePath) override;
+  GlyphImage Glyph(std::string_view family, int pixelSize, char32_t ch) override;
+  TextureInfo ShapeMask(ShapeKind kind, int width, int height, int cornerRadius) override;
+  bool SavePng(const std::string& path) override;
+  void Present() override;
+
+  // The colour of one pixel of what has been drawn (tests).
+  Color PixelAt(int x, int y) const;
+
+ private:
+  SdlGraphics(SDL_Renderer* renderer, SDL_Surface* surface, SdlFonts* fonts, std::filesystem::path root);
+  SDL_Texture* TextureOf(TextureHandle h) const;
+  TextureHandle AddTexture(SDL_Texture* t);
+  // An axis-aligned quad of one colour drawn as a plain copy or fill (the software renderer's
+  // fast paths); false when the triangles are not such a quad.
+  bool DrawQuickQuad(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni);
+
+  struct Page {
+    TextureHandle texture = 0;
+    int x = 0, y = 0, rowHeight = 0;
+  };
+  struct FontPages {
+    std::vector<Page> pages;
+    std::unordered_map<char32_t, GlyphImage> glyphs;
+  };
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;  // offscreen only
+  SdlFonts* fonts_;
+  std::filesystem::path root_;
+  std::vector<SDL_Texture*> textures_;  // handle - 1
+  std::map<std::string, TextureInfo, std::less<>> pictures_;
+  std::map<std::pair<std::string, int>, FontPages> glyphPages_;
+  std::map<std::tuple<int, int, int, int>, TextureInfo> masks_;
+  // A mask's pixels, and its copies with a colour baked in: the software renderer blends a
+  // plain picture several times faster than one it has to tint on the way.
+  std::map<TextureHandle, std::vector<uint32_t>> maskPixels_;
+  std::map<std::pair<TextureHandle, uint32_t>, TextureHandle> tintedMasks_;
+  TextureHandle TintedMask(TextureHandle mask, uint32_t argb);
+  void DropTexture(TextureHandle h);
+  size_t glyphCount_ = 0;
+};
+
+// Installs fonts and an offscreen device of that size on the engine (headless runs).
+SdlGraphics* InstallOffscreenGraphics(Engine& engine, int width, int height);
+
+}  // namespace bamboo
