@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "platform/CommandLine.h"
+#include "platform/DesktopHost.h"
 #include "platform/FileDataFolder.h"
 #include "platform/GameWindow.h"
 #include "platform/HeadlessRunner.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   engine.time().SetNow(cl->clock.empty() ? SystemLocalNow() : *DateTime::ParseIso(cl->clock));
   // Headless keeps the engine's null output and fake microphone.
   if (!cl->headless) InstallSdlAudio(engine);
+  InstallDesktopHost(engine);
 
   // The drawing device exists before the first scene loads, so the screen size is known then.
   InstallFonts(engine);
@@ -91,5 +93,6 @@ int main(int argc, char** argv) {
 
   HeadlessRunner runner(engine, std::cout);
   InstallPresentationVerbs(runner, engine);
+  InstallHostVerb(runner, engine);
   return runner.Run(cl->seconds, script, cl->dump);
 }

@@ -1,12 +1,13 @@
 #include "bridge/HostSettings.h"
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/Presentation.h"
 
 namespace bamboo {
 
-// Filled in when the presentation and audio layers are on the engine.
-void PostaviFrameRate(Engine&, int) {}
-void ZadrziEkranUpaljen(Engine&) {}
-void PostaviJacinuSlusaoca(Engine&, float) {}
+void PostaviFrameRate(Engine& engine, int fps) { Presentation::Of(engine).targetFrameRate = fps; }
+void ZadrziEkranUpaljen(Engine& engine) { Presentation::Of(engine).keepScreenOn = true; }
+void PostaviJacinuSlusaoca(Engine& engine, float volume) { AudioSystem::Of(engine).setListenerVolume(volume); }
 
 }  // namespace bamboo

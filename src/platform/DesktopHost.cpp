@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/Audio.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/HeadlessRunner.h"
 
 namespace bamboo {
 
@@ -69,6 +72,26 @@ std::optional<bool> DesktopHost::Call(std::string_view method, const std::vector
     return hasMicrophone_ && hasMicrophone_();
   }
   return std::nullopt;
+}
+
+DesktopHost& InstallDesktopHost(Engine& engine) {
+  HostCallbacks& callbacks = InstallHostCallbacks(engine);
+  auto host = std::make_unique<DesktopHost>(callbacks, DesktopHost::LocaleFromEnvironment(), [&engine] {
+    return !AudioSystem::Of(engine).microphone().devices().empty();
+  });
+  DesktopHost* raw = host.get();
+  engine.SetService<Host>(std::move(host));
+  return *raw;
+}
+
+void InstallHostVerb(HeadlessRunner& runner, Engine& engine) {
+  HostCallbacks& callbacks = InstallHostCallbacks(engine);
+  runner.SetHandler("host", [&callbacks](const ScriptCommand& c) {
+    if (c.args.size() < 2 || c.args[1].empty())
+      callbacks.Post(c.args[0]);
+    else
+      callbacks.Post(c.args[0], c.args[1]);
+  });
 }
 
 }  // namespace bamboo

@@ -25,4 +25,13 @@ class DesktopHost : public Host {
   std::function<bool()> hasMicrophone_;
 };
 
+class Engine;
+class HeadlessRunner;
+
+// The desktop host on the engine, with its answer queue; the microphone is granted when the audio
+// system has a capture device.
+DesktopHost& InstallDesktopHost(Engine& engine);
+// The runner's `host METHOD [ARG]` verb: an answer of the host app, delivered at the next frame.
+void InstallHostVerb(HeadlessRunner& runner, Engine& engine);
+
 }  // namespace bamboo

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/DesktopHost.h"
@@ -46,6 +50,39 @@ TEST(DesktopHostTest, AnalyticsAndNotificationsGoToTheLog) {
   host.Call("NotifikacijaStandardna", {std::string("Gladan sam"), 101, 3600, 5});
   EXPECT_TRUE(log.Contains("analytics: PLAYER_GENDER_MALE"));
   EXPECT_TRUE(log.Contains("notification: NotifikacijaStandardna(\"Gladan sam\", 101, 3600, 5)"));
+}
+
+}  // namespace
+}  // namespace bamboo
+
+namespace bamboo {
+namespace {
+
+// The real binary: the bridge of the entry scene asks the desktop host to start the game.
+std::string RunGame(const std::string& env, const std::string& script) {
+  auto dir = std::filesystem::temp_directory_path() / "bamboo-host-run";
+  std::filesystem::remove_all(dir);
+  auto file = std::filesystem::temp_directory_path() / "bamboo-host-run.txt";
+  std::ofstream(file) << script;
+  std::string cmd = env + " " + BAMBOO_BINARY + " --headless --data-dir " + dir.string() +
+                    " --seconds 4 --script " + file.string() + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+TEST(DesktopHostRun, TheLanguageComesFromTheLocaleTheFallbackOrAHostAnswer) {
+  const std::string ask = "3.5 prefs-get string jezik\n";
+  EXPECT_NE(RunGame("LC_ALL=ru_RU.UTF-8", ask).find("prefs jezik = Ruski"), std::string::npos);
+  std::string fallback = RunGame("LC_ALL=C", "2.9 prefs-get string jezik\n" + ask);
+  EXPECT_NE(fallback.find("prefs jezik missing"), std::string::npos) << fallback;
+  EXPECT_NE(fallback.find("prefs jezik = Engleski"), std::string::npos) << fallback;
+  EXPECT_NE(RunGame("LC_ALL=C", "0.5 host PodesiJezik Srpski\n" + ask).find("prefs jezik = Srpski"),
+            std::string::npos);
 }
 
 }  // namespace
