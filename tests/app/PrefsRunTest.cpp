@@ -98,7 +98,7 @@ TEST(PrefsRun, ACorruptStoreIsMovedAsideAndTheGameStarts) {
   TempDir dir("prefs-corrupt-run");
   fs::create_directories(dir / "data");
   std::ofstream(dir / "data" / "prefs.sqlite") << "garbage, not a database at all................";
-  std::ofstream(dir / "s.txt") << "0 prefs-set int brojKoina 5\n";
+  std::ofstream(dir / "s.txt") << "0 prefs-set int proba 5\n";
   int status = 0;
   std::string out = RunGame(dir / "data", dir / "s.txt", 1, &status);
   EXPECT_EQ(status, 0) << out;
@@ -107,7 +107,7 @@ TEST(PrefsRun, ACorruptStoreIsMovedAsideAndTheGameStarts) {
   for (auto& e : fs::directory_iterator(dir / "data"))
     if (e.path().filename().string().starts_with("prefs.sqlite.corrupt-")) ++aside;
   EXPECT_EQ(aside, 1);
-  EXPECT_EQ(Sql(dir / "data", "select kind, value from prefs where key='brojKoina'"), "2|5\n");
+  EXPECT_EQ(Sql(dir / "data", "select kind, value from prefs where key='proba'"), "2|5\n");
 }
 
 }  // namespace
