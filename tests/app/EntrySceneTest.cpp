@@ -8,18 +8,11 @@
 #include <fstream>
 #include <string>
 
+#include "support/RunBamboo.h"
+
 namespace {
 
-std::string RunBamboo(const std::string& args, int& status) {
-  std::string cmd = std::string(BAMBOO_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  status = pclose(p);
-  return out;
-}
+using bamboo::test::RunBamboo;
 
 // The real entry scene, headless: its button answers a scripted tap and a screenshot shows it.
 TEST(EntryScene, TapOnTheButtonIsLoggedAndTheScreenshotShowsTheScene) {
@@ -33,7 +26,7 @@ TEST(EntryScene, TapOnTheButtonIsLoggedAndTheScreenshotShowsTheScene) {
                            "1.1 release 20 20\n"
                            "1.5 screenshot " << shot.string() << "\n";
   int status = 0;
-  std::string out = RunBamboo("--headless --data-dir " + (dir / "data").string() + " --seconds 2 --script " + script.string(), status);
+  std::string out = RunBamboo("--headless --data-dir " + (dir / "data").string() + " --seconds 2 --script " + script.string(), &status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("tap: PlaceholderDugme"), std::string::npos) << out;
   size_t taps = 0;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "support/RunBamboo.h"
 #include "support/TempDir.h"
 
 namespace bamboo {
@@ -15,25 +16,14 @@ namespace {
 using test::TempDir;
 namespace fs = std::filesystem;
 
-std::string Shell(const std::string& cmd, int* status = nullptr) {
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  int st = pclose(p);
-  if (status) *status = st;
-  return out;
-}
-
 std::string RunGame(const fs::path& data, const fs::path& script, double seconds, int* status = nullptr) {
-  return Shell(std::string(BAMBOO_BINARY) + " --headless --data-dir " + data.string() + " --seconds " +
+  return test::RunCommand(std::string(BAMBOO_BINARY) + " --headless --data-dir " + data.string() + " --seconds " +
                    std::to_string(seconds) + " --script " + script.string(),
                status);
 }
 
 std::string Sql(const fs::path& data, const std::string& query) {
-  return Shell("sqlite3 " + (data / "prefs.sqlite").string() + " \"" + query + "\"");
+  return test::RunCommand("sqlite3 " + (data / "prefs.sqlite").string() + " \"" + query + "\"");
 }
 
 TEST(PrefsRun, AValueWrittenByOneRunIsReadByTheNext) {

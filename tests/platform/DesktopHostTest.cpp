@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/DesktopHost.h"
+#include "support/RunBamboo.h"
 
 namespace bamboo {
 namespace {
@@ -64,15 +65,8 @@ std::string RunGame(const std::string& env, const std::string& script) {
   std::filesystem::remove_all(dir);
   auto file = std::filesystem::temp_directory_path() / "bamboo-host-run.txt";
   std::ofstream(file) << script;
-  std::string cmd = env + " " + BAMBOO_BINARY + " --headless --data-dir " + dir.string() +
-                    " --seconds 4 --script " + file.string() + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
+  return test::RunBamboo("--headless --data-dir " + dir.string() + " --seconds 4 --script " + file.string(),
+                         nullptr, env);
 }
 
 TEST(DesktopHostRun, TheLanguageComesFromTheLocaleTheFallbackOrAHostAnswer) {

@@ -10,6 +10,7 @@
 #include "platform/CommandLine.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/RunnerScript.h"
+#include "support/RunBamboo.h"
 
 namespace bamboo {
 namespace {
@@ -106,16 +107,7 @@ TEST(HeadlessRunnerTest, PauseStopsFramesButTheDeviceClockMoves) {
 }
 
 // The real binary on the real resources.
-std::string RunBinary(const std::string& args, int& status) {
-  std::string cmd = std::string(BAMBOO_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  status = pclose(p);
-  return out;
-}
+std::string RunBinary(const std::string& args, int& status) { return test::RunBamboo(args, &status); }
 
 TEST(HeadlessBinary, RunsAndDumpsTheEntryScene) {
   auto dir = std::filesystem::temp_directory_path() / "bamboo-runner-test";

@@ -1,0 +1,25 @@
+#pragma once
+// Runs a command (or the bamboo binary) and returns everything it printed, stdout and stderr.
+#include <cstdio>
+#include <string>
+
+namespace bamboo::test {
+
+inline std::string RunCommand(const std::string& command, int* status = nullptr) {
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
+  std::string out;
+  if (!p) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int s = pclose(p);
+  if (status) *status = s;
+  return out;
+}
+
+// `env` goes before the binary ("LC_ALL=C"), `args` after it.
+inline std::string RunBamboo(const std::string& args, int* status = nullptr, const std::string& env = "") {
+  return RunCommand((env.empty() ? "" : env + " ") + BAMBOO_BINARY + " " + args, status);
+}
+
+}  // namespace bamboo::test
