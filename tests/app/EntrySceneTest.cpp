@@ -1,48 +1,86 @@
+// The first start of the real binary, headless, on a fresh data folder and with no answer from the
+// host (the C locale gives the desktop host no language to answer with): the intro, the age
+// screen confirmed with OK, the loader scene and, once the loader scene loads its target, the
+// tutorial scene.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/RunBamboo.h"
+#include "support/TempDir.h"
 
+namespace bamboo {
 namespace {
 
-using bamboo::test::RunBamboo;
+namespace fs = std::filesystem;
 
-// The real entry scene, headless: its button answers a scripted tap and a screenshot shows it.
-TEST(EntryScene, TapOnTheButtonIsLoggedAndTheScreenshotShowsTheScene) {
-  auto dir = std::filesystem::temp_directory_path() / "bamboo-entry-scene";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  auto shot = dir / "shots" / "entry.png";
-  auto script = dir / "script.txt";
-  std::ofstream(script) << "0.5 tap PlaceholderDugme\n"
-                           "1 press 20 20\n"
-                           "1.1 release 20 20\n"
-                           "1.5 screenshot " << shot.string() << "\n";
-  int status = 0;
-  std::string out = RunBamboo("--headless --data-dir " + (dir / "data").string() + " --seconds 2 --script " + script.string(), &status);
-  EXPECT_EQ(status, 0) << out;
-  EXPECT_NE(out.find("tap: PlaceholderDugme"), std::string::npos) << out;
-  size_t taps = 0;
-  for (size_t at = out.find("tap: "); at != std::string::npos; at = out.find("tap: ", at + 1)) ++taps;
-  EXPECT_EQ(taps, 1u) << "a tap on the background hits nothing\n" << out;
+std::string Sql(const fs::path& data, const std::string& query) {
+  return test::RunCommand("sqlite3 " + (data / "prefs.sqlite").string() + " \"" + query + "\"");
+}
 
-  SDL_Surface* png = IMG_Load(shot.c_str());
-  ASSERT_NE(png, nullptr) << out;
-  EXPECT_EQ(png->w, 540);
-  EXPECT_EQ(png->h, 960);
-  // The corner shows the soft background, not black: the camera fills the portrait screen.
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-  Uint32 corner = static_cast<Uint32*>(argb->pixels)[argb->pitch / 4 * 950 + 10];
-  EXPECT_GT((corner >> 16) & 255, 200u);
+// The colour of one pixel of a screenshot, as 0xRRGGBB.
+Uint32 Pixel(const fs::path& png, int x, int y) {
+  SDL_Surface* s = IMG_Load(png.c_str());
+  if (!s) return 0xFFFFFFFFu;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  Uint32 p = static_cast<Uint32*>(argb->pixels)[argb->pitch / 4 * y + x] & 0xFFFFFF;
   SDL_FreeSurface(argb);
-  SDL_FreeSurface(png);
+  SDL_FreeSurface(s);
+  return p;
+}
+
+bool LoaderSceneLoadsItsTarget() {
+  std::ifstream in(fs::path(BAMBOO_TEST_DIR) / ".." / "resources" / "scenes" / "01.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str().find("\"MedjuScenaLoader\"") != std::string::npos;
+}
+
+TEST(EntryScene, TheFirstStartGoesThroughTheAgeScreenAndTheLoaderToTheTutorial) {
+  test::TempDir dir("entry-scene");
+  std::ofstream(dir / "script.txt") << "1 screenshot " << (dir / "intro-orange.png").string() << "\n"
+                                    << "4.7 screenshot " << (dir / "intro-lines.png").string() << "\n"
+                                    << "7.6 screenshot " << (dir / "age.png").string() << "\n"
+                                    << "8 tap OkDugme\n";
+  int status = 0;
+  std::string out = test::RunBamboo("--headless --data-dir " + (dir / "data").string() +
+                                        " --clock 2026-06-01T10:00:00 --seconds 14 --dump --script " +
+                                        (dir / "script.txt").string(),
+                                    &status, "LC_ALL=C");
+  ASSERT_EQ(status, 0) << out;
+
+  // The default age (21) and the default gender (2), reckoned from the device clock's year.
+  EXPECT_NE(out.find("host call: PodesiGodineIPol(2005, 2)"), std::string::npos) << out;
+  EXPECT_NE(out.find("scene loaded: 1 1.Loader"), std::string::npos) << out;
+  EXPECT_NE(out.find("Loading complete MedjuScena"), std::string::npos) << out;
+  EXPECT_EQ(out.find("host call: PodesiJezik"), std::string::npos);
+  if (LoaderSceneLoadsItsTarget()) {
+    EXPECT_NE(out.find("scene: 13 "), std::string::npos) << out;
+  } else {
+    EXPECT_NE(out.find("scene: 1 1.Loader"), std::string::npos) << out;
+  }
+
+  EXPECT_EQ(Sql(dir / "data", "select value from prefs where key='OdgledaoIntroIGodine'"), "aaa\n");
+  EXPECT_EQ(Sql(dir / "data", "select value from prefs where key='PrviPut'"), "sad\n");
+  EXPECT_EQ(Sql(dir / "data", "select value from prefs where key='Sesija'"), "1\n");
+  EXPECT_EQ(Sql(dir / "data", "select value from prefs where key='jezik'"), "Engleski\n");
+  EXPECT_EQ(Sql(dir / "data", "select value from prefs where key='GodishteIgraca'"), "2005\n");
+
+  // The intro begins on orange and the age screen is a light card on a warm background.
+  Uint32 orange = Pixel(dir / "intro-orange.png", 20, 20);
+  EXPECT_GT(orange >> 16, 0xE0u) << std::hex << orange;
+  EXPECT_LT(orange & 0xFF, 0x60u) << std::hex << orange;
+  EXPECT_NE(Pixel(dir / "intro-lines.png", 500, 20), orange) << "the last lines still stand at 4.7 s";
+  EXPECT_GE(Pixel(dir / "age.png", 270, 420) & 0xF0F0F0, 0xF0F0F0u) << "the card";
+  Uint32 chosen = Pixel(dir / "age.png", 270, 622);
+  EXPECT_GT(chosen >> 16, 0xE0u) << std::hex << chosen;
 }
 
 }  // namespace
+}  // namespace bamboo

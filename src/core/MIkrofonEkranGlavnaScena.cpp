@@ -1,0 +1,44 @@
+#include "core/MIkrofonEkranGlavnaScena.h"
+
+#include "core/Konstante.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+
+namespace bamboo {
+
+BAMBOO_REGISTER_COMPONENT(MIkrofonEkranGlavnaScena);
+
+void MIkrofonEkranGlavnaScena::OnEnable() { Konstante::dialogActive = true; }
+void MIkrofonEkranGlavnaScena::OnDisable() { Konstante::dialogActive = false; }
+
+void MIkrofonEkranGlavnaScena::Update() {
+  if (!HudCamera) return;
+  const Input& input = Input::Of(engine());
+  if (input.GetMouseButtonDown(0)) {
+    rez2dKamera = tap_.Press(*HudCamera);
+    pom = rez2dKamera;
+  }
+  if (input.GetMouseButtonUp(0)) {
+    std::string name;
+    if (tap_.Release(*HudCamera, name)) KlikNa2DObjekat(name);
+    tap_.ClearPressed(engine());
+  }
+}
+
+void MIkrofonEkranGlavnaScena::ZvukKlika() {
+  // Interface sound 0 of the scene's sound table.
+  if (GameObject* o = engine().Find("KontrolaZvuka"))
+    o->SendMessage("PustiZvukInterface", 0, SendMessageOptions::DontRequireReceiver);
+}
+
+void MIkrofonEkranGlavnaScena::KlikNa2DObjekat(std::string name) {
+  ZvukKlika();
+  if (name != "xDugme" && name != "OkDugme") return;
+  GameObject* hub = kontrolaProtoka ? kontrolaProtoka : engine().Find(kKontrolaProtoka);
+  if (hub) hub->SendMessage("UgasiSveDijaloge");
+  else Log::Warning("MIkrofonEkranGlavnaScena: no \"KontrolaProtokaKrozEkrane\" to close the dialogs");
+}
+
+}  // namespace bamboo

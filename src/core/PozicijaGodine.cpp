@@ -1,0 +1,26 @@
+#include "core/PozicijaGodine.h"
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace bamboo {
+
+BAMBOO_REGISTER_COMPONENT(PozicijaGodine);
+
+void PozicijaGodine::Update() {
+  float y = transform().position().y;
+  if (logujPoziciju) Log::Info(std::to_string(y));
+  if (y > kSredinaOd && y < kSredinaDo) DosaoNaSredinu();
+  if (auto* a = GetComponent<Animator>()) a->SetFloat("Blend", y);
+}
+
+void PozicijaGodine::DosaoNaSredinu() {
+  // The tick of the list (SliderZvuk) sits on the row's parent.
+  if (GameObject* p = gameObject()->parent()) p->SendMessage("ProveriSlider", {}, SendMessageOptions::DontRequireReceiver);
+}
+
+}  // namespace bamboo
