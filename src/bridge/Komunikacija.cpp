@@ -163,6 +163,12 @@ void Komunikacija::PrikaziMicGlavnaScena(std::string arg) {
 }
 
 void Komunikacija::ucitanaScena(int buildIndex) {
+  // The scene objects the bridge holds are the entry scene's, and a scene load has just destroyed
+  // them; a late host answer must not switch on what is gone.
+  loader = nullptr;
+  xmlObjekat = nullptr;
+  mikrofonEkranAndroid = nullptr;
+  mikrofonEkranAndroid2 = nullptr;
   if ((buildIndex == 2 || buildIndex == 18) && !inicijalnoProsao) {
     ProveriVideoReklame("");
     inicijalnoProsao = true;

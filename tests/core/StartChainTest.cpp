@@ -226,5 +226,31 @@ TEST_F(StartChain, TheTutorialLoaderKeepsTheFirstSplashUntilTheLoaderSceneHasRun
   }
 }
 
+// The bridge outlives the entry scene; answers of the host that come after it has gone find no
+// prompt or loader to switch on, and the language is still stored.
+TEST_F(StartChain, HostAnswersAfterTheEntrySceneHasGoneAreHarmless) {
+  LoadEntryScene();
+  Frame();
+  Frame();
+  auto* bridge = Active("Komunikacija")->GetComponent<Komunikacija>();
+  EXPECT_EQ(bridge->xmlObjekat, Named("XmlObjekat"));
+  EXPECT_EQ(bridge->loader, Named("LoaderUlaz"));
+  Named("LoaderUlaz")->SetActive(true);
+  Run(0.2);
+  ASSERT_EQ(engine.scenes().activeIndex(), 1);
+  EXPECT_EQ(bridge->loader, nullptr);
+  EXPECT_EQ(bridge->xmlObjekat, nullptr);
+  EXPECT_EQ(bridge->mikrofonEkranAndroid, nullptr);
+  EXPECT_EQ(bridge->mikrofonEkranAndroid2, nullptr);
+  HostCallbacks& callbacks = InstallHostCallbacks(engine);
+  callbacks.Post("PrikaziPrviDijalog", "microphone");
+  callbacks.Post("PrikaziDrugiDijalog", "microphone");
+  callbacks.Post("ImaPermisiju", "microphone");
+  callbacks.Post("PodesiJezik", "Srpski");
+  Run(3.5);
+  EXPECT_EQ(store.GetString("jezik"), "Srpski");
+  EXPECT_EQ(engine.scenes().activeIndex(), 1);
+}
+
 }  // namespace
 }  // namespace bamboo::test
