@@ -6,6 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Weak.h"
 
 namespace bamboo {
 
@@ -119,13 +120,16 @@ void KontrolaZvuka::FadeOutZvuk(int n) {
   StartRoutine(fade_, FadeOut(z->clip, z->clip->clipLength() / 3, false));
 }
 
-Routine KontrolaZvuka::FadeOut(AudioSource* source, float fadeTime, bool loop) {
-  const float start = source->volume();
-  while (source->volume() > 0) {
+Routine KontrolaZvuka::FadeOut(AudioSource* target, float fadeTime, bool loop) {
+  // The source may belong to an object that is destroyed while the fade runs.
+  Weak<AudioSource> source(target);
+  const float start = target->volume();
+  while (source && source->volume() > 0) {
     float dt = static_cast<float>(source->time().deltaTime());
     source->setVolume(source->volume() - start * dt / fadeTime);
     co_await NextFrame();
   }
+  if (!source) co_return;
   if (!loop) source->Stop();
   source->setVolume(start);
 }

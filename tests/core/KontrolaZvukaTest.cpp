@@ -153,6 +153,15 @@ TEST_F(ZvukTest, AFadeSilencesOverAThirdOfTheClipAndRestoresTheVolume) {
   EXPECT_FLOAT_EQ(sources[3]->volume(), 0.8f);
 }
 
+TEST_F(ZvukTest, AFadeWhoseSourceIsDestroyedEndsQuietly) {
+  sources[3]->Play();
+  table->FadeOutZvuk(3);
+  Seconds(0.3);
+  engine.Destroy(sources[3]->gameObject());
+  Seconds(1.5);  // the fade's next steps find no source and stop
+  EXPECT_EQ(table->RoutineCount(), 0u);
+}
+
 TEST_F(ZvukTest, ALoopOfTheFadedSoundCancelsTheFadeAtFullVolume) {
   sources[3]->Play();
   table->FadeOutZvuk(3);
