@@ -80,7 +80,9 @@ void KontrolaBubbles::UgasiSlushanje() {
 
 void KontrolaBubbles::PustiZvukBubble() {
   if (kontrolaZvuka)
-    kontrolaZvuka->SendMessage("PustiZvukInterface", kZvukBubble, SendMessageOptions::DontRequireReceiver);
+    kontrolaZvuka->PustiZvukInterface(kZvukBubble);
+  else
+    Log::Warning("KontrolaBubbles: there is no sound table");
 }
 
 }  // namespace bamboo

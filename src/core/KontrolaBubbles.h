@@ -8,6 +8,7 @@
 // dialogs show without the blocking test; its entries may be empty.
 #include <vector>
 
+#include "core/KontrolaZvuka.h"
 #include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/FieldBinder.h"
@@ -23,10 +24,10 @@ class KontrolaBubbles : public Component {
 
   std::vector<GameObject*> bubbles;            // by bubble number
   std::vector<GameObject*> bubblesZaSpavacu;   // entries may be empty
-  // The pet's animation controller and the sound table: named by their objects until their
-  // components are part of the game; they are reached by message.
+  // The pet's animation controller, named by its object until its component is part of the game;
+  // it is reached by message.
   GameObject* animacije = nullptr;
-  GameObject* kontrolaZvuka = nullptr;
+  KontrolaZvuka* kontrolaZvuka = nullptr;
   GameObject* slushanjeObjekat = nullptr;      // shown while the pet listens for talk-back
   std::vector<Animator*> dugmiciSobe;          // room buttons 0 to 3
 

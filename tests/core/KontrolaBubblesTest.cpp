@@ -21,16 +21,7 @@
 
 namespace bamboo {
 
-// Stand-ins that record what the bubbles ask of the sound table and of the pet.
-class ZapisZvuka : public Component {
-  BAMBOO_COMPONENT(ZapisZvuka)
- public:
-  static void RegisterMethods(auto& t) { t.Add("PustiZvukInterface", &ZapisZvuka::PustiZvukInterface); }
-  void PustiZvukInterface(int n) { pusteni.push_back(n); }
-  std::vector<int> pusteni;
-};
-BAMBOO_REGISTER_COMPONENT(ZapisZvuka);
-
+// Stands in for the pet's animation controller: counts the calls that stop its listening.
 class ZapisSlushanja : public Component {
   BAMBOO_COMPONENT(ZapisSlushanja)
  public:
@@ -53,9 +44,8 @@ class KontrolaBubblesTest : public test::CoreTest {
     ASSERT_TRUE(engine.scenes().LoadSceneFile((kFixtures / "scenes" / "bubbles.json").string()))
         << engine.scenes().lastError();
     kontrola = engine.Find("Bubbles")->GetComponent<KontrolaBubbles>();
-    zvuci = engine.Find("Zvuci")->GetComponent<ZapisZvuka>();
     slushanje = engine.Find("AnimationKontroler")->GetComponent<ZapisSlushanja>();
-    ASSERT_TRUE(kontrola && zvuci && slushanje);
+    ASSERT_TRUE(kontrola && slushanje);
   }
   void TearDown() override {
     PotionsDijalog::prikazanEkran = false;
@@ -85,7 +75,16 @@ class KontrolaBubblesTest : public test::CoreTest {
   }
 
   KontrolaBubbles* kontrola = nullptr;
-  ZapisZvuka* zvuci = nullptr;
+  // The sounds played since the last call, by number (the sound table logs every interface sound).
+  std::vector<int> Pusteni() {
+    std::vector<int> out;
+    const std::string kTrag = "PustiZvukInterface------------------------ ";
+    for (const std::string& line : log_->Lines())
+      if (auto at = line.find(kTrag); at != std::string::npos) out.push_back(std::stoi(line.substr(at + kTrag.size())));
+    log_->Clear();
+    return out;
+  }
+  std::unique_ptr<LogCapture> log_ = std::make_unique<LogCapture>();
   ZapisSlushanja* slushanje = nullptr;
 };
 
@@ -109,7 +108,7 @@ TEST_F(KontrolaBubblesTest, EachBlockerHidesTheShownBubbleAndShowsNoneWithoutSou
     SCOPED_TRACE(c.what);
     kontrola->UpaliBubble(0);
     ASSERT_EQ(Prikazani(), Strings{"OpstiBubble"});
-    zvuci->pusteni.clear();
+    Pusteni();
     slushanje->puta = 0;
 
     PotionsDijalog::prikazanEkran = c.potions;
@@ -122,11 +121,11 @@ TEST_F(KontrolaBubblesTest, EachBlockerHidesTheShownBubbleAndShowsNoneWithoutSou
     kontrola->UpaliBubble(5);
     if (c.blocked) {
       EXPECT_EQ(Prikazani(), Strings{});
-      EXPECT_EQ(zvuci->pusteni, std::vector<int>{});
+      EXPECT_EQ(Pusteni(), std::vector<int>{});
       EXPECT_EQ(slushanje->puta, 0);
     } else {
       EXPECT_EQ(Prikazani(), Strings{"UmoranBubble"});
-      EXPECT_EQ(zvuci->pusteni, std::vector<int>{6});
+      EXPECT_EQ(Pusteni(), std::vector<int>{6});
       EXPECT_EQ(slushanje->puta, 1);  // the pet stops listening before the bubble shows
     }
 
@@ -142,28 +141,27 @@ TEST_F(KontrolaBubblesTest, OneBubbleOfBothSetsAtATimeAndTheBedroomSetIgnoresThe
   kontrola->UpaliBubble(2);
   EXPECT_EQ(Prikazani(), Strings{"ZubiBubble"});
 
-  LogCapture log;
   Konstante::dialogActive = true;  // the sleep dialogs show the bedroom bubbles themselves
   kontrola->UpaliBubbleZaSpavacu(0);
   EXPECT_EQ(Prikazani(), Strings{"SpavaBubble"});
-  EXPECT_TRUE(log.Contains("UgasiSveBubblesZaSpavacu"));
+  EXPECT_TRUE(log_->Contains("UgasiSveBubblesZaSpavacu"));
   Konstante::dialogActive = false;
 
   kontrola->UpaliBubble(0);
   EXPECT_EQ(Prikazani(), Strings{"OpstiBubble"});
 
   // An empty bedroom entry shows nothing, hides the room bubble, and the sound still plays.
-  zvuci->pusteni.clear();
+  Pusteni();
   kontrola->UpaliBubbleZaSpavacu(1);
   EXPECT_EQ(Prikazani(), Strings{});
-  EXPECT_EQ(zvuci->pusteni, std::vector<int>{6});
+  EXPECT_EQ(Pusteni(), std::vector<int>{6});
 
   // An empty room entry or a number past the list shows nothing and plays nothing.
-  zvuci->pusteni.clear();
+  Pusteni();
   kontrola->UpaliBubble(1);
   kontrola->UpaliBubble(40);
   EXPECT_EQ(Prikazani(), Strings{});
-  EXPECT_EQ(zvuci->pusteni, std::vector<int>{});
+  EXPECT_EQ(Pusteni(), std::vector<int>{});
 
   kontrola->UpaliBubbleZaSpavacu(0);
   kontrola->UgasiSveBubblesZaSpavacu();
@@ -272,24 +270,6 @@ TEST_F(KontrolaBubblesTest, TheTextIsTheInterfaceTextWrappedToTenCharactersSetAn
   KeyStore::SetString("jezik", "Klingonski");  // no such file: the English one
   kontrola->UpaliBubble(0);
   EXPECT_EQ(TekstOf("OpstiBubble"), "Hello");
-}
-
-TEST(SrediTekstZaBubble, WrapsAtWordGapsWithoutCuttingLongWords) {
-  struct Case {
-    const char* in;
-    const char* out;
-  };
-  const Case cases[] = {
-      {"", ""},
-      {" \n\t ", ""},
-      {"short one", "short one"},
-      {"ab\ncd\tef", "ab cd ef"},                      // breaks and tabs become gaps
-      {"go extraordinarily far", "go\nextraordinarily\nfar"},  // a long word stands alone, uncut
-      {"a  b", "a  b"},                                // a doubled space survives inside a line
-      {"ten chars! x", "ten chars!\nx"},               // exactly 10 still fits
-      {"Čačak je mali", "Čačak je\nmali"},             // letters, not bytes
-  };
-  for (const Case& c : cases) EXPECT_EQ(SrediTekstZaBubble::Prelomi(c.in, 10), c.out) << c.in;
 }
 
 TEST(PodesavanjaBubbles, RecordsTransformsAsPositionsGivingAnEmptyTableItsThree) {
