@@ -227,7 +227,9 @@ def age_screen():
          "onBeginDrag": [{"target": "ListaGodina", "method": "PoceoDrag"}],
          "onEndDrag": [{"target": "ListaGodina", "method": "ZavrsioDrag"}]},
         {"type": "SnapujSlider"},
-    ], children=[obj("Sadrzaj", comps=[{"type": "PodesiGodine"}], children=age_rows())])
+    ], children=[obj("Sadrzaj", comps=[{"type": "PodesiGodine"},
+                                       {"type": "SliderZvuk", "dugme": "GodineIPolEkran/ZvukListe"}],
+                     children=age_rows())])
     privacy = obj("PrivacyPolicyDugme", pos=(-1.95, -4.2, 0), comps=[
         sprite("Ellipse", (0.5, 0.5), "#CFC6D9", 4), box(0.6, 0.6), PRESS,
         {"type": "linijaIspodTeksta", "text": "PrivacyPolicyDugme/PrivacyTekst", "linijaIspod": "PrivacyPolicyDugme/PrivacyCrta"}],
@@ -254,6 +256,7 @@ def age_screen():
         pill_button("OkDugme", (0, -3.72), (2.3, 0.9), "#69C36B", "✔", 50, 4),
         privacy,
         obj("DugmeZvuk", comps=[{"type": "AudioSource", "clip": "Sounds/click", "playOnAwake": False}]),
+        obj("ZvukListe", comps=[{"type": "AudioSource", "clip": "Sounds/tick", "playOnAwake": False}]),
     ]
     return obj("GodineIPolEkran", active=False, comps=[{
         "type": "GodineEkran", "HudCamera": "GodineKamera", "dugme": "GodineIPolEkran/DugmeZvuk",

@@ -1,5 +1,6 @@
 #include "core/MIkrofonEkranGlavnaScena.h"
 
+#include "core/KontrolaZvuka.h"
 #include "core/Konstante.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -29,8 +30,7 @@ void MIkrofonEkranGlavnaScena::Update() {
 
 void MIkrofonEkranGlavnaScena::ZvukKlika() {
   // Interface sound 0 of the scene's sound table.
-  if (GameObject* o = engine().Find("KontrolaZvuka"))
-    o->SendMessage("PustiZvukInterface", 0, SendMessageOptions::DontRequireReceiver);
+  if (KontrolaZvuka::kontrolaZvuka) KontrolaZvuka::kontrolaZvuka->PustiZvukInterface(0);
 }
 
 void MIkrofonEkranGlavnaScena::KlikNa2DObjekat(std::string name) {

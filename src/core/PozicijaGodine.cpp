@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/KontrolaZvuka.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -19,8 +20,9 @@ void PozicijaGodine::Update() {
 }
 
 void PozicijaGodine::DosaoNaSredinu() {
-  // The tick of the list (SliderZvuk) sits on the row's parent.
-  if (GameObject* p = gameObject()->parent()) p->SendMessage("ProveriSlider", {}, SendMessageOptions::DontRequireReceiver);
+  // The tick of the list sits on the row's parent, the list's content.
+  if (GameObject* p = gameObject()->parent())
+    if (auto* tick = p->GetComponent<SliderZvuk>()) tick->ProveriSlider();
 }
 
 }  // namespace bamboo

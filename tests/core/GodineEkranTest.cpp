@@ -178,6 +178,7 @@ TEST_F(AgeScreen, AHeldKnobGoesToTheSideItIsLetGoOn) {
 TEST_F(AgeScreen, TheArrowsStopAtZeroAndAt77) {
   LoadWithAgeScreen();
   lista().indexNajblizeg = 76;
+  LogCapture log;
   Tap("StrelicaDoleDugme", kKamera);
   EXPECT_TRUE(Zvuk());
   EXPECT_EQ(lista().indexNajblizeg, 77);
@@ -186,6 +187,7 @@ TEST_F(AgeScreen, TheArrowsStopAtZeroAndAt77) {
   Settle(1);
   EXPECT_NEAR(SadrzajY(), 77 * 75, 0.01);
   EXPECT_FALSE(lista().pomerajSeKaPoziciji);
+  EXPECT_GT(log.Count("OkiniSlider"), 0u) << "the list ticks as rows pass the middle";
 
   lista().indexNajblizeg = 1;
   Tap("StrelicaGoreDugme", kKamera);

@@ -10,6 +10,7 @@
 #include "EntrySceneFixture.h"
 #include "core/ForcedUpdateController.h"
 #include "core/Konstante.h"
+#include "core/KontrolaZvuka.h"
 #include "core/MIkrofonEkranGlavnaScena.h"
 #include "core/TapPattern.h"
 #include "engine/Animator.h"
@@ -236,17 +237,13 @@ TEST_F(Prompts, TheHostOpensThePromptsAndItsAnswerStartsTheLoader) {
 
 // --- the house notice ---
 
+// Stands in for the screen-flow hub.
 class Recorder : public Component {
   BAMBOO_COMPONENT(Recorder)
  public:
-  static void RegisterMethods(auto& t) {
-    t.Add("UgasiSveDijaloge", &Recorder::UgasiSveDijaloge);
-    t.Add("PustiZvukInterface", &Recorder::PustiZvukInterface);
-  }
+  static void RegisterMethods(auto& t) { t.Add("UgasiSveDijaloge", &Recorder::UgasiSveDijaloge); }
   void UgasiSveDijaloge() { ++zatvaranja; }
-  void PustiZvukInterface(int n) { zvuci.push_back(n); }
   int zatvaranja = 0;
-  std::vector<int> zvuci;
 };
 
 class HouseNotice : public CoreTest {
@@ -256,7 +253,10 @@ class HouseNotice : public CoreTest {
     cam->transform().setLocalPosition({0, 0, -10});
     camera = cam->AddComponent<Camera>();
     hub = engine.CreateObject("KontrolaProtokaKrozEkrane")->AddComponent<Recorder>();
-    sounds = engine.CreateObject("KontrolaZvuka")->AddComponent<Recorder>();
+    GameObject* zvuci = engine.CreateObject("KontrolaZvuka");
+    klik = engine.CreateObject("Klik", zvuci)->AddComponent<AudioSource>();
+    klik->setClip(AudioSystem::Of(engine).Clip("Sounds/click"));
+    zvuci->AddComponent<KontrolaZvuka>()->sviZvuci = {KontrolaZvuka::Zvuci{"klik", klik}};
     dialog = engine.CreateObject("21.MikrofonEkran");
     dialog->SetActive(false);
     notice = dialog->AddComponent<MIkrofonEkranGlavnaScena>();
@@ -267,18 +267,21 @@ class HouseNotice : public CoreTest {
       b->AddComponent<BoxCollider>();
     }
   }
-  void TapAt(Vec3 world) {
+  // Taps the point and tells whether interface sound 0 played.
+  bool TapAt(Vec3 world) {
+    klik->Stop();
     Vec3 s = camera->WorldToScreenPoint(world);
     Input::Of(engine).QueuePointerMove({s.x, s.y});
     Input::Of(engine).QueuePointerDown({s.x, s.y});
     Input::Of(engine).QueuePointerUp({s.x, s.y});
     engine.Step(1.0 / 60);
     engine.Step(1.0 / 60);
+    return klik->isPlaying();
   }
 
   Camera* camera = nullptr;
   Recorder* hub = nullptr;
-  Recorder* sounds = nullptr;
+  AudioSource* klik = nullptr;
   GameObject* dialog = nullptr;
   MIkrofonEkranGlavnaScena* notice = nullptr;
 };
@@ -288,15 +291,13 @@ TEST_F(HouseNotice, ItIsADialogWhileOpenAndItsButtonsCloseEveryDialog) {
   dialog->SetActive(true);
   EXPECT_TRUE(Konstante::dialogActive);
 
-  TapAt({0, 3, 0});
-  EXPECT_EQ(sounds->zvuci, (std::vector<int>{0})) << "a tap on empty space sounds";
+  EXPECT_TRUE(TapAt({0, 3, 0})) << "a tap on empty space sounds";
   EXPECT_EQ(hub->zatvaranja, 0) << "and leaves the notice open";
 
-  TapAt({1.5f, 0, 0});
+  EXPECT_TRUE(TapAt({1.5f, 0, 0}));
   EXPECT_EQ(hub->zatvaranja, 1);
-  TapAt({-1.5f, 0, 0});
+  EXPECT_TRUE(TapAt({-1.5f, 0, 0}));
   EXPECT_EQ(hub->zatvaranja, 2);
-  EXPECT_EQ(sounds->zvuci.size(), 3u);
 
   // The Back key is not the notice's.
   Input::Of(engine).QueueKeyDown(std::string(Input::kBackKey));
