@@ -274,7 +274,7 @@ def microphone_icon(layer, order):
         obj("MikGlava", pos=(0, 0.22, 0), layer=L, comps=[sprite("RoundedRectangle", (0.5, 0.86), "#E8732C", order + 2, radius=0.25)]),
         obj("MikLuk", pos=(0, 0.08, 0), layer=L, comps=[sprite("Ellipse", (0.86, 0.86), "#5A4A42", order + 1)]),
         obj("MikLukUnutra", pos=(0, 0.12, 0), layer=L, comps=[sprite("Ellipse", (0.7, 0.78), "#FFE3C2", order + 1)]),
-        obj("MikLukVrh", pos=(0, 0.45, 0), layer=L, comps=[sprite("Rectangle", (0.9, 0.66), "#FFE3C2", order + 1)]),
+        obj("MikLukVrh", pos=(0, 0.42, 0), layer=L, comps=[sprite("Rectangle", (0.9, 0.56), "#FFE3C2", order + 1)]),
         obj("MikStalak", pos=(0, -0.42, 0), layer=L, comps=[sprite("Rectangle", (0.08, 0.26), "#5A4A42", order + 1)]),
         obj("MikPostolje", pos=(0, -0.56, 0), layer=L, comps=[sprite("RoundedRectangle", (0.48, 0.09), "#5A4A42", order + 1, radius=0.045)]),
     ]
