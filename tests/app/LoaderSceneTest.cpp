@@ -75,6 +75,28 @@ TEST(LoaderScene, DrawsTheSplashWithTheLogoInItsCornerAndTheBars) {
   MedjuScenaLoader::ResetLaunchState();
 }
 
+TEST(LoaderScene, TransitionSceneDrawsItsPictureAndFillsItsBarWithTheLoad) {
+  fs::path shots = fs::temp_directory_path() / "bamboo-loader-scene";
+  fs::create_directories(shots);
+  test::TempDir data("transition-scene");
+  Engine engine;
+  InstallPlatformServices(engine, data.path(), 7);
+  SdlGraphics* device = InstallOffscreenGraphics(engine, 540, 960);
+  ASSERT_NE(device, nullptr);
+  ASSERT_TRUE(engine.scenes().LoadBuildTable());
+  ASSERT_TRUE(engine.scenes().LoadSceneNow(16)) << engine.scenes().lastError();
+  auto* loader = engine.FindObjectOfType<MedjuScenaLoaderKaMalom>();
+  ASSERT_NE(loader, nullptr);
+  engine.Step(0.1);
+  loader->async->allowSceneActivation = false;
+  for (int i = 0; i < 4; ++i) engine.Step(0.1);
+  ASSERT_TRUE(Presentation::Of(engine).CaptureScreenshot((shots / "transition-16.png").string()));
+  // The bar is 400 x 26 canvas units, 60 above the bottom edge: the real fill stands at 0.9.
+  ExpectColor(device->PixelAt(270 - 150, 960 - 60), Hex(0x5DB35A), "the filled part");
+  ExpectColor(device->PixelAt(270 + 190, 960 - 60), Hex(0xE3EEDD), "the unfilled end");
+  ExpectColor(device->PixelAt(Px(-2.9f), Py(5.85f)), Hex(0xFFE27A), "the splash picture's sun");
+}
+
 // The hint alone in a game of one scene, with Z pressed twice and X once.
 TEST(LoaderScene, LanguageKeysOfTheHintWorkOnlyWithDeveloperKeys) {
   test::TempDir dir("hint-keys");
