@@ -18,6 +18,11 @@ Component::~Component() {
   for (TimerSlot* t : timers_) sched.ReleaseTimer(t);
 }
 
+std::weak_ptr<void> Component::LifeToken() const {
+  if (!lifeToken_) lifeToken_ = std::make_shared<char>(0);
+  return lifeToken_;
+}
+
 Scheduler& Component::scheduler() const { return object_->engine().scheduler(); }
 
 Transform& Component::transform() const { return object_->transform(); }

@@ -45,6 +45,10 @@ class Component {
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
+  // Destroyed (or about to be freed at the end of the frame).
+  bool destroyed() const { return destroyed_; }
+  // Expires when the component is freed; see Weak.h.
+  std::weak_ptr<void> LifeToken() const;
   void setEnabled(bool on);
   bool isActiveAndEnabled() const;
 
@@ -110,6 +114,7 @@ class Component {
   int iterating_ = 0;  // >0 while one of its routines or timers runs: slots are not freed then
   std::vector<RoutineSlot*> routines_;
   std::vector<TimerSlot*> timers_;
+  mutable std::shared_ptr<void> lifeToken_;  // made on first request
 };
 
 // Put inside the class body of every concrete component.

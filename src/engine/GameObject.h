@@ -120,6 +120,11 @@ class GameObject {
                         SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
   bool destroyed() const { return destroyed_; }
+  // Expires when the object is freed; see Weak.h.
+  std::weak_ptr<void> LifeToken() const {
+    if (!lifeToken_) lifeToken_ = std::make_shared<char>(0);
+    return lifeToken_;
+  }
   bool keptAcrossLoads() const;
 
  private:
@@ -142,6 +147,7 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::shared_ptr<void> lifeToken_;
 };
 
 }  // namespace bamboo

@@ -5,7 +5,10 @@
 //   StartRoutine("Zaspi", Zaspi());
 //
 // The first step runs inside StartRoutine. `co_await OtherRoutine()` runs another routine as a
-// sub-step of this one (stopping this one stops it too). Member coroutines capture `this`; the
+// sub-step of this one (stopping this one stops it too). When the sub-routine takes arguments with
+// destructors (a lambda, a string), name it first: `Routine step = Other(...); co_await step;`.
+// GCC 12 destroys such temporaries twice when they sit in the co_await expression.
+// Member coroutines capture `this`; the
 // component outlives them because its routines end when its object is disabled or destroyed.
 #include <coroutine>
 #include <cstdint>

@@ -43,7 +43,8 @@ Routine Value(const Time& clock, float from, float to, double seconds, std::func
 namespace {
 Routine Vector(GameObject* o, Vec3 from, Vec3 to, double seconds, Ease ease, void (Transform::*put)(Vec3)) {
   Transform* tr = &o->transform();
-  co_await Value(o->engine().time(), 0, 1, seconds, [=](float k) { (tr->*put)(from + (to - from) * k); }, ease);
+  Routine step = Value(o->engine().time(), 0, 1, seconds, [=](float k) { (tr->*put)(from + (to - from) * k); }, ease);
+  co_await step;
 }
 }  // namespace
 
@@ -77,25 +78,28 @@ Routine FadeTo(GameObject* o, float alpha, double seconds, Ease ease) {
       }
     for (GameObject* ch : g->children()) walk.push_back(ch);
   }
-  co_await Value(o->engine().time(), 0, 1, seconds,
-                 [targets, alpha](float k) {
-                   for (auto& t : *targets) t.a->SetAnimatedFloat("color.a", t.from + (alpha - t.from) * k);
-                 },
-                 ease);
+  Routine step = Value(o->engine().time(), 0, 1, seconds,
+                       [targets, alpha](float k) {
+                         for (auto& t : *targets) t.a->SetAnimatedFloat("color.a", t.from + (alpha - t.from) * k);
+                       },
+                       ease);
+  co_await step;
 }
 
 Routine PingPong(const Time& clock, float from, float to, double halfPeriod, int halves, std::function<void(float)> set,
                  Ease ease) {
   for (int leg = 0; halves < 0 || leg < halves; ++leg) {
     bool back = leg % 2 == 1;
-    co_await Value(clock, back ? to : from, back ? from : to, halfPeriod, set, ease);
+    Routine step = Value(clock, back ? to : from, back ? from : to, halfPeriod, set, ease);
+    co_await step;
   }
 }
 
 Routine PingPongScale(GameObject* o, Vec3 from, Vec3 to, double halfPeriod, int halves, Ease ease) {
   Transform* tr = &o->transform();
-  co_await PingPong(o->engine().time(), 0, 1, halfPeriod, halves,
-                    [=](float k) { tr->setLocalScale(from + (to - from) * k); }, ease);
+  Routine step = PingPong(o->engine().time(), 0, 1, halfPeriod, halves,
+                         [=](float k) { tr->setLocalScale(from + (to - from) * k); }, ease);
+  co_await step;
 }
 
 Routine Shake(GameObject* o, Vec3 amount, double seconds, uint32_t seed) {

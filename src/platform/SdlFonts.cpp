@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -66,15 +67,33 @@ TTF_Font* SdlFonts::Font(std::string_view family, int pixelSize) {
   return font;
 }
 
+TTF_Font* SdlFonts::FontFor(std::string_view families, int pixelSize, char32_t ch) {
+  if (families.find(',') == std::string_view::npos) return Font(families, pixelSize);
+  TTF_Font* first = nullptr;
+  for (size_t start = 0; start <= families.size();) {
+    size_t comma = std::min(families.find(',', start), families.size());
+    std::string_view family = families.substr(start, comma - start);
+    while (!family.empty() && family.front() == ' ') family.remove_prefix(1);
+    while (!family.empty() && family.back() == ' ') family.remove_suffix(1);
+    start = comma + 1;
+    if (family.empty()) continue;
+    TTF_Font* f = Font(family, pixelSize);
+    if (!first) first = f;
+    if (f && TTF_GlyphIsProvided32(f, ch)) return f;
+  }
+  return first;
+}
+
 FontMetrics SdlFonts::Metrics(std::string_view family, int pixelSize) {
-  TTF_Font* f = Font(family, pixelSize);
+  // A list of families takes its line metrics from its first family.
+  TTF_Font* f = FontFor(family, pixelSize, U' ');
   if (!f) return {0.8f * pixelSize, 0.2f * pixelSize, 1.17f * pixelSize};
   return {static_cast<float>(TTF_FontAscent(f)), static_cast<float>(-TTF_FontDescent(f)),
           static_cast<float>(TTF_FontLineSkip(f))};
 }
 
 bool SdlFonts::Advance(std::string_view family, int pixelSize, char32_t ch, float& advance) {
-  TTF_Font* f = Font(family, pixelSize);
+  TTF_Font* f = FontFor(family, pixelSize, ch);
   if (!f || !TTF_GlyphIsProvided32(f, ch)) return false;
   int minx, maxx, miny, maxy, adv;
   if (TTF_GlyphMetrics32(f, ch, &minx, &maxx, &miny, &maxy, &adv) != 0) return false;

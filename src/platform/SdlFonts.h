@@ -26,6 +26,9 @@ class SdlFonts : public FontLibrary {
 
   // The open font of that family and pixel size; null when no font file can be opened.
   TTF_Font* Font(std::string_view family, int pixelSize);
+  // For a list of families ("Noto Sans,Noto Sans Arabic"): the font of the first family that has a
+  // glyph for the character, else the first family's font. A single family is Font().
+  TTF_Font* FontFor(std::string_view families, int pixelSize, char32_t ch);
   // The file fontconfig chose for a family (empty when none).
   std::string FileFor(std::string_view family);
 

@@ -212,7 +212,7 @@ GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t c
   FontPages& fp = glyphPages_[key];
   GlyphImage img;
   ++glyphCount_;
-  TTF_Font* font = fonts_ ? fonts_->Font(family, pixelSize) : nullptr;
+  TTF_Font* font = fonts_ ? fonts_->FontFor(family, pixelSize, ch) : nullptr;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
   if (!font || !TTF_GlyphIsProvided32(font, ch) || TTF_GlyphMetrics32(font, ch, &minx, &maxx, &miny, &maxy, &adv) != 0 ||
       (maxx <= minx && maxy <= miny)) {

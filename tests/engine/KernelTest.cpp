@@ -3,6 +3,7 @@
 #include "TestComponents.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Weak.h"
 
 namespace bamboo::test {
 namespace {
@@ -262,6 +263,21 @@ TEST(Lifecycle, AwakeWaitsForTheFirstActivation) {
   EXPECT_EQ(j, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
   parent->SetActive(false);
   EXPECT_EQ(j.back(), "r.OnDisable");
+}
+
+TEST(WeakReferences, ForgetTheirTargetOnceItIsDestroyed) {
+  Engine engine;
+  GameObject* o = engine.CreateObject("Izvor");
+  auto* r = o->AddComponent<Recorder>();
+  Weak<Recorder> ref(r);
+  Weak<GameObject> obj(o);
+  EXPECT_EQ(ref.get(), r);
+  engine.Destroy(o);
+  EXPECT_EQ(ref.get(), r);  // still there until the frame ends
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_FALSE(obj);
+  EXPECT_FALSE(Weak<Recorder>());
 }
 
 TEST(Find, ByNameAndPathSeesOnlyActiveObjects) {
