@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Jezici.h"
+#include "core/TekstoviFajla.h"
 #include "engine/Component.h"
 #include "engine/FieldBinder.h"
 #include "engine/Text.h"
@@ -17,18 +19,14 @@ class hintText : public Component {
   BAMBOO_COMPONENT(hintText)
 
  public:
-  static constexpr std::string_view pathToLocalizationFile = "Lokalizacija/Interfejs/";
-  static constexpr std::array<std::string_view, 26> ImenaLok = {
-      "Engleski",     "Francuski",  "Spanski", "Ruski",    "Portugalski", "Nemacki",  "Arapski",
-      "Holandski",    "Turski",     "Danski",  "Italijanski", "Vijetnamski", "Malezijski",
-      "Indonezanski", "Tajlandski", "Poljski", "Srpski",   "Hrvatski",    "Kineski",  "Norveski",
-      "Svedski",      "Japanski",   "Ceski",   "Koreanski", "Madjarski",  "Rumunski"};
+  static constexpr std::string_view pathToLocalizationFile = lokalizacija::kInterfejs;
+  static constexpr const std::array<std::string_view, 26>& ImenaLok = kJezici;
 
   // --- scene data ---
   Text* hintTXT = nullptr;
-  std::string specijalniFont = "Quicksand";
-  std::string StandardFont = "Noto Sans";
-  std::string thaiFont = "Loma";
+  std::string specijalniFont{kSpecijalniFont};
+  std::string StandardFont{kStandardFont};
+  std::string thaiFont{kThaiFont};
 
   // --- state ---
   // The interface texts that are loading hints.
@@ -45,7 +43,8 @@ class hintText : public Component {
   void PostaviHint();
   // The font family for a language.
   const std::string& FontZaJezik(std::string_view jezik) const;
-  // Interface text n in a language as the screen shows it (shaped for Arabic).
+  // Interface text n in a language as the screen shows it: shaped for Arabic; a missing file falls
+  // back to English, a missing text is empty.
   std::string TekstHinta(std::string_view jezik, int n) const;
 };
 

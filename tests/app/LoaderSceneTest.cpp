@@ -62,6 +62,9 @@ TEST(LoaderScene, DrawsTheSplashWithTheLogoInItsCornerAndTheBars) {
     MedjuScenaLoader::numberForSplash = c.splash;
     ASSERT_TRUE(engine.scenes().LoadSceneNow(1)) << engine.scenes().lastError();
     engine.Step(1.0 / 60);
+    // A second into a load held at its end: the real bar stands at 0.9 of the track.
+    engine.FindObjectOfType<MedjuScenaLoader>()->async->allowSceneActivation = false;
+    for (int i = 0; i < 60; ++i) engine.Step(1.0 / 60);
 
     fs::path shot = shots / ("loader-" + std::to_string(c.splash) + "-" + c.jezik + ".png");
     ASSERT_TRUE(Presentation::Of(engine).CaptureScreenshot(shot.string()));
@@ -69,7 +72,8 @@ TEST(LoaderScene, DrawsTheSplashWithTheLogoInItsCornerAndTheBars) {
     // The logo's green frame, just inside its top edge, and its cream face above the name.
     ExpectColor(device->PixelAt(Px(c.logoX), Py(c.logoY + 0.6f)), Hex(0x5DB35A), "the logo's frame");
     ExpectColor(device->PixelAt(Px(c.logoX + 0.2f), Py(c.logoY + 0.47f)), Hex(0xFFFDF6), "the logo's face");
-    // The empty end of the bar's track on the card at the bottom.
+    // The bar on the card at the bottom, and the empty end of its track.
+    ExpectColor(device->PixelAt(Px(1.4f), Py(-6.45f)), Hex(0x5DB35A), "the real bar");
     ExpectColor(device->PixelAt(Px(2.0f), Py(-6.45f)), Hex(0xE3EEDD), "the bar's track");
   }
   MedjuScenaLoader::ResetLaunchState();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "core/ArabicShaping.h"
 #include "core/CoreTest.h"
 #include "core/DeveloperKeys.h"
 #include "core/KeyStore.h"
@@ -97,6 +98,24 @@ TEST_F(HintTextTest, ShowsOneOfTheNineHintsOnOneLineInTheStoredLanguage) {
   KeyStore::SetString("jezik", "Nemacki");
   Show();
   EXPECT_EQ(text->text.rfind("Nemacki ", 0), 0u) << text->text;
+}
+
+TEST_F(HintTextTest, ArabicHintIsShapedAndShownOnOneLine) {
+  std::string xml = "<tekstovi>";
+  for (int n = 0; n <= 238; ++n) xml += "<t s=\"1\">\u0645\u0631\u062D\u0628\u0627\n\u0628\u0627\u0646\u062F\u0627 1</t>";
+  resources.files["Lokalizacija/Interfejs/Arapski"] = xml + "</tekstovi>";
+  KeyStore::SetString("jezik", "Arapski");
+  Show();
+  EXPECT_EQ(text->text, lokalizacija::BezEntera(ShapeArabic("\u0645\u0631\u062D\u0628\u0627\n\u0628\u0627\u0646\u062F\u0627 1")));
+  EXPECT_EQ(text->text.find('\n'), std::string::npos);
+  EXPECT_EQ(text->text.find('1'), std::string::npos) << "digits are Arabic-Indic";
+}
+
+TEST_F(HintTextTest, MissingLanguageFileFallsBackToEnglish) {
+  resources.files.erase("Lokalizacija/Interfejs/Srpski");
+  KeyStore::SetString("jezik", "Srpski");
+  Show();
+  EXPECT_EQ(text->text.rfind("Engleski ", 0), 0u) << text->text;
 }
 
 TEST_F(HintTextTest, FontFollowsTheLanguage) {
