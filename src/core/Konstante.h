@@ -107,6 +107,7 @@ class Konstante {
   X(bool, spavaAvatar, false)                                                             \
   X(bool, mazisAvatara, false)                                                            \
   X(bool, uPranjeZubaJe, false)                                                           \
+  X(bool, aktivanBubble, false)                                                           \
   X(bool, smorenJe, false)                                                                \
   X(bool, gladanJe, false)                                                                \
   X(bool, pishkiMuSe, false)                                                              \
