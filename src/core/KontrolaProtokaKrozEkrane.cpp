@@ -2,11 +2,13 @@
 
 #include "core/CoinsKontroler.h"
 #include "core/KeyStore.h"
+#include "core/KontrolaBubbles.h"
 #include "core/Konstante.h"
 #include "core/KontrolaDijaloga.h"
 #include "core/KontrolaEkrana3D.h"
 #include "core/KontrolaEkranaHUD.h"
 #include "core/KontrolaFullScreenEkrana.h"
+#include "core/KontrolaZvuka.h"
 #include "core/MedjuScenaLoader.h"
 #include "core/ZvukIEkrani.h"
 #include "economy/WatchVideoAwesome.h"
@@ -292,14 +294,19 @@ void KontrolaProtokaKrozEkrane::UcitajGlavnuScenuPonovo() {
 
 // ---------------------------------------------------------------- thought bubbles
 
-void KontrolaProtokaKrozEkrane::PorukaBubblovima(const char* metoda, MessageArg arg) {
-  Poruka(kontrolaBubbles, metoda, std::move(arg));
+// Without a bubble controller in the scene these do nothing.
+void KontrolaProtokaKrozEkrane::UpaliBubble(int n) {
+  if (kontrolaBubbles) kontrolaBubbles->UpaliBubble(n);
 }
-
-void KontrolaProtokaKrozEkrane::UpaliBubble(int n) { PorukaBubblovima("UpaliBubble", n); }
-void KontrolaProtokaKrozEkrane::UpaliBubbleZaSpavacu(int n) { PorukaBubblovima("UpaliBubbleZaSpavacu", n); }
-void KontrolaProtokaKrozEkrane::UgasiSveBubblove() { PorukaBubblovima("UgasiSveBubbles"); }
-void KontrolaProtokaKrozEkrane::UgasiSveBubbloveZaSpavacu() { PorukaBubblovima("UgasiSveBubblesZaSpavacu"); }
+void KontrolaProtokaKrozEkrane::UpaliBubbleZaSpavacu(int n) {
+  if (kontrolaBubbles) kontrolaBubbles->UpaliBubbleZaSpavacu(n);
+}
+void KontrolaProtokaKrozEkrane::UgasiSveBubblove() {
+  if (kontrolaBubbles) kontrolaBubbles->UgasiSveBubbles();
+}
+void KontrolaProtokaKrozEkrane::UgasiSveBubbloveZaSpavacu() {
+  if (kontrolaBubbles) kontrolaBubbles->UgasiSveBubblesZaSpavacu();
+}
 
 void KontrolaProtokaKrozEkrane::SkloniObeBubble() {
   UgasiSveBubblove();
@@ -371,6 +378,11 @@ void KontrolaProtokaKrozEkrane::UhvatiSlikuZaDovovadAzared() {
   if (dovovadAzared) dovovadAzared->SetActive(true);
 }
 
-void KontrolaProtokaKrozEkrane::UpaliZvukReward() { ekrani::PustiZvuk(engine(), kZvukReward); }
+void KontrolaProtokaKrozEkrane::UpaliZvukReward() {
+  if (kojiZvuk)
+    kojiZvuk->PustiZvuk(kZvukReward);
+  else
+    ekrani::PustiZvuk(engine(), kZvukReward);
+}
 
 }  // namespace bamboo

@@ -19,10 +19,12 @@
 namespace bamboo {
 
 class CoinsKontroler;
+class KontrolaBubbles;
 class KontrolaDijaloga;
 class KontrolaEkrana3D;
 class KontrolaEkranaHUD;
 class KontrolaFullScreenEkrana;
+class KontrolaZvuka;
 
 class KontrolaProtokaKrozEkrane : public Component {
   BAMBOO_COMPONENT(KontrolaProtokaKrozEkrane)
@@ -53,9 +55,10 @@ class KontrolaProtokaKrozEkrane : public Component {
   KontrolaEkranaHUD* hudEkrani = nullptr;
   KontrolaFullScreenEkrana* fullscreenEkrani = nullptr;
   KontrolaDijaloga* dijalozi = nullptr;
-  GameObject* kontrolaBubbles = nullptr;
+  KontrolaBubbles* kontrolaBubbles = nullptr;
+  // The pet's animation controller, reached by method name until its component is in the game.
   GameObject* animacije = nullptr;
-  GameObject* kojiZvuk = nullptr;
+  KontrolaZvuka* kojiZvuk = nullptr;
   GameObject* lvlKontroler = nullptr;
   CoinsKontroler* coinsKontroler = nullptr;
   GameObject* kontrolaDnagrada = nullptr;
@@ -219,7 +222,6 @@ class KontrolaProtokaKrozEkrane : public Component {
 
  private:
   void UpaliEkran(int n, bool ugasiSveZvuke);
-  void PorukaBubblovima(const char* metoda, MessageArg arg = {});
   void UcitajScenu(int index);
   Routine Cekaj(double sekundi);
 };

@@ -19,19 +19,16 @@ void PustiZvukInterface(Engine& engine, int n);
 void PustiZvuk(Engine& engine, int n);
 // Every sound of the sound table stops.
 void ZaustaviSveZvuke(Engine& engine);
-// Interface text n in the current language; empty while the texts are missing.
+// Interface text n in the current language (shaped for Arabic); empty when the file lacks it.
 std::string TekstInterfejs(Engine& engine, int n);
-// A placeholder such as "[APP NAME]" replaced by a value; the Arabic texts carry the bare word.
+// A placeholder such as "[APP NAME]" replaced by a value; in Arabic the bare word is replaced.
 std::string ZameniOznaku(std::string tekst, const std::string& oznaka, const std::string& vrednost,
                          const std::string& jezik);
 
 // Calls a method by name on every component of the object that has it, whether or not the object
 // is active, as a direct call would (messages skip inactive objects). For the controllers that are
-// reached by name (the pet's animation controller, the thought bubbles). Nothing happens for null.
+// reached by name (the pet's animation controller, the friends screen). Nothing happens for null.
 void Pozovi(GameObject* object, std::string_view metoda, const MessageArg& arg = {});
-
-// The object that carries the sound table in a house scene.
-inline constexpr const char* kZvukObjekat = "KontrolaZvuka";
 
 }  // namespace ekrani
 }  // namespace bamboo

@@ -65,7 +65,7 @@ TEST_F(HubTest, EveryRoomOpenerShowsItsRoomAndTreatsWhatIsAroundIt) {
     EXPECT_EQ(Konstante::kojaSoba, s.postavljaSobu ? s.soba : 1);
     EXPECT_EQ(Konstante::prethodnaSoba, s.postavljaSobu ? 1 : 7);
     EXPECT_EQ(Vidi("ZajednickoZaSobe"), s.sobaBar);
-    EXPECT_EQ(bubbles->Broj("UgasiSveBubbles"), s.gasiBubble ? 1 : 0);
+    EXPECT_EQ(BubbleSkrivene(), s.gasiBubble ? 1 : 0);
     EXPECT_EQ(ljubimac->Broj("UgasiSlushanje"), s.prestajeSlusanje ? 1 : 0);
     EXPECT_EQ(ljubimac->Broj("ZaustaviCekanje(1)"), s.prestajeSlusanje ? 1 : 0);
     EXPECT_FALSE(Konstante::fullscreenActive);
@@ -79,7 +79,7 @@ TEST_F(HubTest, EveryRoomOpenerShowsItsRoomAndTreatsWhatIsAroundIt) {
       if (hud->sobe2D[i]) {
         EXPECT_EQ(hud->sobe2D[i]->activeInHierarchy(), static_cast<int>(i) == s.soba) << i;
       }
-    EXPECT_TRUE(zvuk->pozivi.empty()) << "rooms open silently";
+    EXPECT_TRUE(zvuk.pozivi().empty()) << "rooms open silently";
     // The level-up stage takes the dialogs away without sending the pet to idle, and poses it.
     bool stage = s.soba == 11;
     EXPECT_EQ(Vidi("12.QuitDijalog"), !stage);
@@ -94,7 +94,7 @@ TEST_F(HubTest, ReturningFromAScreenComesBackToTheRoomItWasOpenedFrom) {
   hub->UpaliShopZaPremium();
   EXPECT_FALSE(Vidi("ZajednickoZaSobe"));
   EXPECT_FALSE(Vidi("1Kuhinja3d"));
-  LogCapture log;
+  log.Clear();
   hub->UpaliPrethodnuSobu();
   EXPECT_TRUE(log.Contains(" Prethodna SOBA JE  1"));
   EXPECT_TRUE(Vidi("1Kuhinja3d"));
@@ -120,12 +120,12 @@ TEST_F(HubTest, ReturningFromAScreenComesBackToTheRoomItWasOpenedFrom) {
 }
 
 TEST_F(HubTest, HidingTheRoomsAndTheRoomBar) {
-  LogCapture log;
+  Obrisi();
   hub->UgasiSobe(true);
   EXPECT_TRUE(log.Contains("Ugasi sve sobe kontrola protoka"));
-  EXPECT_EQ(zvuk->pozivi, std::vector<std::string>{"ZaustaviSveZvuke"});
+  EXPECT_EQ(zvuk.pozivi(), std::vector<std::string>{"ZaustaviSveZvuke"});
   EXPECT_EQ(ljubimac->pozivi, (std::vector<std::string>{"UgasiSlushanje", "ZaustaviCekanje(1)"}));
-  EXPECT_EQ(bubbles->pozivi, std::vector<std::string>{"UgasiSveBubbles"});
+  EXPECT_EQ(BubbleSkrivene(), 1);
   EXPECT_FALSE(Vidi("ZajednickoZaSobe"));
   EXPECT_FALSE(Vidi("Sve3D"));
   EXPECT_FALSE(Vidi("0DnevnaSoba3d"));
@@ -173,10 +173,10 @@ TEST_F(HubTest, EveryScreenOpenerHidesTheRoomsAndShowsItsScreenWithTheOpeningSou
       if (fs->ekraniFullScreen[i]) {
         EXPECT_EQ(fs->ekraniFullScreen[i]->activeInHierarchy(), static_cast<int>(i) == s.ekran) << i;
       }
-    EXPECT_EQ(zvuk->Broj("PustiZvukInterface(20)"), 1);
-    EXPECT_EQ(zvuk->Broj("ZaustaviSveZvuke"), s.zaustavljaZvuke ? 1 : 0);
+    EXPECT_EQ(zvuk.Broj("PustiZvukInterface(20)"), 1);
+    EXPECT_EQ(zvuk.Broj("ZaustaviSveZvuke"), s.zaustavljaZvuke ? 1 : 0);
     EXPECT_EQ(ljubimac->Broj("UgasiSlushanje"), 1);
-    EXPECT_EQ(bubbles->Broj("UgasiSveBubbles"), 1);
+    EXPECT_EQ(BubbleSkrivene(), 1);
     EXPECT_FALSE(Vidi("ZajednickoZaSobe"));
     EXPECT_FALSE(Vidi("Sve3D"));
     EXPECT_FALSE(Vidi("2Kupatilo3d"));
@@ -197,7 +197,7 @@ TEST_F(HubTest, TheCoinAndDiamondCounterOpenersChangeNothing) {
   EXPECT_FALSE(Konstante::fullscreenActive);
   EXPECT_TRUE(Konstante::coinsShop);
   EXPECT_TRUE(Vidi("0DnevnaSoba2d"));
-  EXPECT_TRUE(zvuk->pozivi.empty());
+  EXPECT_TRUE(zvuk.pozivi().empty());
   EXPECT_TRUE(ljubimac->pozivi.empty());
 }
 
@@ -271,12 +271,12 @@ TEST_F(HubTest, EveryDialogOpenerPreparesAndShowsItsDialogAloneOrOnTop) {
         EXPECT_FALSE(svi[i]->activeInHierarchy()) << i;
       }
     EXPECT_TRUE(Konstante::dialogActive) << "the dialog shown keeps the flag up";
-    EXPECT_EQ(zvuk->Broj("PustiZvukInterface(20)"), s.prekoOstalih ? 0 : 1);
-    EXPECT_EQ(zvuk->Broj("ZaustaviSveZvuke"), s.priprema == P::Zaustavi ? 1 : 0);
+    EXPECT_EQ(zvuk.Broj("PustiZvukInterface(20)"), s.prekoOstalih ? 0 : 1);
+    EXPECT_EQ(zvuk.Broj("ZaustaviSveZvuke"), s.priprema == P::Zaustavi ? 1 : 0);
     bool priprema = s.priprema != P::Nema;
     EXPECT_EQ(ljubimac->Broj("UgasiSlushanje"), priprema ? 1 : 0);
     EXPECT_EQ(ljubimac->Broj("ZaustaviCekanje(1)"), priprema ? 1 : 0);
-    EXPECT_EQ(bubbles->Broj("UgasiSveBubbles"), priprema ? 1 : 0);
+    EXPECT_EQ(BubbleSkrivene(), priprema ? 1 : 0);
     // The sleep dialogs take the room bar away first.
     bool spavanje = std::string(s.opener).starts_with("UpaliSleepTajmer");
     EXPECT_EQ(Vidi("ZajednickoZaSobe"), !spavanje);
@@ -288,12 +288,12 @@ TEST_F(HubTest, DialogsAloneAndOnTopTogether) {
   hub->UpaliRate2Dijalog();
   EXPECT_TRUE(Vidi("34.Rate1Dijalog"));
   EXPECT_TRUE(Vidi("35.Rate2Dijalog"));
-  EXPECT_EQ(zvuk->Broj("PustiZvukInterface(20)"), 0);
+  EXPECT_EQ(zvuk.Broj("PustiZvukInterface(20)"), 0);
   hub->UpaliNotEnoughCoinsDijalog();
   EXPECT_FALSE(Vidi("34.Rate1Dijalog"));
   EXPECT_FALSE(Vidi("35.Rate2Dijalog"));
   EXPECT_TRUE(Vidi("10.NotEnoughCoinsDijalog"));
-  EXPECT_EQ(zvuk->Broj("PustiZvukInterface(20)"), 1);
+  EXPECT_EQ(zvuk.Broj("PustiZvukInterface(20)"), 1);
 
   // Closing returns the game to play: time scale 1 and the pet idles.
   engine.time().setTimeScale(0);
@@ -315,17 +315,20 @@ TEST_F(HubTest, TheRewardDialogShowsThePlusSignAndTheAmount) {
   hub->PodesiRewardDijalog(200);
   EXPECT_EQ(Objekat("RewardText")->GetComponent<TextMesh>()->text, "+200");
   EXPECT_TRUE(Vidi("4.RewardDijalog"));
-  EXPECT_EQ(zvuk->Broj("ZaustaviSveZvuke"), 1);
+  EXPECT_EQ(zvuk.Broj("ZaustaviSveZvuke"), 1);
 }
 
-TEST_F(HubTest, TheInstallDialogNamesItsButtonAfterTheGame) {
+TEST_F(HubTest, TheInstallDialogNamesItsButtonAndItsTextAfterTheGame) {
+  TextMesh* tekst = Objekat("TextIgre")->GetComponent<TextMesh>();
   hub->DijalogZaInstallGame(1);
   EXPECT_TRUE(Vidi("InstallDugme1"));
   EXPECT_TRUE(Vidi("13.InstallGameDijalog"));
+  EXPECT_EQ(tekst->text, "Get Fennick Home to unlock this!");
   hub->UgasiSveDijaloge();
   hub->DijalogZaInstallGame(2);
   EXPECT_TRUE(Vidi("InstallDugme2"));
   EXPECT_FALSE(Vidi("InstallDugme1"));
+  EXPECT_EQ(tekst->text, "Get Ombra Home to unlock this!");
 }
 
 TEST_F(HubTest, TheGameStoneDialogOpensTheAlbumPageOfItsStone) {
@@ -335,6 +338,9 @@ TEST_F(HubTest, TheGameStoneDialogOpensTheAlbumPageOfItsStone) {
     EXPECT_EQ(DijalogZaGameStone::pageNum, strane[i]);
     EXPECT_TRUE(Vidi("14.GameStoneDijalog"));
   }
+  hub->PrikaziDijalogZaGameStone(3);
+  EXPECT_EQ(Objekat("TextStikeri")->GetComponent<TextMesh>()->text,
+            "Fill page 6 of your sticker album to unlock this!");
 }
 
 TEST_F(HubTest, TheWatchVideoDialogOrTheVideoAtOnce) {
@@ -347,13 +353,13 @@ TEST_F(HubTest, TheWatchVideoDialogOrTheVideoAtOnce) {
   EXPECT_FALSE(WatchVideoAwesome::prikazanVideoAwesome);
 
   KeyStore::SetString("DontRemindVideotocakDugme", "sss");
-  LogCapture log;
+  log.Clear();
   Obrisi();
   hub->UpaliNoviWatchVideoAwesomeDijalog();
   EXPECT_FALSE(Vidi("37.WatchVideoAwesome"));
   EXPECT_TRUE(log.Contains("odmah pusti video"));
   EXPECT_EQ(most->pozivi, std::vector<std::string>{"PustiVideoReklame(tocakDugme)"});
-  EXPECT_TRUE(zvuk->pozivi.empty());
+  EXPECT_TRUE(zvuk.pozivi().empty());
 }
 
 TEST_F(HubTest, TheNotificationDialogIsOfferedUntilItHasBeenAnswered) {
@@ -374,7 +380,7 @@ TEST_F(HubTest, TheNotificationDialogIsOfferedUntilItHasBeenAnswered) {
   Obrisi();
   hub->UpaliPermisujuNotifikacijeDijalog();
   EXPECT_FALSE(Vidi("27.NotifPermisijaDijalog"));
-  EXPECT_EQ(zvuk->pozivi, std::vector<std::string>{"ZaustaviSveZvuke"}) << "the preparation still runs";
+  EXPECT_EQ(zvuk.pozivi(), std::vector<std::string>{"ZaustaviSveZvuke"}) << "the preparation still runs";
 }
 
 TEST_F(HubTest, OperationsThatOnlyPrepareOrDoNothing) {
@@ -391,13 +397,13 @@ TEST_F(HubTest, OperationsThatOnlyPrepareOrDoNothing) {
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.op);
     Obrisi();
-    LogCapture log;
+    log.Clear();
     Pozovi(s.op);
     EXPECT_FALSE(Konstante::dialogActive);
     EXPECT_EQ(ljubimac->Broj("UgasiSlushanje"), s.priprema ? 1 : 0);
-    EXPECT_EQ(bubbles->Broj("UgasiSveBubbles"), s.priprema ? 1 : 0);
-    EXPECT_EQ(zvuk->Broj("ZaustaviSveZvuke"), s.zaustavlja ? 1 : 0);
-    EXPECT_EQ(zvuk->Broj("PustiZvukInterface(20)"), 0);
+    EXPECT_EQ(BubbleSkrivene(), s.priprema ? 1 : 0);
+    EXPECT_EQ(zvuk.Broj("ZaustaviSveZvuke"), s.zaustavlja ? 1 : 0);
+    EXPECT_EQ(zvuk.Broj("PustiZvukInterface(20)"), 0);
     EXPECT_EQ(log.Contains("Prazna Galerija Dijalog"), std::string(s.op) == "UpaliPraznaGalerijaDijalog");
   }
 }
@@ -413,12 +419,16 @@ TEST_F(HubTest, TheBridgesMessagesOpenTheCloudDialogsAndHideBubbles) {
     engine.Find(KontrolaProtokaKrozEkrane::kObjectName)->SendMessage(s.poruka);
     EXPECT_TRUE(Vidi(s.dijalog)) << s.poruka;
   }
+  hub->UgasiSveDijaloge();
   Obrisi();
+  Objekat("SpavacaBubble4")->SetActive(true);
   Pozovi("UpaliSlikanjeKameromSobu");
-  EXPECT_EQ(bubbles->pozivi, std::vector<std::string>{"UgasiSveBubbles"});
+  EXPECT_EQ(BubbleSkrivene(), 1);
+  EXPECT_TRUE(Objekat("SpavacaBubble4")->activeSelf()) << "only the room bubbles";
   Obrisi();
   Pozovi("SkloniObeBubble");
-  EXPECT_EQ(bubbles->pozivi, (std::vector<std::string>{"UgasiSveBubbles", "UgasiSveBubblesZaSpavacu"}));
+  EXPECT_EQ(BubbleSkrivene(), 1);
+  EXPECT_FALSE(Objekat("SpavacaBubble4")->activeSelf());
 }
 
 // ------------------------------------------------------------------ scene changes
@@ -452,7 +462,7 @@ TEST_F(HubTest, SceneChangesThatLeaveWordOrFlagsFirst) {
 
   for (auto [op, dogadjaj] : {std::pair{"UpaliSobuStikeri", "Ulaz_StikeriScena"}, {"UpaliSobuFidget", "Ulaz_FidgetScena"}}) {
     most->pozivi.clear();
-    LogCapture log;
+    log.Clear();
     Pozovi(op);
     EXPECT_EQ(most->pozivi, std::vector<std::string>{std::string("LogujFlurryDogadjaj(") + dogadjaj + ")"});
     EXPECT_TRUE(log.Contains(op));
@@ -460,14 +470,14 @@ TEST_F(HubTest, SceneChangesThatLeaveWordOrFlagsFirst) {
 
   Obrisi();
   hub->UpaliHowToPlay();
-  EXPECT_EQ(zvuk->pozivi, std::vector<std::string>{"ZaustaviSveZvuke"});
+  EXPECT_EQ(zvuk.pozivi(), std::vector<std::string>{"ZaustaviSveZvuke"});
   EXPECT_FALSE(Vidi("Sve3D"));
 }
 
 TEST_F(HubTest, WithoutTheBridgeTheAnalyticsEventIsSkipped) {
   engine.DestroyImmediate(most->gameObject());
   most = nullptr;
-  LogCapture log;
+  log.Clear();
   hub->UpaliSobuStikeri();
   engine.Step(1.0 / 60);
   EXPECT_EQ(engine.scenes().activeIndex(), 11);
@@ -477,22 +487,34 @@ TEST_F(HubTest, WithoutTheBridgeTheAnalyticsEventIsSkipped) {
 // ------------------------------------------------------------------ bubbles, badge and the rest
 
 TEST_F(HubTest, BubbleRequestsGoToTheBubbleControllerWhenThereIsOne) {
-  hub->UpaliBubble(4);
-  hub->UpaliBubbleZaSpavacu(4);
-  hub->UgasiSveBubblove();
-  hub->UgasiSveBubbloveZaSpavacu();
-  EXPECT_EQ(bubbles->pozivi, (std::vector<std::string>{"UpaliBubble(4)", "UpaliBubbleZaSpavacu(4)", "UgasiSveBubbles",
-                                                        "UgasiSveBubblesZaSpavacu"}));
-  // Reached also while the pet (and the controller with it) is hidden.
-  hub->UpaliDecorSobuDnevnu();
+  hub->UpaliSobuKuhinju();
   Obrisi();
-  hub->SkloniObeBubble();
-  EXPECT_EQ(bubbles->pozivi.size(), 2u);
+  hub->UpaliBubble(4);
+  EXPECT_TRUE(Vidi("KuhinjaBubble"));
+  EXPECT_EQ(BubbleSkrivene(), 1) << "one bubble at a time";
+  EXPECT_EQ(zvuk.pozivi(), std::vector<std::string>{"PustiZvukInterface(6)"});
+  hub->UpaliBubbleZaSpavacu(4);
+  EXPECT_TRUE(Vidi("SpavacaBubble4"));
+  EXPECT_FALSE(Vidi("KuhinjaBubble"));
+  hub->UgasiSveBubbloveZaSpavacu();
+  EXPECT_FALSE(Vidi("SpavacaBubble4"));
+  EXPECT_TRUE(log.Contains("UgasiSveBubblesZaSpavacu"));
+  // A dialog blocks the request, and clears the bubble shown.
+  hub->UpaliBubble(4);
+  hub->UpaliToTiredDijalog();
+  hub->UpaliBubble(0);
+  EXPECT_FALSE(Vidi("KuhinjaBubble"));
+  EXPECT_FALSE(Vidi("DnevnaBubble"));
+  hub->UgasiSveDijaloge();
 
+  // Without a controller nothing happens.
   hub->kontrolaBubbles = nullptr;
+  Obrisi();
+  hub->UpaliBubble(4);
   hub->SkloniObeBubble();
   hub->UpaliSobuDnevnu();
-  EXPECT_EQ(bubbles->pozivi.size(), 2u);
+  EXPECT_EQ(BubbleSkrivene(), 0);
+  EXPECT_FALSE(Vidi("KuhinjaBubble"));
 }
 
 TEST_F(HubTest, TheUnopenedBagsBadge) {
@@ -505,7 +527,7 @@ TEST_F(HubTest, TheUnopenedBagsBadge) {
   EXPECT_TRUE(Vidi("NotifStikeri"));
   EXPECT_EQ(Objekat("NotifStikeriText")->GetComponent<TextMesh>()->text, "1");
 
-  LogCapture log;
+  log.Clear();
   hub->DodajKesicuStikera(3);
   EXPECT_TRUE(log.Contains("DodajKesicuStikera: 3"));
   EXPECT_EQ(KeyStore::GetInt("NeotvoreniStikeri"), 4);
@@ -517,18 +539,18 @@ TEST_F(HubTest, TheUnopenedBagsBadge) {
 }
 
 TEST_F(HubTest, TheDrawerOpensOnlyWhenItIsClosed) {
-  LogCapture log;
+  log.Clear();
   hub->UpaliSettings();
   EXPECT_TRUE(log.Contains("UpaliDrawer"));
   EXPECT_TRUE(log.Contains("Level Dugme == null"));
-  EXPECT_EQ(bubbles->Broj("UgasiSveBubbles"), 1);
+  EXPECT_EQ(BubbleSkrivene(), 1);
   EXPECT_EQ(ljubimac->Broj("UgasiSlushanje"), 1);
 }
 
 TEST_F(HubTest, SmallOperations) {
   Obrisi();
   hub->UpaliZvukReward();
-  EXPECT_EQ(zvuk->pozivi, std::vector<std::string>{"PustiZvuk(24)"});
+  EXPECT_EQ(zvuk.pozivi(), std::vector<std::string>{"PustiZvuk(24)"});
 
   GameObject* prozor = engine.CreateObject("LevelUpProzor");
   prozor->SetActive(false);

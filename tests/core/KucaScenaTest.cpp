@@ -16,7 +16,9 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "platform/FileResources.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/PresentationVerbs.h"
 #include "platform/RunnerScript.h"
@@ -39,6 +41,7 @@ class KucaScena : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     Konstante::ResetToDefaults();
+    engine.SetService<Resources>(std::make_unique<FileResources>(BAMBOO_RESOURCE_DIR));
     InstallFonts(engine);
     ASSERT_NE(InstallOffscreenGraphics(engine, 540, 960), nullptr);
     ASSERT_TRUE(engine.scenes().LoadBuildTable());
@@ -150,6 +153,12 @@ TEST_P(KucaScena, TheRoomBarSwitchesRoomsAndADialogClosesWithItsXAndWithBack) {
                                                          : "SobaSpavaca2d")));
     if (soba == 1) shot("2-kuhinja.png");
   }
+
+  // The hunger bubble over the pet in the living room, with its text.
+  engine.Find("KontrolaProtokaKrozEkrane")->GetComponent<KontrolaProtokaKrozEkrane>()->UpaliBubble(4);
+  Koraci(1);
+  EXPECT_TRUE(Vidi("KuhinjaBubble"));
+  shot("2-bubble.png");
 
   // Back in the living room asks whether to quit; the dialog's X closes it.
   Nazad();

@@ -1,7 +1,8 @@
 #pragma once
 // The house scene of a fresh launch, with recorders in place of the controllers that other parts
-// of the game provide (the sound table, the pet's animation controller, the thought bubbles, the
-// bridge and the model poser): each records the calls it receives by name.
+// of the game provide (the pet's animation controller, the bridge and the model poser): each
+// records the calls it receives by name. The sound table is the scene's own; what it played is read
+// from its log lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +16,10 @@
 #include "economy/WatchVideoAwesome.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "platform/FileResources.h"
 #include "ui/DijalogZaGameStone.h"
 
 namespace bamboo::test {
@@ -71,19 +75,43 @@ class Snimac : public Component {
   }
 };
 
+// What the sound table was asked to do, read from its log lines: "PustiZvukInterface(20)",
+// "PustiZvuk(24)", "ZaustaviSveZvuke".
+struct ZvukIzLoga {
+  const LogCapture& log;
+  std::vector<std::string> pozivi() const {
+    std::vector<std::string> out;
+    for (const std::string& l : log.Lines()) {
+      if (l.find("Zaustavljam ZVUKE") != std::string::npos) out.push_back("ZaustaviSveZvuke");
+      for (const char* op : {"PustiZvukInterface", "PustiZvuk"}) {
+        std::string znak = std::string("--") + op + "------------------------ ";
+        if (auto p = l.find(znak); p != std::string::npos) {
+          out.push_back(std::string(op) + "(" + l.substr(p + znak.size()) + ")");
+          break;
+        }
+      }
+    }
+    return out;
+  }
+  int Broj(const std::string& poziv) const {
+    int n = 0;
+    for (const auto& p : pozivi()) n += p == poziv;
+    return n;
+  }
+};
+
 // Scene 2 (or another house scene) loaded in a fresh launch.
 class KucaTest : public CoreTest {
  protected:
   explicit KucaTest(int scena = 2) {
+    engine.SetService<Resources>(std::make_unique<FileResources>(BAMBOO_RESOURCE_DIR));
     MedjuScenaLoader::ResetLaunchState();
     WatchVideoAwesome::lokacijaVideo.clear();
     WatchVideoAwesome::prikazanVideoAwesome = false;
     DijalogZaGameStone::pageNum = 0;
     EXPECT_TRUE(engine.scenes().LoadBuildTable());
     EXPECT_TRUE(engine.scenes().LoadSceneNow(scena)) << engine.scenes().lastError();
-    zvuk = Dodaj("KontrolaZvuka");
     ljubimac = Dodaj("AnimationKontroler");
-    bubbles = Dodaj("KontrolaBubbles");
     most = engine.CreateObject("Komunikacija")->AddComponent<Snimac>();
     hub = engine.Find(KontrolaProtokaKrozEkrane::kObjectName)->GetComponent<KontrolaProtokaKrozEkrane>();
     dijalozi = engine.Find("KontrolaDijaloga")->GetComponent<KontrolaDijaloga>();
@@ -95,9 +123,15 @@ class KucaTest : public CoreTest {
     ADD_FAILURE() << "no object " << ime;
     return nullptr;
   }
+  // Clears what was recorded and shows a room bubble, so that hiding it can be seen.
   void Obrisi() {
-    for (Snimac* s : {zvuk, ljubimac, bubbles, most}) s->pozivi.clear();
+    for (Snimac* s : {ljubimac, most})
+      if (s) s->pozivi.clear();
+    log.Clear();
+    Objekat("DnevnaBubble")->SetActive(true);
   }
+  // 1 when the room bubbles were hidden since Obrisi, else 0.
+  int BubbleSkrivene() const { return Objekat("DnevnaBubble")->activeSelf() ? 0 : 1; }
   // The object is shown (active in the scene).
   bool Vidi(const std::string& ime) const {
     for (GameObject* o : engine.FindAllNamed(ime))
@@ -113,9 +147,11 @@ class KucaTest : public CoreTest {
     engine.Find(KontrolaProtokaKrozEkrane::kObjectName)->SendMessage(operacija, std::move(arg));
   }
 
+  LogCapture log;
+  ZvukIzLoga zvuk{log};
   KontrolaProtokaKrozEkrane* hub = nullptr;
   KontrolaDijaloga* dijalozi = nullptr;
-  Snimac *zvuk = nullptr, *ljubimac = nullptr, *bubbles = nullptr, *most = nullptr;
+  Snimac *ljubimac = nullptr, *most = nullptr;
 };
 
 }  // namespace bamboo::test

@@ -7,6 +7,7 @@
 #include "core/KontrolaEkrana3D.h"
 #include "core/KontrolaEkranaHUD.h"
 #include "core/KontrolaFullScreenEkrana.h"
+#include "core/KontrolaZvuka.h"
 #include "core/PrivremeniEkran.h"
 
 namespace bamboo::test {
@@ -15,7 +16,7 @@ namespace {
 class PrekidaciTest : public CoreTest {
  protected:
   PrekidaciTest() {
-    zvuk = engine.CreateObject("KontrolaZvuka")->AddComponent<Snimac>();
+    engine.CreateObject("KontrolaZvuka")->AddComponent<KontrolaZvuka>();
     ljubimac = engine.CreateObject("AnimationKontroler")->AddComponent<Snimac>();
     sve3D = engine.CreateObject("Sve3D");
     dijalozi = engine.CreateObject("KontrolaDijaloga")->AddComponent<KontrolaDijaloga>();
@@ -47,7 +48,9 @@ class PrekidaciTest : public CoreTest {
   }
   bool D(int n) const { return dijalozi->dijaloziSvi[n]->activeSelf(); }
 
-  Snimac *zvuk, *ljubimac;
+  LogCapture log;
+  ZvukIzLoga zvuk{log};
+  Snimac* ljubimac;
   GameObject* sve3D;
   KontrolaDijaloga* dijalozi;
   KontrolaFullScreenEkrana* fs;
@@ -60,7 +63,7 @@ TEST_F(PrekidaciTest, ADialogAloneHidesTheOthersAndPlaysItsSoundOnce) {
   dijalozi->PrikaziDijalog(12);
   EXPECT_FALSE(D(4));
   EXPECT_TRUE(D(12));
-  EXPECT_EQ(zvuk->Broj("PustiZvukInterface(20)"), 2);
+  EXPECT_EQ(zvuk.Broj("PustiZvukInterface(20)"), 2);
   EXPECT_TRUE(Konstante::dialogActive);
 
   // A lower number over a higher one: the flag stays up for the dialog on screen.
@@ -70,10 +73,10 @@ TEST_F(PrekidaciTest, ADialogAloneHidesTheOthersAndPlaysItsSoundOnce) {
   EXPECT_TRUE(Konstante::dialogActive);
 
   // An empty entry still plays the sound, and hides everything else.
-  zvuk->pozivi.clear();
+  log.Clear();
   dijalozi->PrikaziDijalog(7);
   EXPECT_FALSE(D(4));
-  EXPECT_EQ(zvuk->pozivi, std::vector<std::string>{"PustiZvukInterface(20)"});
+  EXPECT_EQ(zvuk.pozivi(), std::vector<std::string>{"PustiZvukInterface(20)"});
 }
 
 TEST_F(PrekidaciTest, ADialogOnTopLeavesTheOthersAndIsSilent) {
@@ -82,7 +85,7 @@ TEST_F(PrekidaciTest, ADialogOnTopLeavesTheOthersAndIsSilent) {
   dijalozi->PrikaziDijalogBezGasenjaOstalih(33);  // empty: nothing
   EXPECT_TRUE(D(34));
   EXPECT_TRUE(D(35));
-  EXPECT_TRUE(zvuk->pozivi.empty());
+  EXPECT_TRUE(zvuk.pozivi().empty());
 }
 
 TEST_F(PrekidaciTest, ClosingTheDialogsReturnsToPlayUnlessThePetSleepsOrIsHidden) {
@@ -121,7 +124,7 @@ TEST_F(PrekidaciTest, TheFullScreenSwitcherOwnsTheFullScreenFlag) {
   EXPECT_TRUE(Konstante::fullscreenActive);
   EXPECT_FALSE(fs->ekraniFullScreen[6]->activeSelf());
   EXPECT_TRUE(fs->ekraniFullScreen[13]->activeSelf());
-  EXPECT_EQ(zvuk->Broj("PustiZvukInterface(20)"), 2);
+  EXPECT_EQ(zvuk.Broj("PustiZvukInterface(20)"), 2);
   fs->UgasiSveEkrane();
   EXPECT_FALSE(Konstante::fullscreenActive);
   EXPECT_FALSE(fs->ekraniFullScreen[13]->activeSelf());
