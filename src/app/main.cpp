@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "core/DeveloperKeys.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     std::cout << Usage();
     return 0;
   }
+
+  DeveloperKeys::enabled = cl->devKeys;
 
   std::vector<ScriptCommand> script;
   if (!cl->scriptFile.empty()) {

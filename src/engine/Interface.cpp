@@ -114,7 +114,8 @@ constexpr float kPi = 3.14159265358979323846f;
 }  // namespace
 
 void UiImage::Bind(FieldBinder& b) {
-  b("color", color)("sprite", sprite)("shape", shape)("cornerRadius", cornerRadius)("type", type);
+  // "type" of a component's scene data is its component type, so the image type has its own key.
+  b("color", color)("sprite", sprite)("shape", shape)("cornerRadius", cornerRadius)("imageType", type);
   b("fillMethod", fillMethod)("fillOrigin", fillOrigin)("fillAmount", fillAmount)("fillClockwise", fillClockwise);
 }
 

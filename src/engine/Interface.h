@@ -81,7 +81,8 @@ bool EnumFromString(std::string_view s, FillMethod& out);
 // A picture or a shape filling its rectangle (a plain rectangle when it has neither). Filled
 // images show the part given by fillAmount: Horizontal from the left (fillOrigin 0) or right (1),
 // Vertical from the bottom (0) or top (1), Radial360 around the centre starting at the bottom (0),
-// right (1), top (2) or left (3), clockwise unless fillClockwise is false.
+// right (1), top (2) or left (3), clockwise unless fillClockwise is false. In scene data the image
+// type is "imageType" ("type" names the component).
 class UiImage : public Graphic {
   BAMBOO_COMPONENT(UiImage)
  public:

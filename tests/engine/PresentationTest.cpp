@@ -3,9 +3,11 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/Interface.h"
 #include "engine/Physics.h"
 #include "engine/Presentation.h"
 #include "engine/Renderer.h"
+#include "engine/SceneManager.h"
 
 namespace bamboo {
 namespace {
@@ -238,6 +240,18 @@ TEST(RendererTest, AnimatedPropertiesAndSortingLayers) {
   EXPECT_EQ(p.SortingLayerIndex("Unknown"), 1);  // counts as Default
   p.SetSortingLayers({"UI"});
   EXPECT_EQ(p.sortingLayers().front(), "Default");
+}
+
+TEST(InterfaceTest, FilledImageComesFromSceneData) {
+  Engine engine;
+  GameObject* o = engine.scenes().Instantiate(nlohmann::json::parse(R"({"name": "Traka", "components": [
+      {"type": "RectTransform"},
+      {"type": "UiImage", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.25}]})"));
+  ASSERT_NE(o, nullptr);
+  auto* image = o->GetComponent<UiImage>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->type, ImageType::Filled);
+  EXPECT_FLOAT_EQ(image->fillAmount, 0.25f);
 }
 
 }  // namespace
