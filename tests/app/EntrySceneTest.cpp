@@ -1,7 +1,6 @@
 // The first start of the real binary, headless, on a fresh data folder and with no answer from the
 // host (the C locale gives the desktop host no language to answer with): the intro, the age
-// screen confirmed with OK, the loader scene and, once the loader scene loads its target, the
-// tutorial scene.
+// screen confirmed with OK, the loader scene and the tutorial scene.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/RunBamboo.h"
@@ -35,13 +33,6 @@ Uint32 Pixel(const fs::path& png, int x, int y) {
   return p;
 }
 
-bool LoaderSceneLoadsItsTarget() {
-  std::ifstream in(fs::path(BAMBOO_TEST_DIR) / ".." / "resources" / "scenes" / "01.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str().find("\"MedjuScenaLoader\"") != std::string::npos;
-}
-
 TEST(EntryScene, TheFirstStartGoesThroughTheAgeScreenAndTheLoaderToTheTutorial) {
   test::TempDir dir("entry-scene");
   std::ofstream(dir / "script.txt") << "1 screenshot " << (dir / "intro-orange.png").string() << "\n"
@@ -60,11 +51,8 @@ TEST(EntryScene, TheFirstStartGoesThroughTheAgeScreenAndTheLoaderToTheTutorial) 
   EXPECT_NE(out.find("scene loaded: 1 1.Loader"), std::string::npos) << out;
   EXPECT_NE(out.find("Loading complete MedjuScena"), std::string::npos) << out;
   EXPECT_EQ(out.find("host call: PodesiJezik"), std::string::npos);
-  if (LoaderSceneLoadsItsTarget()) {
-    EXPECT_NE(out.find("scene: 13 "), std::string::npos) << out;
-  } else {
-    EXPECT_NE(out.find("scene: 1 1.Loader"), std::string::npos) << out;
-  }
+  EXPECT_NE(out.find("scene loaded: 13 13.Tutorial"), std::string::npos) << out;
+  EXPECT_NE(out.find("scene: 13 13.Tutorial"), std::string::npos) << "the run ends in the tutorial scene\n" << out;
 
   EXPECT_EQ(Sql(dir / "data", "select value from prefs where key='OdgledaoIntroIGodine'"), "aaa\n");
   EXPECT_EQ(Sql(dir / "data", "select value from prefs where key='PrviPut'"), "sad\n");

@@ -55,6 +55,15 @@ class EntrySceneTest : public CoreTest {
     for (long i = std::lround(seconds / kFrame); i > 0; --i) Frame();
   }
 
+  // Steps until the scene of that build index is the active one; false after `limit` seconds.
+  bool RunUntilScene(int index, double limit = 10) {
+    for (long i = std::lround(limit / kFrame); i > 0; --i) {
+      if (engine.scenes().activeIndex() == index) return true;
+      Frame();
+    }
+    return engine.scenes().activeIndex() == index;
+  }
+
   // The object of that name, active or not (the first of them).
   GameObject* Named(const std::string& name) {
     const auto& all = engine.FindAllNamed(name);

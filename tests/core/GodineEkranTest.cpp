@@ -71,9 +71,9 @@ TEST_F(AgeScreen, ConfirmingAtOnceStoresAndSendsTheDefaultYearAndGender) {
     EXPECT_TRUE(log.Contains("LogujFlurryDogadjaj: PLAYER_AGE_18_TO_24"));
     EXPECT_EQ(Zvuk(), c.sound);
     EXPECT_TRUE(Named("LoaderUlaz")->activeSelf());
-    Run(0.2);
-    EXPECT_EQ(engine.scenes().activeIndex(), 1);
+    EXPECT_TRUE(RunUntilScene(1));
     EXPECT_EQ(MedjuScenaLoader::sceneForLoadMedjuscena, 13);
+    EXPECT_TRUE(RunUntilScene(13)) << "the loader scene hands over before the next case";
   }
 }
 

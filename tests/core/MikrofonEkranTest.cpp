@@ -9,6 +9,7 @@
 
 #include "EntrySceneFixture.h"
 #include "core/ForcedUpdateController.h"
+#include "core/KeyStore.h"
 #include "core/Konstante.h"
 #include "core/KontrolaZvuka.h"
 #include "core/MIkrofonEkranGlavnaScena.h"
@@ -44,6 +45,9 @@ class Prompts : public EntrySceneTest {
  protected:
   // Loads the scene with the bridge on and the intro held back, and opens one prompt.
   void Open(const std::string& prompt, bool withBridge = true) {
+    // Each case is a first start, which goes on to the tutorial.
+    KeyStore::DeleteKey("OdgledaoIntroIGodine");
+    MedjuScenaLoader::ResetLaunchState();
     LoadEntryScene();
     if (!withBridge) Named("ForcedUpdateController")->GetComponent<ForcedUpdateController>()->forcedUpdateShown = true;
     Named("LogoVornhald")->SetActive(false);
@@ -129,8 +133,9 @@ TEST_F(Prompts, TheAndroidPromptsAskTheHostAndGoOnOnTime) {
     EXPECT_LE(at, c.loaderAt + 2 * kFrame);
     Frame();
     EXPECT_FALSE(Named(c.prompt)->activeSelf());
-    Run(0.2);  // the loader's scene load ends before the next case loads the scene again
-    EXPECT_EQ(engine.scenes().activeIndex(), 1);
+    // The way to the tutorial ends before the next case loads the scene again.
+    EXPECT_TRUE(RunUntilScene(1));
+    EXPECT_TRUE(RunUntilScene(13));
   }
 }
 
@@ -169,8 +174,8 @@ TEST_F(Prompts, TheGenericPromptStartsAndStopsTheMicrophoneForEitherButton) {
     EXPECT_FALSE(soundedWhileOpen) << "after the microphone is stopped";
     Frame();
     EXPECT_FALSE(Named("MikrofonEkran")->activeSelf());
-    Run(0.2);
-    EXPECT_EQ(engine.scenes().activeIndex(), 1);
+    EXPECT_TRUE(RunUntilScene(1));
+    EXPECT_TRUE(RunUntilScene(13));
   }
 }
 
@@ -231,8 +236,7 @@ TEST_F(Prompts, TheHostOpensThePromptsAndItsAnswerStartsTheLoader) {
   Frame();
   EXPECT_TRUE(Named("MikrofonEkranAndroid2")->activeSelf());
   EXPECT_TRUE(Named("LoaderUlaz")->activeSelf());
-  Run(0.2);
-  EXPECT_EQ(engine.scenes().activeIndex(), 1);
+  EXPECT_TRUE(RunUntilScene(1));
 }
 
 // --- the house notice ---

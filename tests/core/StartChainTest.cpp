@@ -195,6 +195,7 @@ TEST_F(StartChain, TheEntryLoaderSendsTheFirstStartToTheTutorialAndLaterOnesToTh
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(log.Count("Loading complete MedjuScena"), 1u);
     EXPECT_EQ(MedjuScenaLoader::numberForSplash, 1) << "the entry loader does not pick a splash";
+    EXPECT_TRUE(RunUntilScene(c.target == 2 ? 2 : 13)) << "the loader scene goes on to the target";
   }
 }
 
@@ -220,9 +221,9 @@ TEST_F(StartChain, TheTutorialLoaderKeepsTheFirstSplashUntilTheLoaderSceneHasRun
       EXPECT_LE(n, 3);
       EXPECT_EQ(splash->sprite, "Splash/" + std::to_string(n));
     }
-    Run(0.2);
-    EXPECT_EQ(engine.scenes().activeIndex(), 1);
+    EXPECT_TRUE(RunUntilScene(1));
     EXPECT_EQ(log.Count("Loading complete MedjuScena"), 1u);
+    EXPECT_TRUE(RunUntilScene(13));
   }
 }
 
@@ -236,8 +237,7 @@ TEST_F(StartChain, HostAnswersAfterTheEntrySceneHasGoneAreHarmless) {
   EXPECT_EQ(bridge->xmlObjekat, Named("XmlObjekat"));
   EXPECT_EQ(bridge->loader, Named("LoaderUlaz"));
   Named("LoaderUlaz")->SetActive(true);
-  Run(0.2);
-  ASSERT_EQ(engine.scenes().activeIndex(), 1);
+  ASSERT_TRUE(RunUntilScene(1));
   EXPECT_EQ(bridge->loader, nullptr);
   EXPECT_EQ(bridge->xmlObjekat, nullptr);
   EXPECT_EQ(bridge->mikrofonEkranAndroid, nullptr);
@@ -249,7 +249,6 @@ TEST_F(StartChain, HostAnswersAfterTheEntrySceneHasGoneAreHarmless) {
   callbacks.Post("PodesiJezik", "Srpski");
   Run(3.5);
   EXPECT_EQ(store.GetString("jezik"), "Srpski");
-  EXPECT_EQ(engine.scenes().activeIndex(), 1);
 }
 
 }  // namespace
