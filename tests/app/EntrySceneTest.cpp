@@ -70,5 +70,31 @@ TEST(EntryScene, TheFirstStartGoesThroughTheAgeScreenAndTheLoaderToTheTutorial) 
   EXPECT_GT(chosen >> 16, 0xE0u) << std::hex << chosen;
 }
 
+// One start of the game on a data folder: through the age screen (OK) and the loader scene.
+std::string Start(const fs::path& data, const fs::path& script, const std::string& extra = "") {
+  std::ofstream(script) << extra << "8 tap OkDugme\n";
+  int status = 0;
+  std::string out = test::RunBamboo("--headless --data-dir " + data.string() + " --seconds 12 --dump --script " +
+                                        script.string(),
+                                    &status, "LC_ALL=C");
+  EXPECT_EQ(status, 0) << out;
+  return out;
+}
+
+TEST(EntryScene, LaterStartsGoToTheHouseOrTheBigHouseAndCountUpTo4) {
+  test::TempDir dir("entry-scene-later");
+  const fs::path data = dir / "data", script = dir / "script.txt";
+  EXPECT_NE(Start(data, script).find("scene: 13 13.Tutorial"), std::string::npos);
+  std::string second = Start(data, script);
+  EXPECT_NE(second.find("scene: 2 2.House"), std::string::npos) << second;
+  EXPECT_EQ(Sql(data, "select value from prefs where key='Sesija'"), "2\n");
+  // A grown pet lives in the house with the big model.
+  std::string big = Start(data, script, "0.5 prefs-set int velicinaModela 4\n");
+  EXPECT_NE(big.find("scene: 18 18.HouseBigPet"), std::string::npos) << big;
+  Start(data, script);
+  Start(data, script);
+  EXPECT_EQ(Sql(data, "select value from prefs where key='Sesija'"), "4\n");
+}
+
 }  // namespace
 }  // namespace bamboo
