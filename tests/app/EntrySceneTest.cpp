@@ -18,9 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Sql(const fs::path& data, const std::string& query) {
-  return test::RunCommand("sqlite3 " + (data / "prefs.sqlite").string() + " \"" + query + "\"");
-}
+std::string Sql(const fs::path& data, const std::string& query) { return test::QueryPrefs(data.string(), query); }
 
 // The colour of one pixel of a screenshot, as 0xRRGGBB.
 Uint32 Pixel(const fs::path& png, int x, int y) {

@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlGraphics.h"
+#include "support/Colors.h"
 #include "support/RunBamboo.h"
 #include "support/TempDir.h"
 
@@ -20,13 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Color Hex(unsigned rgb) { return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, 1}; }
+using test::Hex;
 
 void ExpectColor(const Color& got, const Color& want, const std::string& where) {
-  constexpr float kTolerance = 6 / 255.0f;
-  EXPECT_NEAR(got.r, want.r, kTolerance) << where;
-  EXPECT_NEAR(got.g, want.g, kTolerance) << where;
-  EXPECT_NEAR(got.b, want.b, kTolerance) << where;
+  test::ExpectColor(got, want, where, 6 / 255.0f);
 }
 
 // Screenshot pixels of a world point: 540 x 960 pixels show 9 x 16 units around the origin.
@@ -112,7 +110,7 @@ TEST(LoaderScene, LanguageKeysOfTheHintWorkOnlyWithDeveloperKeys) {
   EXPECT_EQ(status, 0) << on;
   EXPECT_NE(on.find("Jezik je : Francuski"), std::string::npos) << on;
   EXPECT_NE(on.find("Jezik je : Spanski"), std::string::npos) << on;
-  EXPECT_EQ(test::RunCommand("sqlite3 " + (dir / "on" / "prefs.sqlite").string() + " \"select value from prefs where key='jezik'\""),
+  EXPECT_EQ(test::QueryPrefs((dir / "on").string(), "select value from prefs where key='jezik'"),
             "Francuski\n");
 
   std::string off = test::RunBamboo(args + " --data-dir " + (dir / "off").string(), &status);

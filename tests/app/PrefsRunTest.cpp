@@ -22,9 +22,7 @@ std::string RunGame(const fs::path& data, const fs::path& script, double seconds
                status);
 }
 
-std::string Sql(const fs::path& data, const std::string& query) {
-  return test::RunCommand("sqlite3 " + (data / "prefs.sqlite").string() + " \"" + query + "\"");
-}
+std::string Sql(const fs::path& data, const std::string& query) { return test::QueryPrefs(data.string(), query); }
 
 TEST(PrefsRun, AValueWrittenByOneRunIsReadByTheNext) {
   TempDir dir("prefs-run");

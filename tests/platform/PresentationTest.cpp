@@ -21,6 +21,7 @@
 #include "platform/RunnerScript.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlGraphics.h"
+#include "support/Colors.h"
 
 namespace bamboo {
 namespace {
@@ -28,10 +29,7 @@ namespace {
 const std::filesystem::path kFixtures = std::filesystem::path(BAMBOO_TEST_DIR) / "platform" / "fixtures" / "presentation";
 
 void ExpectColor(const Color& got, const Color& want, const std::string& where) {
-  constexpr float kTolerance = 3 / 255.0f;
-  EXPECT_NEAR(got.r, want.r, kTolerance) << where;
-  EXPECT_NEAR(got.g, want.g, kTolerance) << where;
-  EXPECT_NEAR(got.b, want.b, kTolerance) << where;
+  test::ExpectColor(got, want, where, 3 / 255.0f);
 }
 
 // A 180 x 400 screen (narrower than 9:16) with the letterboxed fixture scene loaded.

@@ -22,4 +22,9 @@ inline std::string RunBamboo(const std::string& args, int* status = nullptr, con
   return RunCommand((env.empty() ? "" : env + " ") + BAMBOO_BINARY + " " + args, status);
 }
 
+// The sqlite3 tool's answer to a query of the stored state in a data folder.
+inline std::string QueryPrefs(const std::string& dataDir, const std::string& query) {
+  return RunCommand("sqlite3 " + dataDir + "/prefs.sqlite \"" + query + "\"");
+}
+
 }  // namespace bamboo::test
