@@ -1,15 +1,17 @@
 #include "platform/SdlGraphics.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
+#include "platform/PngImageCodec.h"
 #include "platform/SdlFonts.h"
 
 namespace bamboo {
@@ -25,7 +27,7 @@ Uint8 Byte(float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, SDL_Surface* surface, SdlFonts* fonts, std::filesystem::path root)
-    : renderer_(renderer), surface_(surface), fonts_(fonts), root_(std::move(root)) {
+    : renderer_(renderer), surface_(surface), fonts_(fonts), files_(std::move(root)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -173,22 +175,19 @@ void SdlGraphics::DrawTriangles(TextureHandle texture, const Vertex2D* v, int n,
 TextureInfo SdlGraphics::Texture(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
   TextureInfo info;
-  for (const char* ext : {"", ".png", ".jpg"}) {
-    std::filesystem::path file = root_ / (path + ext);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) continue;
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) {
-      Log::Error("graphics: cannot read " + file.string() + ": " + IMG_GetError());
-      break;
+  // Pictures are decoded by the resources' own PNG reader; once uploaded the pixels are let go.
+  if (auto image = files_.LoadPicture(path)) {
+    if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           image->width(), image->height())) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_UpdateTexture(t, nullptr, image->pixels().data(), image->width() * 4);
+      info = {AddTexture(t), image->width(), image->height()};
+    } else {
+      Log::Error("graphics: cannot make a texture for '" + path + "': " + SDL_GetError());
     }
-    if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
-      info = {AddTexture(t), s->w, s->h};
-    }
-    SDL_FreeSurface(s);
-    break;
+    image.reset();
+    files_.UnloadUnused();
   }
-  if (info.handle == 0) Log::Warning("graphics: no picture '" + path + "' in resources");
   pictures_.emplace(path, info);
   return info;
 }
@@ -339,13 +338,18 @@ TextureHandle SdlGraphics::TintedMask(TextureHandle mask, uint32_t argb) {
 }
 
 bool SdlGraphics::SavePng(const std::string& path) {
-  int w = width(), h = height();
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!shot) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, path.c_str()) == 0;
-  if (!ok) Log::Error("graphics: cannot write " + path + ": " + SDL_GetError());
-  SDL_FreeSurface(shot);
+  Image shot(width(), height());
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels().data(), shot.width() * 4) == 0;
+  std::optional<std::string> bytes;
+  if (ok) bytes = PngImageCodec().EncodePng(shot);
+  if (bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    ok = static_cast<bool>(out);
+  } else {
+    ok = false;
+  }
+  if (!ok) Log::Error("graphics: cannot write " + path);
   return ok;
 }
 

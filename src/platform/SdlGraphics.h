@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Graphics.h"
+#include "platform/FileResources.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -69,7 +70,7 @@ class SdlGraphics : public GraphicsDevice {
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // offscreen only
   SdlFonts* fonts_;
-  std::filesystem::path root_;
+  FileResources files_;
   std::vector<SDL_Texture*> textures_;  // handle - 1
   std::map<std::string, TextureInfo, std::less<>> pictures_;
   std::map<std::pair<std::string, int>, FontPages> glyphPages_;

@@ -3,13 +3,11 @@
 // screen confirmed with OK, the loader scene and the tutorial scene.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/Png.h"
 #include "support/RunBamboo.h"
 #include "support/TempDir.h"
 
@@ -21,15 +19,7 @@ namespace fs = std::filesystem;
 std::string Sql(const fs::path& data, const std::string& query) { return test::QueryPrefs(data.string(), query); }
 
 // The colour of one pixel of a screenshot, as 0xRRGGBB.
-Uint32 Pixel(const fs::path& png, int x, int y) {
-  SDL_Surface* s = IMG_Load(png.c_str());
-  if (!s) return 0xFFFFFFFFu;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  Uint32 p = static_cast<Uint32*>(argb->pixels)[argb->pitch / 4 * y + x] & 0xFFFFFF;
-  SDL_FreeSurface(argb);
-  SDL_FreeSurface(s);
-  return p;
-}
+uint32_t Pixel(const fs::path& png, int x, int y) { return test::PixelRgb(png.string(), x, y); }
 
 TEST(EntryScene, TheFirstStartGoesThroughTheAgeScreenAndTheLoaderToTheTutorial) {
   test::TempDir dir("entry-scene");
@@ -59,12 +49,12 @@ TEST(EntryScene, TheFirstStartGoesThroughTheAgeScreenAndTheLoaderToTheTutorial) 
   EXPECT_EQ(Sql(dir / "data", "select value from prefs where key='GodishteIgraca'"), "2005\n");
 
   // The intro begins on orange and the age screen is a light card on a warm background.
-  Uint32 orange = Pixel(dir / "intro-orange.png", 20, 20);
+  uint32_t orange = Pixel(dir / "intro-orange.png", 20, 20);
   EXPECT_GT(orange >> 16, 0xE0u) << std::hex << orange;
   EXPECT_LT(orange & 0xFF, 0x60u) << std::hex << orange;
   EXPECT_NE(Pixel(dir / "intro-lines.png", 500, 20), orange) << "the last lines still stand at 4.7 s";
   EXPECT_GE(Pixel(dir / "age.png", 270, 420) & 0xF0F0F0, 0xF0F0F0u) << "the card";
-  Uint32 chosen = Pixel(dir / "age.png", 270, 622);
+  uint32_t chosen = Pixel(dir / "age.png", 270, 622);
   EXPECT_GT(chosen >> 16, 0xE0u) << std::hex << chosen;
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +21,7 @@
 #include "platform/SdlFonts.h"
 #include "platform/SdlGraphics.h"
 #include "support/Colors.h"
+#include "support/Png.h"
 
 namespace bamboo {
 namespace {
@@ -73,15 +73,11 @@ TEST_F(LetterboxScene, ScreenshotHasTheExpectedColours) {
   // The same picture lands in the PNG.
   auto file = std::filesystem::temp_directory_path() / "bamboo-letterbox.png";
   ASSERT_TRUE(Presentation::Of(engine).CaptureScreenshot(file.string()));
-  SDL_Surface* png = IMG_Load(file.c_str());
-  ASSERT_NE(png, nullptr) << IMG_GetError();
-  EXPECT_EQ(png->w, 180);
-  EXPECT_EQ(png->h, 400);
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-  Uint32 px = static_cast<Uint32*>(argb->pixels)[200 * argb->pitch / 4 + 90];
-  EXPECT_EQ(px & 0xFFFFFF, 0x00FF00u);
-  SDL_FreeSurface(argb);
-  SDL_FreeSurface(png);
+  auto png = test::ReadPng(file.string());
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width(), 180);
+  EXPECT_EQ(png->height(), 400);
+  EXPECT_EQ(test::PixelRgb(file.string(), 90, 200), 0x00FF00u);
 }
 
 TEST_F(LetterboxScene, AmbientLightDimsOnlyLitCameras) {
@@ -200,11 +196,12 @@ TEST(PresentationTest, MaterialTextureOffsetScrollsAndWraps) {
   // A picture of two pixels, red then blue, in a resources folder of the test's own.
   auto root = std::filesystem::temp_directory_path() / "bamboo-texture-test";
   std::filesystem::create_directories(root / "Tiles");
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  static_cast<Uint32*>(s->pixels)[0] = 0xFFFF0000;
-  static_cast<Uint32*>(s->pixels)[1] = 0xFF0000FF;
-  ASSERT_EQ(IMG_SavePNG(s, (root / "Tiles" / "stripes.png").c_str()), 0);
-  SDL_FreeSurface(s);
+  Image stripes(2, 1);
+  stripes.Set(0, 0, {255, 0, 0, 255});
+  stripes.Set(1, 0, {0, 0, 255, 255});
+  auto bytes = PngImageCodec().EncodePng(stripes);
+  ASSERT_TRUE(bytes);
+  std::ofstream(root / "Tiles" / "stripes.png", std::ios::binary) << *bytes;
 
   Engine engine(root);
   SdlGraphics* device = InstallOffscreenGraphics(engine, 100, 100);
