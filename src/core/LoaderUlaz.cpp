@@ -12,16 +12,7 @@ namespace bamboo {
 BAMBOO_REGISTER_COMPONENT(LoaderUlaz);
 
 std::shared_ptr<AsyncOperation> LoaderUlaz::UcitajMedjuScenu(Engine& engine) {
-  SceneManager& scenes = engine.scenes();
-  // The loader object goes with the entry scene, so the completion is heard by a one-time hook
-  // rather than by a routine of its own.
-  auto id = std::make_shared<int>(0);
-  *id = scenes.AddSceneLoadedHook([&scenes, id](int index, const std::string&) {
-    if (index != kLoaderScena) return;
-    Log::Info("Loading complete MedjuScena");
-    scenes.RemoveSceneLoadedHook(*id);
-  });
-  return scenes.LoadSceneAsync(kLoaderScena);
+  return UcitajAsinhrono(engine, kLoaderScena, "Loading complete MedjuScena");
 }
 
 void LoaderUlaz::Start() {

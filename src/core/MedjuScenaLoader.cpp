@@ -42,12 +42,22 @@ std::shared_ptr<AsyncOperation> UcitajAsinhrono(Engine& engine, int index, std::
 bool PrikaziSplash(GameObject& objekat, int broj) {
   GameObject* splash = objekat.Find("splash 1");
   auto* sprite = splash ? splash->GetComponent<SpriteRenderer>() : nullptr;
-  if (!sprite) {
-    Log::Warning("loader: no child \"splash 1\" with a sprite on " + objekat.Path());
+  auto* image = splash ? splash->GetComponent<UiImage>() : nullptr;
+  if (!sprite && !image) {
+    Log::Warning("loader: no child \"splash 1\" with a picture on " + objekat.Path());
     return false;
   }
-  sprite->sprite = "Splash/" + std::to_string(broj);
+  std::string picture = "Splash/" + std::to_string(broj);
+  if (sprite) sprite->sprite = picture;
+  if (image) image->sprite = picture;
   return true;
+}
+
+void IzvuciSplash(GameObject& objekat) {
+  // The launch's first loader keeps splash 1, the picture the loader scene then shows too.
+  if (MedjuScenaLoader::firstLoader) return;
+  MedjuScenaLoader::numberForSplash = GameRandom(objekat.engine()).Range(1, 4);
+  PrikaziSplash(objekat, MedjuScenaLoader::numberForSplash);
 }
 
 namespace {
@@ -111,11 +121,7 @@ GameObject* NadjiPoTipu(GameObject& o, std::string_view tip) {
 }  // namespace
 
 void LoaderMiniIgre::Start() {
-  // The game's first loader keeps splash 1, the picture the loader scene then shows too.
-  if (!MedjuScenaLoader::firstLoader) {
-    MedjuScenaLoader::numberForSplash = GameRandom(engine()).Range(1, 4);
-    PrikaziSplash(*gameObject(), MedjuScenaLoader::numberForSplash);
-  }
+  IzvuciSplash(*gameObject());
   if (Ugasi) Ugasi->SetActive(false);
   // Only objects kept across loads can be the mini-games' long-lived ones; a missing one is skipped.
   for (std::string_view tip : kDugovecniObjekti) {

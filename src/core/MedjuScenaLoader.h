@@ -19,9 +19,12 @@ namespace bamboo {
 // Starts an asynchronous load of a build index; `poruka` is logged when that scene has loaded.
 std::shared_ptr<AsyncOperation> UcitajAsinhrono(Engine& engine, int index, std::string poruka);
 
-// Shows "Splash/<broj>" on the child "splash 1" of `objekat`; false when there is no such child
-// with a sprite renderer.
+// Shows "Splash/<broj>" on the child "splash 1" of `objekat` (its sprite or interface image);
+// false when there is no such child with a picture.
 bool PrikaziSplash(GameObject& objekat, int broj);
+// Unless this is the launch's first loader: draws a splash number from 1 to 3, keeps it for the
+// loader scene and shows it on the object's "splash 1".
+void IzvuciSplash(GameObject& objekat);
 
 class MedjuScenaLoader : public Component {
   BAMBOO_COMPONENT(MedjuScenaLoader)
