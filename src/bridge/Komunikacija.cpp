@@ -40,6 +40,12 @@ const char* FlagKeyFor(const std::string& app) {
 
 constexpr int kOkvirniFrameRate = 300;
 
+// The host app of the running game; null when none is installed.
+Host* AktivniHost() {
+  Engine* e = Engine::Current();
+  return e ? e->Service<Host>() : nullptr;
+}
+
 }  // namespace
 
 void Komunikacija::ResetProcessState() {
@@ -65,8 +71,7 @@ void Komunikacija::OnDestroy() {
 }
 
 std::optional<bool> Komunikacija::PozoviHost(std::string_view method, const std::vector<HostArg>& args) {
-  Engine* e = Engine::Current();
-  Host* host = e ? e->Service<Host>() : nullptr;
+  Host* host = AktivniHost();
   if (!host) {
     Log::Error("no host app for the call " + DescribeHostCall(method, args));
     return std::nullopt;
@@ -118,8 +123,7 @@ void Komunikacija::PodesiNaPocetku() {
 }
 
 void Komunikacija::ProveriNet() {
-  Engine* e = Engine::Current();
-  Host* host = e ? e->Service<Host>() : nullptr;
+  Host* host = AktivniHost();
   Konstante::ImaNet = !host || host->InternetReachability() != Host::NotReachable;
 }
 
@@ -295,8 +299,7 @@ void Komunikacija::GoToSettingsExternalStorage() { RazneFunkcije("GoToSettingsEx
 void Komunikacija::ProveriPermisijuExternalStorage() { RazneFunkcije("ProveriPermisijuExternalStorage"); }
 
 bool Komunikacija::IsAppInstalled(const std::string& package) {
-  Engine* e = Engine::Current();
-  Host* host = e ? e->Service<Host>() : nullptr;
+  Host* host = AktivniHost();
   if (!host) {
     Log::Error("exception no host app to ask for " + package);
     return false;
@@ -305,8 +308,7 @@ bool Komunikacija::IsAppInstalled(const std::string& package) {
 }
 
 void Komunikacija::OpenExtern(const std::string& package) {
-  Engine* e = Engine::Current();
-  Host* host = e ? e->Service<Host>() : nullptr;
+  Host* host = AktivniHost();
   if (!host || !host->OpenExtern(package)) Log::Error("exception cannot open " + package);
 }
 
