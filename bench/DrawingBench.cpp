@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Presentation.h"
-#include "engine/Renderer.h"
-#include "engine/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/kernel/Engine.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Text.h"
 #include "platform/SdlGraphics.h"
 
 namespace bamboo {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/Component.h"
-#include "engine/Engine.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Engine.h"
 
 namespace {
 std::atomic<long> gAllocations{0};

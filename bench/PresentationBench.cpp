@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "engine/Animator.h"
-#include "engine/Audio.h"
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/kernel/Engine.h"
 
 namespace bamboo {
 namespace {

@@ -2,10 +2,10 @@
 // it, and decoding it again.
 #include <benchmark/benchmark.h>
 
-#include "core/ArrayStore.h"
-#include "core/KeyStore.h"
-#include "core/SaveRecordCodec.h"
-#include "engine/Engine.h"
+#include "core/state/ArrayStore.h"
+#include "core/state/KeyStore.h"
+#include "core/state/SaveRecordCodec.h"
+#include "engine/kernel/Engine.h"
 
 namespace bamboo {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <span>
 
-#include "core/SaveRecordCodec.h"
+#include "core/state/SaveRecordCodec.h"
 
 namespace {
 bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {

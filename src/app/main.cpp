@@ -6,10 +6,10 @@
 #include <random>
 #include <sstream>
 
-#include "core/DeveloperKeys.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "core/state/DeveloperKeys.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/SceneManager.h"
 #include "platform/CommandLine.h"
 #include "platform/DesktopHost.h"
 #include "platform/FileDataFolder.h"

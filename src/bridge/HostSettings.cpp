@@ -1,8 +1,8 @@
 #include "bridge/HostSettings.h"
 
-#include "engine/Audio.h"
-#include "engine/Engine.h"
-#include "engine/Presentation.h"
+#include "engine/audio/Audio.h"
+#include "engine/kernel/Engine.h"
+#include "engine/render/Presentation.h"
 
 namespace bamboo {
 

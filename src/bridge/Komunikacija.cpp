@@ -1,14 +1,14 @@
 #include "bridge/Komunikacija.h"
 
-#include "core/KeyStore.h"
-#include "core/Konstante.h"
-#include "core/SaveLoadControll.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/DataFolder.h"
-#include "engine/Engine.h"
-#include "engine/FieldBinder.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "core/state/KeyStore.h"
+#include "core/state/Konstante.h"
+#include "core/state/SaveLoadControll.h"
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/services/DataFolder.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/FieldBinder.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/SceneManager.h"
 #include "bridge/HostSettings.h"
 
 namespace bamboo {

@@ -7,9 +7,9 @@
 // `Komunikacija::instance` or by a message to "Komunikacija".
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/DateTime.h"
-#include "engine/Host.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/DateTime.h"
+#include "engine/services/Host.h"
 
 namespace bamboo {
 

@@ -1,6 +1,6 @@
 #include "economy/WatchVideoAwesome.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/kernel/ComponentRegistry.h"
 
 namespace bamboo {
 BAMBOO_REGISTER_COMPONENT(WatchVideoAwesome);

@@ -3,7 +3,7 @@
 // rewarded video, set by whoever opens it, and whether it is on screen (thought bubbles wait).
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/kernel/Component.h"
 
 namespace bamboo {
 

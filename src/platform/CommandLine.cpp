@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/DateTime.h"
+#include "engine/kernel/DateTime.h"
 
 namespace bamboo {
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <map>
 
-#include "engine/Audio.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/audio/Audio.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
 #include "platform/HeadlessRunner.h"
 
 namespace bamboo {

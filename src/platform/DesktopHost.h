@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Host.h"
+#include "engine/services/Host.h"
 
 namespace bamboo {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The data folder on the local file system.
-#include "engine/DataFolder.h"
+#include "engine/services/DataFolder.h"
 
 namespace bamboo {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Log.h"
+#include "engine/kernel/Log.h"
 #include "platform/PngImageCodec.h"
 
 namespace bamboo {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/Resources.h"
+#include "engine/services/Resources.h"
 
 namespace bamboo {
 

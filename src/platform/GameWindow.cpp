@@ -6,9 +6,9 @@
 #include <iostream>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Presentation.h"
+#include "engine/kernel/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Presentation.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlGraphics.h"
 

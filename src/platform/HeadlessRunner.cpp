@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/SceneManager.h"
 
 namespace bamboo {
 

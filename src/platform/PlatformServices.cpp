@@ -1,7 +1,7 @@
 #include "platform/PlatformServices.h"
 
-#include "engine/Engine.h"
-#include "engine/Random.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Random.h"
 #include "platform/FileDataFolder.h"
 #include "platform/FileResources.h"
 #include "platform/PngImageCodec.h"

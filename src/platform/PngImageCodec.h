@@ -1,6 +1,6 @@
 #pragma once
 // PNG through libpng, scaling through stb_image_resize.
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace bamboo {
 

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Physics.h"
-#include "engine/Presentation.h"
+#include "engine/render/Camera.h"
+#include "engine/kernel/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/kernel/Log.h"
+#include "engine/input/Physics.h"
+#include "engine/render/Presentation.h"
 #include "platform/HeadlessRunner.h"
 
 namespace bamboo {

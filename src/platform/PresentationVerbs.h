@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Math.h"
+#include "engine/kernel/Math.h"
 
 namespace bamboo {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/audio/Audio.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
 
 namespace bamboo {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
 
 namespace bamboo {
 

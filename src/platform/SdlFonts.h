@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Graphics.h"
+#include "engine/render/Graphics.h"
 
 typedef struct _TTF_Font TTF_Font;
 

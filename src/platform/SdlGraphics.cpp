@@ -7,10 +7,10 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Presentation.h"
+#include "engine/kernel/Engine.h"
+#include "engine/render/Image.h"
+#include "engine/kernel/Log.h"
+#include "engine/render/Presentation.h"
 #include "platform/PngImageCodec.h"
 #include "platform/SdlFonts.h"
 

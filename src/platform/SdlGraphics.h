@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Graphics.h"
+#include "engine/render/Graphics.h"
 #include "platform/FileResources.h"
 
 struct SDL_Renderer;

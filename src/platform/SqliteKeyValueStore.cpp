@@ -5,7 +5,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "engine/Log.h"
+#include "engine/kernel/Log.h"
 
 namespace bamboo {
 

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "engine/KeyValueStore.h"
+#include "engine/services/KeyValueStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

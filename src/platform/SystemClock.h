@@ -1,6 +1,6 @@
 #pragma once
 // The one place that reads the operating system's clock and time zone.
-#include "engine/DateTime.h"
+#include "engine/kernel/DateTime.h"
 
 namespace bamboo {
 

@@ -1,9 +1,9 @@
 #include "rooms/UgasiGameObjekatNaVreme.h"
 
-#include "core/Konstante.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "core/state/Konstante.h"
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Time.h"
 
 namespace bamboo {
 

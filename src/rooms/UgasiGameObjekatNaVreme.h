@@ -1,8 +1,8 @@
 #pragma once
 // A speech or thought bubble, or an effect, that hides itself `vreme` seconds after it is shown.
 // While it is shown, Konstante.aktivanBubble is set.
-#include "engine/Component.h"
-#include "engine/FieldBinder.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/FieldBinder.h"
 
 namespace bamboo {
 

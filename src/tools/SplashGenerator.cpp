@@ -14,7 +14,7 @@
 #include <iostream>
 #include <string>
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 #include "platform/PngImageCodec.h"
 
 namespace {

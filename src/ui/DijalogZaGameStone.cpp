@@ -1,6 +1,6 @@
 #include "ui/DijalogZaGameStone.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/kernel/ComponentRegistry.h"
 
 namespace bamboo {
 BAMBOO_REGISTER_COMPONENT(DijalogZaGameStone);

@@ -1,6 +1,6 @@
 #pragma once
 // The game-stone dialog (dialog 14): it opens the sticker album at the page the screen flow chose.
-#include "engine/Component.h"
+#include "engine/kernel/Component.h"
 
 namespace bamboo {
 

@@ -2,8 +2,8 @@
 // The settings drawer of the house, as the screen flow sees it: its single instance, its text
 // input field (switched off while the language, legal and cloud-save dialogs are up) and its open
 // request, which needs nothing of its own (the drawer slides in by its parent's animator).
-#include "engine/Component.h"
-#include "engine/FieldBinder.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/FieldBinder.h"
 
 namespace bamboo {
 

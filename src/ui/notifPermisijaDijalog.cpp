@@ -1,9 +1,9 @@
 #include "ui/notifPermisijaDijalog.h"
 
-#include "core/KeyStore.h"
-#include "core/KontrolaProtokaKrozEkrane.h"
-#include "core/ZvukIEkrani.h"
-#include "engine/ComponentRegistry.h"
+#include "core/state/KeyStore.h"
+#include "core/flow/KontrolaProtokaKrozEkrane.h"
+#include "core/flow/ZvukIEkrani.h"
+#include "engine/kernel/ComponentRegistry.h"
 
 namespace bamboo {
 

@@ -3,10 +3,10 @@
 // is never offered again ("NotifDijalogPrikazan").
 #include <string>
 
-#include "core/TapPattern.h"
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/FieldBinder.h"
+#include "core/flow/TapPattern.h"
+#include "engine/render/Camera.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/FieldBinder.h"
 
 namespace bamboo {
 

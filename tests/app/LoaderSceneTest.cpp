@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/KeyStore.h"
-#include "core/MedjuScenaLoader.h"
-#include "engine/Engine.h"
-#include "engine/Presentation.h"
-#include "engine/SceneManager.h"
+#include "core/state/KeyStore.h"
+#include "core/flow/MedjuScenaLoader.h"
+#include "engine/kernel/Engine.h"
+#include "engine/render/Presentation.h"
+#include "engine/kernel/SceneManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlGraphics.h"
 #include "support/Colors.h"

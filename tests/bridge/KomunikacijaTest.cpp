@@ -4,13 +4,13 @@
 #include <fstream>
 
 #include "bridge/Komunikacija.h"
-#include "core/KeyStore.h"
-#include "core/Konstante.h"
-#include "core/SaveLoadControll.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/RecordingHost.h"
-#include "engine/SceneManager.h"
+#include "core/state/KeyStore.h"
+#include "core/state/Konstante.h"
+#include "core/state/SaveLoadControll.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
+#include "engine/services/RecordingHost.h"
+#include "engine/kernel/SceneManager.h"
 #include "platform/FileDataFolder.h"
 
 namespace bamboo {

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "core/KeyStore.h"
-#include "core/Konstante.h"
-#include "engine/Engine.h"
-#include "engine/KeyValueStore.h"
+#include "core/state/KeyStore.h"
+#include "core/state/Konstante.h"
+#include "engine/kernel/Engine.h"
+#include "engine/services/KeyValueStore.h"
 
 namespace bamboo::test {
 

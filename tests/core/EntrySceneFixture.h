@@ -7,15 +7,15 @@
 #include <string>
 
 #include "bridge/Komunikacija.h"
-#include "core/MedjuScenaLoader.h"
-#include "core/SaveLoadControll.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Presentation.h"
-#include "engine/RecordingHost.h"
-#include "engine/SceneManager.h"
-#include "CoreTest.h"
+#include "core/flow/MedjuScenaLoader.h"
+#include "core/state/SaveLoadControll.h"
+#include "engine/render/Camera.h"
+#include "engine/kernel/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Presentation.h"
+#include "engine/services/RecordingHost.h"
+#include "engine/kernel/SceneManager.h"
+#include "core/CoreTest.h"
 
 namespace bamboo::test {
 

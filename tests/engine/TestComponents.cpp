@@ -1,6 +1,6 @@
-#include "TestComponents.h"
+#include "engine/TestComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/kernel/ComponentRegistry.h"
 
 namespace bamboo::test {
 BAMBOO_REGISTER_COMPONENT(Recorder);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/FieldBinder.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/FieldBinder.h"
 
 namespace bamboo::test {
 

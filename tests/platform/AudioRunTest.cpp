@@ -7,14 +7,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Animator.h"
-#include "engine/Audio.h"
-#include "engine/AudioSource.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/FieldBinder.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/FieldBinder.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/SceneManager.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/RunnerScript.h"
 #include "platform/SdlAudio.h"

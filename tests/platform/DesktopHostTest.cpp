@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
 #include "platform/DesktopHost.h"
 #include "support/RunBamboo.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <optional>
 
-#include "engine/Log.h"
+#include "engine/kernel/Log.h"
 #include "support/TempDir.h"
 
 namespace bamboo {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/Log.h"
+#include "engine/kernel/Log.h"
 #include "platform/PngImageCodec.h"
 #include "support/TempDir.h"
 

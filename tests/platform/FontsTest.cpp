@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/ArabicShaping.h"
-#include "core/Jezici.h"
-#include "core/TekstoviFajla.h"
-#include "core/KeyStore.h"
-#include "engine/Engine.h"
+#include "core/text/ArabicShaping.h"
+#include "core/text/Jezici.h"
+#include "core/text/TekstoviFajla.h"
+#include "core/state/KeyStore.h"
+#include "engine/kernel/Engine.h"
 #include "platform/FileResources.h"
 
 namespace bamboo {

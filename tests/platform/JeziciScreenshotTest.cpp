@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "core/KeyStore.h"
-#include "core/xmlParser.h"
-#include "engine/Engine.h"
-#include "engine/Presentation.h"
-#include "engine/SceneManager.h"
-#include "engine/Text.h"
+#include "core/state/KeyStore.h"
+#include "core/text/xmlParser.h"
+#include "engine/kernel/Engine.h"
+#include "engine/render/Presentation.h"
+#include "engine/kernel/SceneManager.h"
+#include "engine/render/Text.h"
 #include "platform/FileResources.h"
 #include "platform/SdlGraphics.h"
 

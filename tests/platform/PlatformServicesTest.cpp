@@ -4,11 +4,11 @@
 #include <sqlite3.h>
 
 #include "support/TempDir.h"
-#include "engine/DataFolder.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
+#include "engine/services/DataFolder.h"
+#include "engine/kernel/Engine.h"
+#include "engine/render/Image.h"
+#include "engine/kernel/Random.h"
+#include "engine/services/Resources.h"
 #include "platform/SqliteKeyValueStore.h"
 
 namespace bamboo {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/Random.h"
+#include "engine/kernel/Random.h"
 
 namespace bamboo {
 namespace {

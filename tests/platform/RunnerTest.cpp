@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Engine.h"
-#include "engine/SceneManager.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/SceneManager.h"
 #include "platform/CommandLine.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/RunnerScript.h"

@@ -11,7 +11,7 @@
 #include <map>
 
 #include "support/TempDir.h"
-#include "engine/Log.h"
+#include "engine/kernel/Log.h"
 
 namespace bamboo {
 namespace {

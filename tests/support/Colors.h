@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/kernel/Math.h"
 
 namespace bamboo::test {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 #include "platform/PngImageCodec.h"
 
 namespace bamboo::test {

@@ -1,0 +1,26 @@
+#include "core/startup/PodesiGodine.h"
+
+#include <string>
+
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
+#include "engine/render/Text.h"
+
+namespace bamboo {
+
+BAMBOO_REGISTER_COMPONENT(PodesiGodine);
+
+void PodesiGodine::Awake() {
+  const auto& rows = gameObject()->children();
+  for (size_t k = 1; k < rows.size(); ++k) {
+    Text* label = rows[k]->children().empty() ? nullptr : rows[k]->children()[0]->GetComponent<Text>();
+    if (!label) {
+      Log::Warning("PodesiGodine: row " + rows[k]->Path() + " has no text");
+      continue;
+    }
+    label->text = std::to_string(k - 1);
+  }
+}
+
+}  // namespace bamboo

@@ -1,0 +1,28 @@
+#include "core/startup/PozicijaGodine.h"
+
+#include <string>
+
+#include "core/sound/KontrolaZvuka.h"
+#include "engine/anim/Animator.h"
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
+
+namespace bamboo {
+
+BAMBOO_REGISTER_COMPONENT(PozicijaGodine);
+
+void PozicijaGodine::Update() {
+  float y = transform().position().y;
+  if (logujPoziciju) Log::Info(std::to_string(y));
+  if (y > kSredinaOd && y < kSredinaDo) DosaoNaSredinu();
+  if (auto* a = GetComponent<Animator>()) a->SetFloat("Blend", y);
+}
+
+void PozicijaGodine::DosaoNaSredinu() {
+  // The tick of the list sits on the row's parent, the list's content.
+  if (GameObject* p = gameObject()->parent())
+    if (auto* tick = p->GetComponent<SliderZvuk>()) tick->ProveriSlider();
+}
+
+}  // namespace bamboo

@@ -1,0 +1,68 @@
+#pragma once
+// The wallet of a house scene, on the object "CoinsControler". The amounts live in
+// Konstante::brojKoina and Konstante::brojDijamanata and persist under "brojKoina" and
+// "brojDijamanata"; money changes only through the operations below. The counters roll the shown
+// numbers towards the real ones one step per frame.
+//
+// The counter texts read the shown numbers (trenutnoPrikazanBrojKoina / ...Dijamanta, or the
+// texts below) once the presentation layer draws them.
+#include <string>
+
+#include "engine/kernel/Component.h"
+
+namespace bamboo {
+
+class CoinsKontroler : public Component {
+  BAMBOO_COMPONENT(CoinsKontroler)
+ public:
+  static constexpr const char* kObjectName = "CoinsControler";
+  static constexpr int kPocetniKoini = 2500;
+  static constexpr int kPocetniDijamanti = 100;
+  static constexpr int kMaksimum = 99'999'999;
+  // Seconds between two steps of one counter.
+  static constexpr double kKorak = 0.01;
+
+  int trenutnoPrikazanBrojKoina = 0;
+  int trenutnoPrikazanBrojDijamanta = 0;
+  bool pauza = false;
+  float korakKoini = 0;
+  float korakDijamanti = 0;
+
+  static void RegisterMethods(auto& t) {
+    t.Add("PovecajBrojKoina", &CoinsKontroler::PovecajBrojKoina);
+    t.Add("PovecajBrojDijamanata", &CoinsKontroler::PovecajBrojDijamanata);
+    t.Add("ProveriDaLiImaDovoljnoKoinaIKupi", &CoinsKontroler::ProveriDaLiImaDovoljnoKoinaIKupi);
+    t.Add("ProveriDaLiImaDovoljnoDijamanataIKupi", &CoinsKontroler::ProveriDaLiImaDovoljnoDijamanataIKupi);
+    t.Add("SmanjiBrojKoina", &CoinsKontroler::SmanjiBrojKoina);
+    t.Add("SmanjiBrojDijamanata", &CoinsKontroler::SmanjiBrojDijamanata);
+  }
+
+  // Credits, capped at kMaksimum; stored and flushed.
+  void PovecajBrojKoina(int noCoins);
+  void PovecajBrojDijamanata(int noDiamants);
+  // False and no change when the balance is short; otherwise spends and stores (no flush).
+  bool ProveriDaLiImaDovoljnoKoinaIKupi(int broj);
+  bool ProveriDaLiImaDovoljnoDijamanataIKupi(int broj);
+  // Plain subtracts: the caller has checked the balance. Stored without a flush.
+  void SmanjiBrojKoina(int broj);
+  void SmanjiBrojDijamanata(int broj);
+
+  // What the counters show, as decimal text.
+  std::string TekstKoina() const { return std::to_string(trenutnoPrikazanBrojKoina); }
+  std::string TekstDijamanata() const { return std::to_string(trenutnoPrikazanBrojDijamanta); }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
+
+  // One step of a rolling counter towards the real amount.
+  static int KorakPrikaza(int prikazan, int stvaran);
+
+ private:
+  void UcitajIzMemorije();
+  void PrikaziOdmah();
+};
+
+}  // namespace bamboo

@@ -1,0 +1,41 @@
+#pragma once
+// The saved-game record in the binary object format of [MS-NRBF], as stored games were written:
+// a serialization header, the library record of the game's assembly, the record class
+// "SaveLoadControll+PlayerPrefsData" with its 14 typed members, one generic list object
+// (_items, _size, _version) per list, their item arrays, and the message end.
+//
+// The reader takes exactly this record, in every form the standard serializer writes it: class
+// metadata reused by id, objects and strings referenced from several places, runs of nulls, list
+// capacities above their sizes, any assembly name. Anything else is refused with an error that
+// says what and where; every length and count is checked against the bytes that remain, and the
+// counts of the record against its lists.
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/state/PlayerPrefsData.h"
+
+namespace bamboo {
+
+class SaveRecordError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class SaveRecordCodec {
+ public:
+  static constexpr std::string_view kClassName = "SaveLoadControll+PlayerPrefsData";
+  // The assembly named by the library record of what we write (a build setting).
+  static const std::string_view kAssemblyName;
+
+  static std::vector<uint8_t> Encode(const PlayerPrefsData& record, std::string_view assemblyName = kAssemblyName);
+  // Throws SaveRecordError.
+  static PlayerPrefsData Decode(std::span<const uint8_t> bytes);
+
+  SaveRecordCodec() = delete;
+};
+
+}  // namespace bamboo

@@ -1,0 +1,104 @@
+#pragma once
+// Colliders on named objects, ray casts against them and 2D point queries.
+//
+// A 3D ray cast sees the boxes and spheres of active objects whose collider is enabled and whose
+// layer is in the mask; it reports the nearest hit. A ray that starts inside a collider does not
+// hit that collider. 2D colliders are seen only by the 2D queries.
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/FieldBinder.h"
+#include "engine/kernel/Math.h"
+
+namespace bamboo {
+
+class Collider : public Component {
+ public:
+  // Distance along the ray to where it enters the collider; false when it misses.
+  virtual bool Intersect(const Ray& ray, float& distance) const = 0;
+};
+
+// A box of `size` around `center`, in the object's local space (turns and scales with it).
+class BoxCollider : public Collider {
+  BAMBOO_COMPONENT(BoxCollider)
+ public:
+  Vec3 center;
+  Vec3 size{1, 1, 1};
+  void Bind(FieldBinder& b) override { b("center", center)("size", size); }
+  bool Intersect(const Ray& ray, float& distance) const override;
+};
+
+// A sphere around `center`; its radius grows with the largest scale of the object.
+class SphereCollider : public Collider {
+  BAMBOO_COMPONENT(SphereCollider)
+ public:
+  Vec3 center;
+  float radius = 0.5f;
+  void Bind(FieldBinder& b) override { b("center", center)("radius", radius); }
+  bool Intersect(const Ray& ray, float& distance) const override;
+};
+
+class Collider2D : public Component {
+ public:
+  virtual bool OverlapPoint(Vec2 world) const = 0;
+};
+
+class CircleCollider2D : public Collider2D {
+  BAMBOO_COMPONENT(CircleCollider2D)
+ public:
+  Vec2 offset;
+  float radius = 0.5f;
+  void Bind(FieldBinder& b) override { b("offset", offset)("radius", radius); }
+  bool OverlapPoint(Vec2 world) const override;
+};
+
+class BoxCollider2D : public Collider2D {
+  BAMBOO_COMPONENT(BoxCollider2D)
+ public:
+  Vec2 offset;
+  Vec2 size{1, 1};
+  void Bind(FieldBinder& b) override { b("offset", offset)("size", size); }
+  bool OverlapPoint(Vec2 world) const override;
+};
+
+struct RaycastHit {
+  Collider* collider = nullptr;
+  Vec3 point;
+  float distance = 0;
+  GameObject* gameObject() const { return collider ? collider->gameObject() : nullptr; }
+  // The hit object's name; empty when nothing was hit.
+  std::string name() const;
+};
+
+struct Physics {
+  static constexpr int kAllLayers = -1;
+  // Every layer but 2 ("Ignore Raycast").
+  static constexpr int kDefaultRaycastLayers = ~(1 << 2);
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+  // The nearest hit within maxDistance; false (and an empty hit) when there is none.
+  static bool Raycast(Engine& engine, const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
+                      int layerMask = kDefaultRaycastLayers);
+  // Every hit, nearest first.
+  static std::vector<RaycastHit> RaycastAll(Engine& engine, const Ray& ray, float maxDistance = kInfinity,
+                                            int layerMask = kDefaultRaycastLayers);
+
+  // The game's tap: a ray from the camera through the screen point, starting 4.71 units in front
+  // of the camera, at most 30 units long. Returns the hit object's name, or "" for none.
+  static constexpr float kTapStart = 4.71f;
+  static constexpr float kTapLength = 30.0f;
+  static std::string TapName(const Camera& camera, Vec2 screen, int layerMask = kDefaultRaycastLayers);
+};
+
+struct Physics2D {
+  // The 2D collider under a world point (the one nearest the viewer, smallest z, when several
+  // overlap; equal z: the first created); null when there is none.
+  static Collider2D* OverlapPoint(Engine& engine, Vec2 world, int layerMask = Physics::kDefaultRaycastLayers);
+  static std::vector<Collider2D*> OverlapPointAll(Engine& engine, Vec2 world,
+                                                  int layerMask = Physics::kDefaultRaycastLayers);
+};
+
+}  // namespace bamboo

@@ -1,0 +1,356 @@
+#include "engine/kernel/Engine.h"
+
+#include <algorithm>
+
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/SceneManager.h"
+#include "engine/kernel/Scheduler.h"
+
+namespace bamboo {
+
+namespace {
+Engine*& CurrentEngine() {
+  static Engine* current = nullptr;
+  return current;
+}
+const std::vector<GameObject*> kNoObjects;
+}  // namespace
+
+Engine::Engine(std::filesystem::path resourceRoot)
+    : resourceRoot_(std::move(resourceRoot)),
+      scheduler_(std::make_unique<Scheduler>(time_)),
+      scenes_(std::make_unique<SceneManager>(*this)) {
+  previousCurrent_ = CurrentEngine();
+  CurrentEngine() = this;
+  components_.reserve(1024);
+  objects_.reserve(1024);
+}
+
+Engine::~Engine() {
+  // Objects go without callbacks: the game is over. Services outlive them.
+  for (auto& o : objects_)
+    for (auto& c : o->components_) c->StopAllRoutines();
+  objects_.clear();
+  if (CurrentEngine() == this) CurrentEngine() = previousCurrent_;
+}
+
+Engine* Engine::Current() { return CurrentEngine(); }
+
+KeyValueStore& Engine::prefs() const {
+  if (auto* p = Service<KeyValueStore>()) return *p;
+  // Installed lazily so that tests and tools work without a platform.
+  return *const_cast<Engine*>(this)->SetService<KeyValueStore>(std::make_unique<MemoryKeyValueStore>());
+}
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+  auto obj = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* raw = obj.get();
+  objects_.push_back(std::move(obj));
+  Register(raw);
+  if (parent) {
+    raw->parent_ = parent;
+    parent->children_.push_back(raw);
+  } else {
+    roots_.push_back(raw);
+  }
+  raw->activeInHierarchy_ = raw->activeSelf_ && (!parent || parent->activeInHierarchy_);
+  return raw;
+}
+
+void Engine::Register(GameObject* o) {
+  o->registered_ = true;
+  byName_[o->name_].push_back(o);
+}
+
+void Engine::RegisterComponent(Component* c) {
+  components_.push_back(c);
+  starting_.push_back(c);
+  fixedUpdating_.push_back(c);
+  updating_.push_back(c);
+  lateUpdating_.push_back(c);
+}
+
+void Engine::Unindex(GameObject* o) {
+  auto it = byName_.find(o->name_);
+  if (it == byName_.end()) return;
+  auto& v = it->second;
+  v.erase(std::remove(v.begin(), v.end(), o), v.end());
+  if (v.empty()) byName_.erase(it);
+}
+
+void Engine::Reindex(GameObject* o, const std::string& oldName) {
+  auto it = byName_.find(oldName);
+  if (it != byName_.end()) {
+    auto& v = it->second;
+    v.erase(std::remove(v.begin(), v.end(), o), v.end());
+    if (v.empty()) byName_.erase(it);
+  }
+  byName_[o->name_].push_back(o);
+}
+
+void Engine::RemoveRoot(GameObject* o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end()); }
+
+void Engine::Adopt(std::vector<std::unique_ptr<GameObject>> objects) {
+  std::vector<GameObject*> order;
+  order.reserve(objects.size());
+  for (auto& o : objects) {
+    GameObject* raw = o.get();
+    order.push_back(raw);
+    objects_.push_back(std::move(o));
+    Register(raw);
+    if (!raw->parent_) roots_.push_back(raw);
+    for (auto& c : raw->components_) RegisterComponent(c.get());
+  }
+  // Active flags first, so that Awake sees the whole scene as it will be.
+  for (GameObject* o : order)
+    o->activeInHierarchy_ = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
+  for (GameObject* o : order) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (!o->activeInHierarchy_ || c->destroyed_) continue;
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+      }
+      if (c->enabled_ && !c->enabledCalled_ && o->activeInHierarchy_) {
+        c->enabledCalled_ = true;
+        c->OnEnable();
+      }
+    }
+  }
+}
+
+void Engine::Destroy(GameObject* object) {
+  if (!object || object->destroyed_) return;
+  if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), object) == pendingDestroy_.end())
+    pendingDestroy_.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+  if (!component || component->destroyed_) return;
+  if (std::find(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), component) ==
+      pendingComponentDestroy_.end())
+    pendingComponentDestroy_.push_back(component);
+}
+
+void Engine::DestroyImmediate(GameObject* object) {
+  if (!object || object->destroyed_) return;
+  DestroyNow(object);
+  Compact();
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  GameObject* root = object;
+  while (root->parent_) root = root->parent_;
+  root->keep_ = true;
+}
+
+void Engine::DestroyNow(GameObject* o) {
+  if (o->destroyed_) return;
+  // Children first, so that a parent's OnDestroy never sees a half-dead child.
+  std::vector<GameObject*> kids = o->children_;
+  for (GameObject* ch : kids) DestroyNow(ch);
+  for (size_t i = 0; i < o->components_.size(); ++i) DestroyComponentNow(o->components_[i].get());
+  o->destroyed_ = true;
+  o->activeInHierarchy_ = false;
+  Unindex(o);
+  if (o->parent_) {
+    auto& sib = o->parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+    o->parent_ = nullptr;
+  } else {
+    RemoveRoot(o);
+  }
+  needsCompact_ = true;
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+  if (c->destroyed_) return;
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    c->OnDisable();
+  }
+  c->StopAllRoutines();
+  c->CancelInvoke();
+  if (c->awoken_) c->OnDestroy();
+  c->destroyed_ = true;
+  needsCompact_ = true;
+}
+
+void Engine::Compact() {
+  if (!needsCompact_) return;
+  needsCompact_ = false;
+  auto gone = [](Component* c) { return c->destroyed_; };
+  for (auto* list : {&components_, &starting_, &fixedUpdating_, &updating_, &lateUpdating_})
+    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+  for (auto& o : objects_) {
+    if (o->destroyed_) continue;
+    auto& cs = o->components_;
+    cs.erase(std::remove_if(cs.begin(), cs.end(), [](const std::unique_ptr<Component>& c) { return c->destroyed_; }),
+             cs.end());
+  }
+  // An object whose routine is running right now (it destroyed itself immediately) is freed later.
+  auto busy = [](const GameObject& o) {
+    for (auto& c : o.components_)
+      if (c->iterating_ > 0) return true;
+    return false;
+  };
+  bool deferred = false;
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [&](const std::unique_ptr<GameObject>& o) {
+                                  if (!o->destroyed_) return false;
+                                  if (busy(*o)) {
+                                    deferred = true;
+                                    return false;
+                                  }
+                                  return true;
+                                }),
+                 objects_.end());
+  if (deferred) needsCompact_ = true;
+}
+
+void Engine::DestroySceneObjects() {
+  std::vector<GameObject*> doomed;
+  for (GameObject* r : roots_)
+    if (!r->keep_) doomed.push_back(r);
+  for (GameObject* r : doomed) DestroyNow(r);
+  pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
+                                       [](GameObject* o) { return o->destroyed_; }),
+                        pendingDestroy_.end());
+  Compact();
+}
+
+GameObject* Engine::FindPath(std::string_view path) const {
+  bool anchored = !path.empty() && path.front() == '/';
+  if (anchored) path.remove_prefix(1);
+  size_t slash = path.rfind('/');
+  std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  auto it = byName_.find(last);
+  if (it == byName_.end()) return nullptr;
+  for (GameObject* o : it->second) {
+    if (!o->activeInHierarchy_ || o->destroyed_) continue;
+    // Walk the remaining segments upwards.
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
+    GameObject* cur = o;
+    bool ok = true;
+    while (!rest.empty()) {
+      size_t s = rest.rfind('/');
+      std::string_view seg = s == std::string_view::npos ? rest : rest.substr(s + 1);
+      cur = cur->parent_;
+      if (!cur || cur->name_ != seg) {
+        ok = false;
+        break;
+      }
+      rest = s == std::string_view::npos ? std::string_view{} : rest.substr(0, s);
+    }
+    if (ok && anchored && cur->parent_) ok = false;
+    if (ok) return o;
+  }
+  return nullptr;
+}
+
+GameObject* Engine::Find(std::string_view nameOrPath) const {
+  if (nameOrPath.find('/') != std::string_view::npos) return FindPath(nameOrPath);
+  auto it = byName_.find(nameOrPath);
+  if (it == byName_.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (o->activeInHierarchy_ && !o->destroyed_) return o;
+  return nullptr;
+}
+
+const std::vector<GameObject*>& Engine::FindAllNamed(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? kNoObjects : it->second;
+}
+
+template <class F>
+void Engine::RunPhase(std::vector<Component*>& list, bool Component::*skipFlag, F&& call) {
+  time_.BeginPhase();
+  bool drop = false;
+  // Index loop: components added during the phase are appended and wait for their Start.
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+    call(c);
+    drop |= c->*skipFlag;
+  }
+  if (drop) list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return c->*skipFlag; }), list.end());
+}
+
+void Engine::Step(double realSeconds) {
+  for (size_t i = 0; i < frameStartHooks_.size(); ++i) frameStartHooks_[i]();
+  time_.BeginFrame(realSeconds);
+
+  time_.BeginPhase();
+  if (!starting_.empty()) {
+    bool anyStarted = false;
+    for (size_t i = 0; i < starting_.size(); ++i) {
+      Component* c = starting_[i];
+      if (!c->started_ && c->isActiveAndEnabled()) {
+        c->started_ = true;
+        c->Start();
+      }
+      anyStarted |= c->started_;
+    }
+    if (anyStarted)
+      starting_.erase(std::remove_if(starting_.begin(), starting_.end(), [](Component* c) { return c->started_; }),
+                      starting_.end());
+  }
+
+  while (time_.NextFixedStep()) {
+    RunPhase(fixedUpdating_, &Component::noFixedUpdate_, [](Component* c) { c->FixedUpdate(); });
+    time_.BeginPhase();
+    scheduler_->RunFixedStepWaits();
+  }
+
+  RunPhase(updating_, &Component::noUpdate_, [](Component* c) { c->Update(); });
+
+  time_.BeginPhase();
+  scheduler_->RunFrameWaits();
+  scheduler_->RunTimers();
+
+  RunPhase(lateUpdating_, &Component::noLateUpdate_, [](Component* c) { c->LateUpdate(); });
+
+  for (auto& hook : frameHooks_) hook();
+
+  time_.BeginPhase();
+  scheduler_->RunEndOfFrameWaits();
+
+  if (!pendingComponentDestroy_.empty()) {
+    auto doomed = std::move(pendingComponentDestroy_);
+    pendingComponentDestroy_.clear();
+    for (Component* c : doomed) DestroyComponentNow(c);
+  }
+  if (!pendingDestroy_.empty()) {
+    auto doomed = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (GameObject* o : doomed) DestroyNow(o);
+  }
+  Compact();
+
+  scenes_->AfterFrame();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c->destroyed_ && c->awoken_ && c->gameObject()->activeInHierarchy()) c->OnApplicationPause(paused);
+  }
+  for (auto& l : pauseListeners_) l(paused);
+}
+
+void Engine::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c->destroyed_ && c->awoken_ && c->gameObject()->activeInHierarchy()) c->OnApplicationQuit();
+  }
+  for (auto& l : quitListeners_) l();
+}
+
+}  // namespace bamboo

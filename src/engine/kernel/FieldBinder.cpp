@@ -1,0 +1,81 @@
+#include "engine/kernel/FieldBinder.h"
+
+#include <cstdio>
+
+namespace bamboo {
+
+std::vector<std::string> ReferenceTable::Resolve(const Lookup& lookup) {
+  std::vector<std::string> errors;
+  for (auto& p : pending_) {
+    GameObject* o = lookup(p.path);
+    if (!o) {
+      errors.push_back(p.where + ": no object '" + p.path + "'");
+      continue;
+    }
+    if (!p.assign(o)) errors.push_back(p.where + ": object '" + p.path + "' lacks the referenced component");
+  }
+  pending_.clear();
+  return errors;
+}
+
+FieldBinder::FieldBinder(const nlohmann::json& data, std::string where, ReferenceTable* refs,
+                         std::vector<std::string>* errors)
+    : data_(data), where_(std::move(where)), refs_(refs), errors_(errors) {}
+
+const nlohmann::json* FieldBinder::Raw(std::string_view key) {
+  auto it = data_.find(std::string(key));
+  if (it == data_.end()) return nullptr;
+  used_.insert(std::string(key));
+  return &*it;
+}
+
+void FieldBinder::CheckUnknown() {
+  if (!data_.is_object()) return;
+  for (auto it = data_.begin(); it != data_.end(); ++it)
+    if (!used_.count(it.key())) Error(where_ + ": unknown field '" + it.key() + "'");
+}
+
+namespace detail {
+
+bool FloatList(const nlohmann::json& j, float* out, size_t min, size_t max) {
+  if (!j.is_array() || j.size() < min || j.size() > max) return false;
+  for (size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) return false;
+    out[i] = j[i].get<float>();
+  }
+  return true;
+}
+
+bool ParseColor(const nlohmann::json& j, Color& out) {
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    if (s.size() != 7 && s.size() != 9) return false;
+    if (s[0] != '#') return false;
+    unsigned v[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < (s.size() - 1) / 2; ++i) {
+      unsigned x = 0;
+      for (size_t k = 0; k < 2; ++k) {
+        char c = s[1 + i * 2 + k];
+        x *= 16;
+        if (c >= '0' && c <= '9')
+          x += c - '0';
+        else if (c >= 'a' && c <= 'f')
+          x += c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+          x += c - 'A' + 10;
+        else
+          return false;
+      }
+      v[i] = x;
+    }
+    out = {v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
+    return true;
+  }
+  float v[4] = {1, 1, 1, 1};
+  if (!FloatList(j, v, 3, 4)) return false;
+  out = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
+}  // namespace detail
+}  // namespace bamboo

@@ -1,0 +1,178 @@
+#pragma once
+// Binds a component's fields to its scene data, once, when the scene loads.
+//
+//   void Bind(FieldBinder& b) override { b("brzina", brzina); b("zvuci", zvuci); b("meta", meta); }
+//
+// Supported: bool, integers, floats, strings, enums (a number, or a name where the enum offers
+// EnumFromString), Vec2/Vec3 ([x, y(, z)]), Color ([r, g, b(, a)] or "#rrggbb(aa)"), Rect
+// ([x, y, w, h]), std::vector and std::array of these, records with their own Bind, raw JSON,
+// and references: GameObject* or a pointer to a component type, written as an object name or
+// path and resolved when the whole scene exists. An unknown field, a value of the wrong shape or a
+// reference to nothing is a load error naming the field.
+#include <array>
+#include <concepts>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_set>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Math.h"
+
+namespace bamboo {
+
+class Component;
+class GameObject;
+
+// Collects the references of a scene being built and resolves them when it is complete.
+class ReferenceTable {
+ public:
+  using Lookup = std::function<GameObject*(std::string_view path)>;
+  struct Pending {
+    std::string path;
+    std::string where;
+    std::function<bool(GameObject*)> assign;  // false: the object lacks the wanted component
+  };
+  void Add(Pending p) { pending_.push_back(std::move(p)); }
+  // Resolves everything; returns the errors.
+  std::vector<std::string> Resolve(const Lookup& lookup);
+
+ private:
+  std::vector<Pending> pending_;
+};
+
+class FieldBinder {
+ public:
+  FieldBinder(const nlohmann::json& data, std::string where, ReferenceTable* refs,
+              std::vector<std::string>* errors);
+
+  template <class T>
+  FieldBinder& operator()(std::string_view key, T& value) {
+    auto it = data_.find(std::string(key));
+    if (it == data_.end()) return *this;
+    used_.insert(std::string(key));
+    Convert(*it, value, where_ + ": field '" + std::string(key) + "'");
+    return *this;
+  }
+
+  // The raw value of a field (marks it used), or null when absent.
+  const nlohmann::json* Raw(std::string_view key);
+  bool Has(std::string_view key) const { return data_.contains(std::string(key)); }
+  void Error(std::string message) { errors_->push_back(std::move(message)); }
+  const std::string& where() const { return where_; }
+  // Marks keys that the caller handles itself (such as "type").
+  void Ignore(std::string_view key) { used_.insert(std::string(key)); }
+  // Reports every key that no field took.
+  void CheckUnknown();
+
+  template <class T>
+  void Convert(const nlohmann::json& j, T& out, const std::string& where);
+
+ private:
+  const nlohmann::json& data_;
+  std::string where_;
+  ReferenceTable* refs_;
+  std::vector<std::string>* errors_;
+  std::unordered_set<std::string> used_;
+};
+
+namespace detail {
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
+template <class T>
+concept HasBind = requires(T& t, FieldBinder& b) { t.Bind(b); };
+template <class T>
+concept HasEnumFromString = requires(std::string_view s, T& t) {
+  { EnumFromString(s, t) } -> std::convertible_to<bool>;
+};
+bool ParseColor(const nlohmann::json& j, Color& out);
+bool FloatList(const nlohmann::json& j, float* out, size_t min, size_t max);
+}  // namespace detail
+
+template <class T>
+void FieldBinder::Convert(const nlohmann::json& j, T& out, const std::string& where) {
+  auto bad = [&](const char* wanted) { Error(where + ": expected " + wanted + ", got " + j.dump()); };
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!j.is_boolean()) return bad("true or false");
+    out = j.get<bool>();
+  } else if constexpr (std::is_integral_v<T>) {
+    if (!j.is_number_integer()) return bad("an integer");
+    out = j.get<T>();
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!j.is_number()) return bad("a number");
+    out = j.get<T>();
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!j.is_string()) return bad("a string");
+    out = j.get<std::string>();
+  } else if constexpr (std::is_enum_v<T>) {
+    if (j.is_number_integer()) {
+      out = static_cast<T>(j.get<int>());
+    } else if constexpr (detail::HasEnumFromString<T>) {
+      if (!j.is_string() || !EnumFromString(j.get<std::string>(), out)) return bad("an enum value");
+    } else {
+      return bad("an enum number");
+    }
+  } else if constexpr (std::is_same_v<T, Vec2>) {
+    float v[2] = {0, 0};
+    if (!detail::FloatList(j, v, 2, 2)) return bad("[x, y]");
+    out = {v[0], v[1]};
+  } else if constexpr (std::is_same_v<T, Vec3>) {
+    float v[3] = {0, 0, 0};
+    if (!detail::FloatList(j, v, 2, 3)) return bad("[x, y, z]");
+    out = {v[0], v[1], v[2]};
+  } else if constexpr (std::is_same_v<T, Rect>) {
+    float v[4] = {0, 0, 0, 0};
+    if (!detail::FloatList(j, v, 4, 4)) return bad("[x, y, width, height]");
+    out = {v[0], v[1], v[2], v[3]};
+  } else if constexpr (std::is_same_v<T, Color>) {
+    if (!detail::ParseColor(j, out)) return bad("[r, g, b, a] or \"#rrggbb\"");
+  } else if constexpr (std::is_same_v<T, nlohmann::json>) {
+    out = j;
+  } else if constexpr (detail::IsVector<T>::value) {
+    if (!j.is_array()) return bad("a list");
+    out.clear();
+    out.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) Convert(j[i], out[i], where + "[" + std::to_string(i) + "]");
+  } else if constexpr (detail::IsArray<T>::value) {
+    if (!j.is_array() || j.size() != out.size()) return bad("a list of the right length");
+    for (size_t i = 0; i < out.size(); ++i) Convert(j[i], out[i], where + "[" + std::to_string(i) + "]");
+  } else if constexpr (std::is_pointer_v<T>) {
+    using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
+    static_assert(std::is_same_v<Target, GameObject> || std::is_base_of_v<Component, Target>,
+                  "references are to game objects or components");
+    out = nullptr;
+    if (j.is_null()) return;
+    if (!j.is_string()) return bad("an object name or path");
+    if (!refs_) return Error(where + ": references are not allowed here");
+    T* slot = &out;
+    refs_->Add({j.get<std::string>(), where, [slot](GameObject* o) {
+                  if constexpr (std::is_same_v<Target, GameObject>) {
+                    *slot = o;
+                    return true;
+                  } else {
+                    *slot = o->template GetComponent<Target>();
+                    return *slot != nullptr;
+                  }
+                }});
+  } else if constexpr (detail::HasBind<T>) {
+    if (!j.is_object()) return bad("a record");
+    FieldBinder inner(j, where, refs_, errors_);
+    out.Bind(inner);
+    inner.CheckUnknown();
+  } else {
+    static_assert(sizeof(T) == 0, "this field type cannot be bound from scene data");
+  }
+}
+
+}  // namespace bamboo
+

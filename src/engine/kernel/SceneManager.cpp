@@ -1,0 +1,326 @@
+#include "engine/kernel/SceneManager.h"
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/kernel/Component.h"
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/FieldBinder.h"
+#include "engine/kernel/Log.h"
+
+namespace bamboo {
+
+namespace {
+
+using nlohmann::json;
+
+// Builds the objects of one scene (or one instantiated description) without waking them.
+class SceneBuilder {
+ public:
+  SceneBuilder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+
+  GameObject* Build(const json& spec, GameObject* parent) {
+    std::string parentPath = parent ? parent->Path() : "";
+    if (!spec.is_object()) {
+      errors_.push_back(file_ + ": an object description must be a JSON object");
+      return nullptr;
+    }
+    auto nameIt = spec.find("name");
+    if (nameIt == spec.end() || !nameIt->is_string()) {
+      errors_.push_back(file_ + ": an object under '" + parentPath + "' has no name");
+      return nullptr;
+    }
+    std::string name = nameIt->get<std::string>();
+    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    std::string where = file_ + ": object '" + path + "'";
+
+    auto obj = std::make_unique<GameObject>(engine_, name);
+    GameObject* raw = obj.get();
+    objects_.push_back(std::move(obj));
+    if (parent) raw->SetParent(parent);
+    byName_[name].push_back(raw);
+
+    FieldBinder fields(spec, where, &refs_, &errors_);
+    fields.Ignore("name");
+    fields.Ignore("comment");
+    bool active = true;
+    int layer = 0;
+    std::string tag = "Untagged";
+    Vec3 position{}, rotation{}, scale = Vec3::One();
+    fields("active", active)("layer", layer)("tag", tag)("position", position)("rotation", rotation)("scale", scale);
+    raw->SetActive(active);
+    raw->setLayer(layer);
+    raw->setTag(tag);
+    raw->transform().setLocalPosition(position);
+    raw->transform().setLocalEulerAngles(rotation);
+    raw->transform().setLocalScale(scale);
+
+    if (const json* comps = fields.Raw("components")) {
+      if (!comps->is_array()) {
+        errors_.push_back(where + ": 'components' must be a list");
+      } else {
+        for (const json& c : *comps) BuildComponent(c, raw, where);
+      }
+    }
+    if (const json* kids = fields.Raw("children")) {
+      if (!kids->is_array()) {
+        errors_.push_back(where + ": 'children' must be a list");
+      } else {
+        for (const json& k : *kids) Build(k, raw);
+      }
+    }
+    fields.CheckUnknown();
+    return raw;
+  }
+
+  void BuildComponent(const json& spec, GameObject* obj, const std::string& where) {
+    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+      errors_.push_back(where + ": a component needs a \"type\"");
+      return;
+    }
+    std::string type = spec["type"].get<std::string>();
+    std::string cwhere = where + ": component '" + type + "'";
+    auto comp = ComponentRegistry::Instance().Create(type);
+    if (!comp) {
+      errors_.push_back(where + ": unknown component type '" + type + "'");
+      return;
+    }
+    FieldBinder fields(spec, cwhere, &refs_, &errors_);
+    fields.Ignore("type");
+    fields.Ignore("comment");
+    bool enabled = true;
+    fields("enabled", enabled);
+    comp->Bind(fields);
+    fields.CheckUnknown();
+    Component* raw = obj->AddComponent(std::move(comp));
+    raw->setEnabled(enabled);
+  }
+
+  // Staged objects first (by path or by name, active or not), then objects kept across loads.
+  GameObject* Lookup(std::string_view path) {
+    bool anchored = !path.empty() && path.front() == '/';
+    if (anchored) path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    auto it = byName_.find(std::string(first));
+    if (it != byName_.end()) {
+      for (GameObject* o : it->second) {
+        if (anchored && o->parent()) continue;
+        if (rest.empty()) return o;
+        if (GameObject* d = o->Find(rest)) return d;
+      }
+    }
+    for (GameObject* r : engine_.roots()) {
+      if (!r->keptAcrossLoads()) continue;
+      if (r->name() == first) {
+        if (rest.empty()) return r;
+        if (GameObject* d = r->Find(rest)) return d;
+      }
+      if (!anchored)
+        if (GameObject* d = r->Find(path)) return d;
+    }
+    return nullptr;
+  }
+
+  bool Finish() {
+    auto refErrors = refs_.Resolve([this](std::string_view p) { return Lookup(p); });
+    errors_.insert(errors_.end(), refErrors.begin(), refErrors.end());
+    return errors_.empty();
+  }
+
+  std::vector<std::string>& errors() { return errors_; }
+  std::vector<std::unique_ptr<GameObject>>& objects() { return objects_; }
+
+ private:
+  Engine& engine_;
+  std::string file_;
+  ReferenceTable refs_;
+  std::vector<std::string> errors_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+};
+
+std::string JoinErrors(const std::vector<std::string>& errors) {
+  std::string out;
+  for (size_t i = 0; i < errors.size() && i < 8; ++i) {
+    if (i) out += "\n";
+    out += errors[i];
+  }
+  if (errors.size() > 8) out += "\n(" + std::to_string(errors.size() - 8) + " more)";
+  return out;
+}
+
+}  // namespace
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+SceneManager::~SceneManager() = default;
+
+bool SceneManager::Fail(const std::string& message) {
+  lastError_ = message;
+  ++failedLoads_;
+  Log::Error(message);
+  return false;
+}
+
+bool SceneManager::LoadBuildTable() {
+  std::string file = (engine_.resourceRoot() / "scenes" / "build.json").string();
+  auto doc = ReadScene(file);
+  if (!doc) return false;
+  if (!doc->is_object() || !doc->contains("scenes") || !(*doc)["scenes"].is_array())
+    return Fail(file + ": expected {\"scenes\": [...]}");
+  std::vector<SceneInfo> table;
+  for (const auto& s : (*doc)["scenes"]) {
+    if (!s.is_object() || !s.contains("index") || !s["index"].is_number_integer() || !s.contains("name") ||
+        !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
+      return Fail(file + ": every scene needs \"index\", \"name\" and \"file\"");
+    table.push_back({s["index"].get<int>(), s["name"].get<std::string>(), s["file"].get<std::string>()});
+  }
+  table_ = std::move(table);
+  return true;
+}
+
+void SceneManager::SetBuildTable(std::vector<SceneInfo> table) { table_ = std::move(table); }
+
+const SceneInfo* SceneManager::Info(int index) const {
+  for (const auto& s : table_)
+    if (s.index == index) return &s;
+  return nullptr;
+}
+
+const SceneInfo* SceneManager::Info(std::string_view name) const {
+  for (const auto& s : table_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+std::optional<nlohmann::json> SceneManager::ReadScene(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) {
+    Fail("scene file not found: " + file);
+    return std::nullopt;
+  }
+  try {
+    return nlohmann::json::parse(in, nullptr, true, true);
+  } catch (const nlohmann::json::parse_error& e) {
+    Fail(file + ": not valid JSON: " + e.what());
+    return std::nullopt;
+  }
+}
+
+void SceneManager::LoadScene(int index) {
+  if (!Info(index)) {
+    Fail("Scene with build index " + std::to_string(index) + " couldn't be loaded: it is not in the build table");
+    return;
+  }
+  pending_ = index;
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+  const SceneInfo* s = Info(name);
+  if (!s) {
+    Fail("Scene '" + std::string(name) + "' couldn't be loaded: it is not in the build table");
+    return;
+  }
+  pending_ = s->index;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->target_ = index;
+  if (!Info(index)) {
+    Fail("Scene with build index " + std::to_string(index) + " couldn't be loaded: it is not in the build table");
+    op->failed_ = true;
+    op->done_ = true;
+    return op;
+  }
+  async_.push_back(op);
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+  const SceneInfo* s = Info(name);
+  return LoadSceneAsync(s ? s->index : -1);
+}
+
+bool SceneManager::LoadSceneNow(int index) {
+  const SceneInfo* s = Info(index);
+  if (!s) return Fail("Scene with build index " + std::to_string(index) + " couldn't be loaded: it is not in the build table");
+  std::string file = (engine_.resourceRoot() / "scenes" / s->file).string();
+  auto doc = ReadScene(file);
+  if (!doc) return false;
+  return LoadFromJson(*doc, file, s->index, s->name);
+}
+
+bool SceneManager::LoadSceneFile(const std::string& path, int index, std::string name) {
+  auto doc = ReadScene(path);
+  if (!doc) return false;
+  return LoadFromJson(*doc, path, index, name.empty() ? path : name);
+}
+
+bool SceneManager::LoadFromJson(const nlohmann::json& doc, const std::string& file, int index,
+                                const std::string& name) {
+  if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+    return Fail(file + ": expected {\"objects\": [...]}");
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "objects" && it.key() != "comment") return Fail(file + ": unknown key '" + it.key() + "'");
+
+  SceneBuilder builder(engine_, file);
+  for (const auto& o : doc["objects"]) builder.Build(o, nullptr);
+  if (!builder.Finish()) return Fail("scene load failed: " + JoinErrors(builder.errors()));
+
+  engine_.DestroySceneObjects();
+  activeIndex_ = index;
+  activeName_ = name;
+  engine_.Adopt(std::move(builder.objects()));
+  Log::Info("scene loaded: " + std::to_string(index) + " " + name);
+  auto hooks = hooks_;
+  for (auto& [id, hook] : hooks)
+    if (hooks_.count(id)) hook(index, name);
+  return true;
+}
+
+GameObject* SceneManager::Instantiate(const nlohmann::json& spec, GameObject* parent) {
+  SceneBuilder builder(engine_, "instantiated object");
+  GameObject* root = builder.Build(spec, nullptr);
+  if (!builder.Finish() || !root) {
+    Log::Error("instantiate failed: " + JoinErrors(builder.errors()));
+    return nullptr;
+  }
+  if (parent) root->SetParent(parent);
+  engine_.Adopt(std::move(builder.objects()));
+  return root;
+}
+
+int SceneManager::AddSceneLoadedHook(LoadedHook hook) {
+  int id = nextHook_++;
+  hooks_[id] = std::move(hook);
+  return id;
+}
+
+void SceneManager::RemoveSceneLoadedHook(int id) { hooks_.erase(id); }
+
+void SceneManager::AfterFrame() {
+  if (pending_) {
+    int index = *pending_;
+    pending_.reset();
+    LoadSceneNow(index);
+  }
+  if (async_.empty()) return;
+  // One asynchronous load at a time, in the order they were asked for.
+  auto op = async_.front();
+  if (op->frames_ < kAsyncFrames) {
+    ++op->frames_;
+    op->progress_ = 0.9f * static_cast<float>(op->frames_) / kAsyncFrames;
+    return;
+  }
+  if (!op->allowSceneActivation) return;
+  async_.erase(async_.begin());
+  op->failed_ = !LoadSceneNow(op->target_);
+  op->progress_ = 1.0f;
+  op->done_ = true;
+}
+
+}  // namespace bamboo

@@ -1,0 +1,89 @@
+#pragma once
+// What the engine's drawing needs from the platform: a device that fills triangles (in a window or
+// on an offscreen surface) and a font library that knows glyph metrics. The platform installs both
+// as engine services; the engine lays everything out itself, so measuring and drawing agree.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/kernel/Math.h"
+
+namespace bamboo {
+
+// Device pixels: origin at the top-left corner of the picture, y down.
+struct IntRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  constexpr bool operator==(const IntRect&) const = default;
+};
+
+struct Vertex2D {
+  float x = 0, y = 0;  // device pixels
+  Color color;
+  float u = 0, v = 0;  // texture coordinates, 0..1 within the texture
+};
+
+enum class ShapeKind { None, Rectangle, RoundedRectangle, Ellipse };
+
+// 0 is "no texture": the triangles are filled with their vertex colours.
+using TextureHandle = uint32_t;
+
+struct TextureInfo {
+  TextureHandle handle = 0;
+  int width = 0, height = 0;
+};
+
+// A glyph's picture in one of the device's glyph pages.
+struct GlyphImage {
+  TextureHandle texture = 0;  // 0: the glyph has no visible pixels (a space)
+  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  // Placement of the picture's top-left corner relative to the pen on the baseline, in pixels:
+  // `left` to the right, `top` up.
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+struct FontMetrics {
+  float ascent = 0;      // pixels above the baseline
+  float descent = 0;     // pixels below the baseline (positive)
+  float lineSkip = 0;    // baseline to baseline
+};
+
+class FontLibrary {
+ public:
+  virtual ~FontLibrary() = default;
+  // A font found by family name (a missing family falls back to the library's default face).
+  virtual FontMetrics Metrics(std::string_view family, int pixelSize) = 0;
+  // Advance width in pixels; false when the font has no glyph for the character.
+  virtual bool Advance(std::string_view family, int pixelSize, char32_t ch, float& advance) = 0;
+};
+
+class GraphicsDevice {
+ public:
+  virtual ~GraphicsDevice() = default;
+  // Size of the picture in pixels (the window's drawable area, or the offscreen surface).
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+
+  // Fills the whole picture, ignoring the clip.
+  virtual void Clear(Color color) = 0;
+  // Later drawing is limited to the rectangle; an empty rectangle (width 0) lifts the limit.
+  virtual void SetClip(IntRect rect) = 0;
+  virtual void FillRect(IntRect rect, Color color) = 0;
+  // Alpha-blended triangles; the texture (if any) is modulated by the vertex colours.
+  virtual void DrawTriangles(TextureHandle texture, const Vertex2D* vertices, int vertexCount, const int* indices,
+                             int indexCount) = 0;
+
+  // A picture of resources/ by path ("Splash/1" or "Splash/1.png"), loaded once; handle 0 when
+  // it does not exist or cannot be read.
+  virtual TextureInfo Texture(const std::string& resourcePath) = 0;
+  virtual GlyphImage Glyph(std::string_view family, int pixelSize, char32_t ch) = 0;
+  // A white picture of a rounded rectangle or an ellipse filling width x height pixels, with
+  // smooth edges in its alpha; loaded once per size. Handle 0 for other shapes.
+  virtual TextureInfo ShapeMask(ShapeKind kind, int width, int height, int cornerRadius) = 0;
+
+  // Writes what has been drawn so far to a PNG file.
+  virtual bool SavePng(const std::string& path) = 0;
+  // Shows the picture (a window); nothing for an offscreen surface.
+  virtual void Present() = 0;
+};
+
+}  // namespace bamboo

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "core/flow/FixIphoneXCamera.h"
+#include "core/flow/ZalepiKanvas.h"
+#include "engine/render/Camera.h"
+#include "engine/kernel/Engine.h"
+#include "engine/ui/Interface.h"
+#include "engine/kernel/Log.h"
+#include "engine/render/Presentation.h"
+
+namespace bamboo {
+namespace {
+
+class FixIphoneXCameraTest : public ::testing::Test {
+ protected:
+  FixIphoneXCameraTest() { FixIphoneXCamera::ResetShared(); }
+  ~FixIphoneXCameraTest() override { FixIphoneXCamera::ResetShared(); }
+
+  void Ekran(int w, int h) { Presentation::Of(engine).SetScreenSize(w, h); }
+  // A camera whose fit runs as it is created.
+  Camera* Kamera(bool enableFix = true) {
+    GameObject* o = engine.CreateObject("Kamera");
+    o->SetActive(false);
+    Camera* camera = o->AddComponent<Camera>();
+    o->AddComponent<FixIphoneXCamera>()->enableFix = enableFix;
+    o->SetActive(true);
+    return camera;
+  }
+  static void ExpectRect(const Rect& r, Rect want) {
+    EXPECT_NEAR(r.x, want.x, 1e-4);
+    EXPECT_NEAR(r.y, want.y, 1e-4);
+    EXPECT_NEAR(r.width, want.width, 1e-4);
+    EXPECT_NEAR(r.height, want.height, 1e-4);
+  }
+
+  Engine engine;
+};
+
+TEST_F(FixIphoneXCameraTest, OnlyScreensNarrowerThanTheLimitAreLetterboxedToACentredNineBySixteen) {
+  struct Case {
+    int w, h;
+    Rect viewport;
+  };
+  const Case cases[] = {
+      {1080, 2340, {0, 0.0897f, 1, 0.8205f}},  // aspect 0.4615
+      {1440, 3200, {0, 0.1f, 1, 0.8f}},        // aspect 0.45
+      {1080, 1920, {0, 0, 1, 1}},              // exactly 9:16
+      {1080, 1960, {0, 0, 1, 1}},              // 0.551: just above the limit
+      {1920, 1080, {0, 0, 1, 1}},              // landscape
+      {1000, 1000, {0, 0, 1, 1}},              // square
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    FixIphoneXCamera::ResetShared();
+    Ekran(c.w, c.h);
+    LogCapture log;
+    Camera* camera = Kamera();
+    ExpectRect(camera->rect, c.viewport);
+    bool fitted = c.viewport.height < 1;
+    EXPECT_EQ(FixIphoneXCamera::pomerioKameru, fitted);
+    EXPECT_EQ(log.Contains("letterbox"), fitted);
+    EXPECT_TRUE(log.Contains(Log::Cat("width : ", c.w, " height : ", c.h)));
+  }
+}
+
+TEST_F(FixIphoneXCameraTest, TheFirstLetterboxedScreenHoldsForTheRestOfTheRun) {
+  Ekran(1080, 1920);
+  Kamera();
+  EXPECT_EQ(FixIphoneXCamera::width, 1080);
+  EXPECT_EQ(FixIphoneXCamera::height, 1920);
+  EXPECT_FALSE(FixIphoneXCamera::pomerioKameru);
+
+  // Until a camera is letterboxed every fit reads the screen afresh.
+  Ekran(1080, 2340);
+  ExpectRect(Kamera()->rect, {0, 0.0897f, 1, 0.8205f});
+  ASSERT_TRUE(FixIphoneXCamera::pomerioKameru);
+
+  // From then on the stored shape decides, whatever the screen reports.
+  Ekran(1080, 1920);
+  LogCapture log;
+  ExpectRect(Kamera()->rect, {0, 0.0897f, 1, 0.8205f});
+  EXPECT_EQ(FixIphoneXCamera::width, 1080);
+  EXPECT_EQ(FixIphoneXCamera::height, 2340);
+  EXPECT_TRUE(log.Contains("windowaspect: 0.461538 width : 1080 height : 1920"));
+}
+
+TEST_F(FixIphoneXCameraTest, ACameraWithTheFixOffIsLeftAloneAndStoresNothing) {
+  Ekran(1080, 2340);
+  LogCapture log;
+  ExpectRect(Kamera(false)->rect, {0, 0, 1, 1});
+  EXPECT_FALSE(FixIphoneXCamera::pomerioKameru);
+  EXPECT_EQ(FixIphoneXCamera::width, 0);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(FixIphoneXCameraTest, CanvasesFitOnlyWhenLetterboxedAndScalingWithTheScreen) {
+  struct Case {
+    const char* what;
+    bool letterboxed, canvas, scaler;
+    ScaleMode mode;
+    Vec2 ref;
+    Vec2 wantRef;      // FixIphoneXCanvas
+    float wantMatch;   // FixIphoneXCanvas
+    float wantMatchDl; // FixIphoneXCanvasDrawLines
+  };
+  const ScaleMode kScreen = ScaleMode::ScaleWithScreenSize, kPixels = ScaleMode::ConstantPixelSize;
+  const Case cases[] = {
+      {"a wide reference", true, true, true, kScreen, {800, 600}, {337.5f, 600}, 0, 0.617f},
+      {"a portrait reference wider than half its height", true, true, true, kScreen, {1080, 1920}, {1080, 1920}, 0, 0.617f},
+      {"a reference at least twice as tall as wide", true, true, true, kScreen, {720, 1600}, {720, 1600}, 1, 0.617f},
+      {"not letterboxed", false, true, true, kScreen, {800, 600}, {800, 600}, 1, 1},
+      {"no canvas", true, false, true, kScreen, {800, 600}, {800, 600}, 1, 1},
+      {"constant pixel size", true, true, true, kPixels, {800, 600}, {800, 600}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FixIphoneXCamera::pomerioKameru = c.letterboxed;
+    for (bool drawLines : {false, true}) {
+      GameObject* o = engine.CreateObject("Kanvas");
+      o->SetActive(false);
+      if (c.canvas) o->AddComponent<Canvas>();
+      CanvasScaler* scaler = o->AddComponent<CanvasScaler>();
+      scaler->uiScaleMode = c.mode;
+      scaler->referenceResolution = c.ref;
+      scaler->matchWidthOrHeight = 1;
+      if (drawLines)
+        o->AddComponent<FixIphoneXCanvasDrawLines>();
+      else
+        o->AddComponent<FixIphoneXCanvas>();
+      o->SetActive(true);
+      EXPECT_EQ(scaler->referenceResolution, drawLines ? c.ref : c.wantRef);
+      EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, drawLines ? c.wantMatchDl : c.wantMatch);
+    }
+  }
+  // Without a scaler there is nothing to fit, and nothing fails.
+  FixIphoneXCamera::pomerioKameru = true;
+  GameObject* o = engine.CreateObject("SamoKanvas");
+  o->AddComponent<Canvas>();
+  o->AddComponent<FixIphoneXCanvas>();
+  o->AddComponent<FixIphoneXCanvasDrawLines>();
+}
+
+TEST_F(FixIphoneXCameraTest, EdgePiecesFollowTheScreenShapeAndTheCamerasEdges) {
+  Ekran(1080, 2340);
+  for (bool letterboxed : {true, false}) {
+    FixIphoneXCamera::pomerioKameru = letterboxed;
+    GameObject* o = engine.CreateObject("Panel");
+    o->transform().setLocalPosition({5, 12, 0});
+    o->AddComponent<RectTransform>();
+    o->AddComponent<ZalepiKanvas>();
+    EXPECT_NEAR(o->transform().localPosition().x, letterboxed ? 1080.0f / 2340.0f * -470.0f : -400.0f, 1e-3);
+    EXPECT_EQ(o->transform().localPosition().y, 12);
+  }
+
+  // A 540 x 960 screen seen by a camera of size 5: 96 pixels per unit, the edges at x -2.8125 and
+  // 2.8125 around the camera.
+  Ekran(540, 960);
+  GameObject* cam = engine.CreateObject("GlavnaKamera");
+  cam->transform().setLocalPosition({1, 0, -10});
+  Camera* camera = cam->AddComponent<Camera>();
+  auto* desno = engine.CreateObject("Desno")->AddComponent<zalepiDesno>();
+  desno->GlavnaKameran = camera;
+  desno->transform().setLocalPosition({0, 3, 4});
+  auto* levo = engine.CreateObject("Levo")->AddComponent<zalepiLevo>();
+  levo->GlavnaKamera = camera;
+  levo->transform().setLocalPosition({0, -3, 2});
+  GameObject* pauza = engine.CreateObject("Pauza");
+  pauza->AddComponent<RectTransform>();
+  pauza->AddComponent<SetStupidPause>();
+  engine.Step(1.0 / 60);
+
+  EXPECT_FLOAT_EQ(desno->xPoz, 3.8125f);
+  EXPECT_EQ(desno->transform().position(), (Vec3{3.8125f, 3, 4}));
+  EXPECT_FLOAT_EQ(levo->xPoz, -1.8125f);
+  EXPECT_EQ(levo->transform().position(), (Vec3{-1.8125f, -3, 2}));
+  EXPECT_EQ(pauza->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{-37, -40}));
+}
+
+}  // namespace
+}  // namespace bamboo

@@ -1,0 +1,72 @@
+// The interface texts shipped in resources/: one file per language, all of the same length, with a
+// text for every number that the game's screens show.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/CoreTest.h"
+#include "core/text/Jezici.h"
+#include "core/text/TekstoviFajla.h"
+#include "engine/kernel/Log.h"
+#include "platform/FileResources.h"
+
+namespace bamboo::test {
+namespace {
+
+// The loading hints, the two offered games' names, the install dialog and the sticker-page dialog.
+const std::set<int> kShown = {136, 141, 142, 148, 149, 177, 179, 213, 214, 233, 236, 237, 238};
+// Names of the two offered games stay as they are in every language.
+const std::set<int> kNames = {177, 179};
+
+class InterfejsTekstovi : public CoreTest {
+ protected:
+  InterfejsTekstovi() { engine.SetService<Resources>(std::make_unique<FileResources>(BAMBOO_RESOURCE_DIR)); }
+  const TekstoviFajla& File(std::string_view jezik) {
+    EXPECT_TRUE(lokalizacija::Postoji(engine, lokalizacija::kInterfejs, jezik)) << jezik;
+    const auto* fajl = lokalizacija::Ucitaj(engine, lokalizacija::kInterfejs, jezik);
+    EXPECT_NE(fajl, nullptr);
+    return *fajl;
+  }
+};
+
+TEST_F(InterfejsTekstovi, EveryLanguageHasTheShownTextsTranslated) {
+  const TekstoviFajla& english = File("Engleski");
+  ASSERT_TRUE(english.imaKoren);
+  ASSERT_GT(english.broj(), static_cast<size_t>(*kShown.rbegin()));
+  for (std::string_view jezik : kJezici) {
+    LogCapture log;
+    const TekstoviFajla& fajl = File(jezik);
+    EXPECT_TRUE(fajl.imaKoren) << jezik;
+    EXPECT_EQ(fajl.broj(), english.broj()) << jezik;
+    for (int n = 0; n < static_cast<int>(fajl.broj()); ++n) {
+      bool shown = kShown.contains(n);
+      EXPECT_EQ(fajl.Tekst(n).empty(), !shown) << jezik << " text " << n;
+      EXPECT_FLOAT_EQ(fajl.Velicina(n), 1.0f) << jezik << " text " << n;
+      if (shown && jezik != "Engleski") {
+        if (kNames.contains(n))
+          EXPECT_EQ(fajl.Tekst(n), english.Tekst(n)) << jezik << " text " << n;
+        else
+          EXPECT_NE(fajl.Tekst(n), english.Tekst(n)) << jezik << " text " << n << " is still in English";
+      }
+    }
+    for (const auto& line : log.Lines()) ADD_FAILURE() << jezik << ": " << line;
+  }
+}
+
+TEST_F(InterfejsTekstovi, PlaceholdersAreBracketedExceptInArabic) {
+  for (std::string_view jezik : kJezici) {
+    const TekstoviFajla& fajl = File(jezik);
+    bool arabic = jezik == kArapski;
+    std::string install = fajl.Tekst(213), page = fajl.Tekst(214);
+    EXPECT_EQ(install.find("[APP NAME]") != std::string::npos, !arabic) << jezik;
+    EXPECT_NE(install.find("APP NAME"), std::string::npos) << jezik;
+    EXPECT_EQ(page.find("[1]") != std::string::npos, !arabic) << jezik;
+    EXPECT_NE(page.find('1'), std::string::npos) << jezik;
+    if (arabic) {
+      EXPECT_EQ(install.find('['), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bamboo::test

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include "engine/TestComponents.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/Weak.h"
+
+namespace bamboo::test {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+void Frames(Engine& e, int n) {
+  for (int i = 0; i < n; ++i) e.Step(kFrame);
+}
+
+// A component whose routines write into a trace.
+class Stepper : public Component {
+  BAMBOO_COMPONENT(Stepper)
+ public:
+  std::vector<std::string> trace;
+  int fired = 0;
+
+  static void RegisterMethods(auto& t) { t.Add("Fire", &Stepper::Fire); }
+  void Fire() { ++fired; }
+
+  Routine Steps(std::string tag, double seconds) {
+    trace.push_back(tag + ":1");
+    co_await Wait(seconds);
+    trace.push_back(tag + ":2");
+  }
+  Routine Realtime(double seconds) {
+    co_await WaitRealtime(seconds);
+    trace.push_back("real");
+  }
+  Routine Child() {
+    trace.push_back("child:1");
+    co_await NextFrame();
+    trace.push_back("child:2");
+  }
+  Routine Parent() {
+    trace.push_back("parent:1");
+    co_await Child();
+    trace.push_back("parent:2");
+  }
+  Routine Frames3() {
+    for (int i = 0; i < 3; ++i) {
+      co_await NextFrame();
+      trace.push_back("frame" + std::to_string(time().frameCount()));
+    }
+  }
+  Routine AtEnd() {
+    co_await EndOfFrame();
+    trace.push_back("eof" + std::to_string(time().frameCount()));
+  }
+  Routine Fixed() {
+    co_await NextFixedStep();
+    trace.push_back("fixed");
+  }
+  bool gate = false;
+  Routine Gated() {
+    co_await Until([this] { return gate; });
+    trace.push_back("gate");
+  }
+  Routine StopsItself() {
+    trace.push_back("self:1");
+    StopRoutine("Self");
+    co_await NextFrame();
+    trace.push_back("self:2");
+  }
+  Routine DisablesOwnObject() {
+    gameObject()->SetActive(false);
+    co_await NextFrame();
+    trace.push_back("after-disable");
+  }
+};
+
+class KernelTest : public ::testing::Test {
+ protected:
+  Engine engine;
+  GameObject* obj = engine.CreateObject("Obj");
+  Stepper* s = obj->AddComponent<Stepper>();
+};
+
+TEST_F(KernelTest, FirstStepRunsInsideStartCall) {
+  s->StartRoutine("A", s->Steps("a", 0.5));
+  ASSERT_EQ(s->trace, (std::vector<std::string>{"a:1"}));
+  EXPECT_TRUE(s->IsRoutineRunning("A"));
+  Frames(engine, 29);  // 0.483 s
+  EXPECT_EQ(s->trace.size(), 1u);
+  Frames(engine, 2);
+  EXPECT_EQ(s->trace.back(), "a:2");
+  EXPECT_FALSE(s->IsRoutineRunning("A"));
+}
+
+TEST_F(KernelTest, StopByNameCancelsEveryInstanceOfThatNameOnly) {
+  s->StartRoutine("A", s->Steps("a1", 0.1));
+  s->StartRoutine("A", s->Steps("a2", 0.1));
+  s->StartRoutine("B", s->Steps("b", 0.1));
+  s->StopRoutine("A");
+  Frames(engine, 10);
+  EXPECT_EQ(s->trace, (std::vector<std::string>{"a1:1", "a2:1", "b:1", "b:2"}));
+}
+
+TEST_F(KernelTest, AStoppedRoutinesOldWaitNeverWakesItsSuccessor) {
+  // The second routine reuses the first one's slot; the first one's wake-up at 0.1 s is void.
+  s->StartRoutine("A", s->Steps("a", 0.1));
+  s->StopRoutine("A");
+  s->StartRoutine("B", s->Steps("b", 1.0));
+  s->Invoke("Fire", 0.1);
+  s->CancelInvoke("Fire");
+  s->Invoke("Fire", 1.0);
+  Frames(engine, 30);
+  EXPECT_EQ(s->trace, (std::vector<std::string>{"a:1", "b:1"}));
+  EXPECT_EQ(s->fired, 0);
+  Frames(engine, 32);
+  EXPECT_EQ(s->trace.back(), "b:2");
+  EXPECT_EQ(s->fired, 1);
+}
+
+TEST_F(KernelTest, TimeScaleZeroFreezesGameWaitsButNotRealtimeWaits) {
+  engine.time().setTimeScale(0);
+  s->StartRoutine("Game", s->Steps("g", 0.1));
+  s->StartRoutine("Real", s->Realtime(0.1));
+  Frames(engine, 30);
+  EXPECT_EQ(s->trace, (std::vector<std::string>{"g:1", "real"}));
+  engine.time().setTimeScale(1);
+  Frames(engine, 10);
+  EXPECT_EQ(s->trace.back(), "g:2");
+}
+
+TEST_F(KernelTest, DisablingTheObjectEndsItsRoutines) {
+  s->StartRoutine("A", s->Steps("a", 0.1));
+  obj->SetActive(false);
+  EXPECT_EQ(s->RoutineCount(), 0u);
+  obj->SetActive(true);
+  Frames(engine, 20);
+  EXPECT_EQ(s->trace, (std::vector<std::string>{"a:1"}));
+  // A routine that disables its own object stops at its next wait.
+  s->StartRoutine("D", s->DisablesOwnObject());
+  obj->SetActive(true);
+  Frames(engine, 3);
+  EXPECT_EQ(s->trace.back(), "a:1");
+}
+
+TEST_F(KernelTest, StartingOnAnInactiveObjectIsRefusedAndLogged) {
+  LogCapture log;
+  obj->SetActive(false);
+  s->StartRoutine("A", s->Steps("a", 0.1));
+  EXPECT_TRUE(s->trace.empty());
+  EXPECT_TRUE(log.Contains("couldn't be started"));
+}
+
+TEST_F(KernelTest, WaitKindsResumeInTheirPhases) {
+  s->StartRoutine("P", s->Parent());
+  s->StartRoutine("F", s->Frames3());
+  s->StartRoutine("E", s->AtEnd());
+  s->StartRoutine("X", s->Fixed());
+  s->StartRoutine("G", s->Gated());
+  EXPECT_EQ(s->trace, (std::vector<std::string>{"parent:1", "child:1"}));
+  Frames(engine, 1);
+  // Frame 1: fixed steps (0.0167 s < 0.02 s: none yet), next-frame waits, end of frame.
+  EXPECT_EQ(s->trace, (std::vector<std::string>{"parent:1", "child:1", "child:2", "parent:2", "frame1", "eof1"}));
+  Frames(engine, 1);
+  EXPECT_EQ(s->trace.back(), "frame2");
+  EXPECT_NE(std::find(s->trace.begin(), s->trace.end(), "fixed"), s->trace.end());
+  s->gate = true;
+  Frames(engine, 2);
+  EXPECT_NE(std::find(s->trace.begin(), s->trace.end(), "gate"), s->trace.end());
+  EXPECT_EQ(s->RoutineCount(), 0u);
+}
+
+TEST_F(KernelTest, RoutineStoppingItselfEndsAtItsNextWait) {
+  s->StartRoutine("Self", s->StopsItself());
+  Frames(engine, 2);
+  EXPECT_EQ(s->trace, (std::vector<std::string>{"self:1"}));
+  EXPECT_EQ(s->RoutineCount(), 0u);
+}
+
+TEST_F(KernelTest, TimersFireOnceOrRepeatUntilCancelled) {
+  s->Invoke("Fire", 0.1);
+  EXPECT_TRUE(s->IsInvoking("Fire"));
+  Frames(engine, 5);
+  EXPECT_EQ(s->fired, 0);
+  Frames(engine, 2);
+  EXPECT_EQ(s->fired, 1);
+  EXPECT_FALSE(s->IsInvoking("Fire"));
+
+  s->InvokeRepeating("Fire", 0, 0.5);
+  Frames(engine, 61);  // fires at 0, 0.5, 1.0
+  EXPECT_EQ(s->fired, 4);
+  s->CancelInvoke("Fire");
+  Frames(engine, 60);
+  EXPECT_EQ(s->fired, 4);
+
+  LogCapture log;
+  s->Invoke("Missing", 0);
+  Frames(engine, 1);
+  EXPECT_TRUE(log.Contains("Trying to Invoke method: Stepper.Missing couldn't be called."));
+}
+
+TEST(Messages, ReachEveryComponentWithTheMethodAndLogMissingReceivers) {
+  Engine engine;
+  GameObject* o = engine.CreateObject("Komunikacija");
+  auto* a = o->AddComponent<Recorder>();
+  auto* b = o->AddComponent<Recorder>();
+  o->SendMessage("Ping");
+  o->SendMessage("Text", std::string("sss"));
+  EXPECT_EQ(a->pings, 1);
+  EXPECT_EQ(b->pings, 1);
+  EXPECT_EQ(b->lastText, "sss");
+
+  LogCapture log;
+  o->SendMessage("ProveraInterneta", std::string("x"), SendMessageOptions::DontRequireReceiver);
+  EXPECT_TRUE(log.Lines().empty());
+  o->SendMessage("ProveraInterneta", std::string("x"));
+  EXPECT_TRUE(log.Contains("SendMessage ProveraInterneta has no receiver!"));
+  o->SendMessage("Number", std::string("not an int"));
+  EXPECT_TRUE(log.Contains("wrong argument"));
+  EXPECT_EQ(a->lastInt, 0);
+
+  // An inactive object receives nothing.
+  o->SetActive(false);
+  o->SendMessage("Ping", {}, SendMessageOptions::DontRequireReceiver);
+  EXPECT_EQ(a->pings, 1);
+}
+
+TEST(Lifecycle, RunsInTheDocumentedOrder) {
+  Engine engine;
+  std::vector<std::string> j;
+  GameObject* o = engine.CreateObject("O");
+  auto* r = o->AddComponent<Recorder>();
+  r->journal = &j;
+  r->Note("added");  // Awake and OnEnable ran inside AddComponent, before this
+  engine.Step(0.025);  // one fixed step is due
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(false);
+  r->setEnabled(false);
+  engine.Step(kFrame);  // no updates while disabled
+  r->setEnabled(true);
+  engine.Quit();
+  engine.Destroy(o);
+  EXPECT_NE(engine.Find("O"), nullptr);  // still there until the frame ends
+  engine.Step(kFrame);
+  EXPECT_EQ(engine.Find("O"), nullptr);
+  EXPECT_EQ(j, (std::vector<std::string>{"r.added", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate",
+                                         "r.Pause", "r.Resume", "r.OnDisable", "r.OnEnable", "r.Quit",
+                                         "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST(Lifecycle, AwakeWaitsForTheFirstActivation) {
+  Engine engine;
+  std::vector<std::string> j;
+  GameObject* parent = engine.CreateObject("P");
+  parent->SetActive(false);
+  GameObject* child = engine.CreateObject("C", parent);
+  auto* r = child->AddComponent<Recorder>();
+  r->journal = &j;
+  EXPECT_TRUE(j.empty());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+  parent->SetActive(true);
+  EXPECT_EQ(j, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  parent->SetActive(false);
+  EXPECT_EQ(j.back(), "r.OnDisable");
+}
+
+TEST(WeakReferences, ForgetTheirTargetOnceItIsDestroyed) {
+  Engine engine;
+  GameObject* o = engine.CreateObject("Izvor");
+  auto* r = o->AddComponent<Recorder>();
+  Weak<Recorder> ref(r);
+  Weak<GameObject> obj(o);
+  EXPECT_EQ(ref.get(), r);
+  engine.Destroy(o);
+  EXPECT_EQ(ref.get(), r);  // still there until the frame ends
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_FALSE(obj);
+  EXPECT_FALSE(Weak<Recorder>());
+}
+
+TEST(Find, ByNameAndPathSeesOnlyActiveObjects) {
+  Engine engine;
+  GameObject* hud = engine.CreateObject("HUD");
+  GameObject* d1 = engine.CreateObject("Dialogs", hud);
+  GameObject* shop = engine.CreateObject("6.ShopZaCoinsEkran", d1);
+  GameObject* other = engine.CreateObject("Other");
+  GameObject* shop2 = engine.CreateObject("6.ShopZaCoinsEkran", other);
+  EXPECT_EQ(engine.Find("6.ShopZaCoinsEkran"), shop);
+  EXPECT_EQ(engine.Find("Dialogs/6.ShopZaCoinsEkran"), shop);
+  EXPECT_EQ(engine.Find("/HUD/Dialogs/6.ShopZaCoinsEkran"), shop);
+  EXPECT_EQ(engine.Find("Other/6.ShopZaCoinsEkran"), shop2);
+  EXPECT_EQ(engine.Find("/Dialogs/6.ShopZaCoinsEkran"), nullptr);
+  shop->SetActive(false);
+  EXPECT_EQ(engine.Find("6.ShopZaCoinsEkran"), shop2);
+  EXPECT_EQ(hud->Find("Dialogs/6.ShopZaCoinsEkran"), shop);  // a child lookup sees inactive ones
+  shop2->SetName("Renamed");
+  EXPECT_EQ(engine.Find("6.ShopZaCoinsEkran"), nullptr);
+  EXPECT_EQ(engine.Find("Renamed"), shop2);
+}
+
+TEST(Transforms, WorldPositionFollowsTheParentChain) {
+  Engine engine;
+  GameObject* p = engine.CreateObject("P");
+  GameObject* c = engine.CreateObject("C", p);
+  p->transform().setLocalPosition({1, 2, 0});
+  p->transform().setLocalScale({2, 2, 1});
+  p->transform().setLocalEulerAngles({0, 0, 90});
+  c->transform().setLocalPosition({1, 0, 0});
+  Vec3 w = c->transform().position();
+  EXPECT_NEAR(w.x, 1, 1e-5);
+  EXPECT_NEAR(w.y, 4, 1e-5);
+  c->transform().setPosition({5, 5, 0});
+  Vec3 back = c->transform().position();
+  EXPECT_NEAR(back.x, 5, 1e-4);
+  EXPECT_NEAR(back.y, 5, 1e-4);
+}
+
+}  // namespace
+}  // namespace bamboo::test

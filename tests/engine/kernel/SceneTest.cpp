@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/TestComponents.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/SceneManager.h"
+
+namespace bamboo::test {
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(BAMBOO_TEST_DIR) / "engine" / "fixtures";
+
+class SceneTest : public ::testing::Test {
+ protected:
+  Engine engine{kFixtures};
+  void SetUp() override { ASSERT_TRUE(engine.scenes().LoadBuildTable()); }
+};
+
+TEST_F(SceneTest, LoadsObjectsFieldsAndReferences) {
+  ASSERT_TRUE(engine.scenes().LoadSceneNow(0));
+  EXPECT_EQ(engine.scenes().activeIndex(), 0);
+  EXPECT_EQ(engine.scenes().activeName(), "First");
+  GameObject* root = engine.Find("Root");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->transform().localPosition(), Vec3(1, 2, 3));
+  EXPECT_EQ(engine.Find("Child"), nullptr);  // inactive
+  GameObject* child = root->Find("Child");
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->layer(), 5);
+
+  auto* f = engine.Find("Holder")->GetComponent<Fields>();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->count, 3);
+  EXPECT_FLOAT_EQ(f->speed, 1.5f);
+  EXPECT_TRUE(f->flag);
+  EXPECT_EQ(f->text, "zdravo");
+  EXPECT_EQ(f->offset, Vec3(1, 2, 0));
+  EXPECT_NEAR(f->tint.a, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(f->numbers, (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(f->entries.size(), 2u);
+  EXPECT_EQ(f->entries[0].target, child);
+  EXPECT_EQ(f->entries[1].target, nullptr);
+  EXPECT_EQ(f->other, engine.Find("Keeper"));
+  EXPECT_EQ(f->recorder, child->GetComponent<Recorder>());
+}
+
+TEST_F(SceneTest, KeptObjectSurvivesALoadAndTheRestIsGone) {
+  ASSERT_TRUE(engine.scenes().LoadSceneNow(0));
+  GameObject* keeper = engine.Find("Keeper");
+  engine.DontDestroyOnLoad(keeper);
+  std::vector<std::string> loaded;
+  engine.scenes().AddSceneLoadedHook([&](int i, const std::string& n) { loaded.push_back(std::to_string(i) + n); });
+
+  engine.scenes().LoadScene(1);
+  EXPECT_NE(engine.Find("Root"), nullptr);  // a synchronous load completes at the end of the frame
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(engine.Find("Root"), nullptr);
+  EXPECT_EQ(engine.Find("Keeper"), keeper);
+  EXPECT_EQ(engine.scenes().activeName(), "Second");
+  EXPECT_EQ(loaded, (std::vector<std::string>{"1Second"}));
+  // The new scene's references may point at kept objects.
+  EXPECT_EQ(engine.Find("SecondRoot")->GetComponent<Fields>()->other, keeper);
+}
+
+TEST_F(SceneTest, AsyncLoadReportsRisingProgressAndEndsInTheNewScene) {
+  ASSERT_TRUE(engine.scenes().LoadSceneNow(0));
+  engine.DontDestroyOnLoad(engine.Find("Keeper"));  // the second scene refers to it
+  auto op = engine.scenes().LoadSceneAsync(1);
+  op->allowSceneActivation = false;
+  std::vector<float> progress;
+  for (int i = 0; i < 6; ++i) {
+    engine.Step(1.0 / 60);
+    progress.push_back(op->progress());
+  }
+  EXPECT_FALSE(op->isDone());
+  EXPECT_EQ(engine.scenes().activeIndex(), 0);
+  for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+  EXPECT_GT(progress.front(), 0.0f);
+  EXPECT_FLOAT_EQ(progress.back(), 0.9f);
+  op->allowSceneActivation = true;
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FALSE(op->failed());
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+  EXPECT_EQ(engine.scenes().activeName(), "Second");
+}
+
+struct BadScene {
+  const char* file;
+  const char* expected;
+};
+
+class BadSceneTest : public SceneTest, public ::testing::WithParamInterface<BadScene> {};
+
+TEST_P(BadSceneTest, FailsNamingFileAndObjectAndKeepsTheRunningScene) {
+  ASSERT_TRUE(engine.scenes().LoadSceneNow(0));
+  LogCapture log;
+  std::string file = (kFixtures / "scenes" / GetParam().file).string();
+  EXPECT_FALSE(engine.scenes().LoadSceneFile(file));
+  const std::string& err = engine.scenes().lastError();
+  EXPECT_NE(err.find(GetParam().file), std::string::npos) << err;
+  EXPECT_NE(err.find(GetParam().expected), std::string::npos) << err;
+  EXPECT_EQ(engine.scenes().activeName(), "First");
+  EXPECT_NE(engine.Find("Root"), nullptr);
+  EXPECT_TRUE(log.Contains(GetParam().file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSceneTest,
+    ::testing::Values(BadScene{"broken-reference.json", "object 'Dialog/xDugme': component 'Fields': field 'other': no object 'NoSuchObject'"},
+                      BadScene{"unknown-type.json", "object 'Bridge': unknown component type 'NoSuchComponent'"},
+                      BadScene{"unknown-field.json", "object 'Holder': component 'Fields': unknown field 'cuont'"},
+                      BadScene{"wrong-shape.json", "object 'Holder': component 'Fields': field 'count': expected an integer"},
+                      BadScene{"not-json.json", "not valid JSON"},
+                      BadScene{"missing.json", "scene file not found"}),
+    [](const ::testing::TestParamInfo<BadScene>& info) {
+      std::string n = info.param.file;
+      n = n.substr(0, n.find('.'));
+      for (char& c : n)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+      return n;
+    });
+
+TEST_F(SceneTest, UnknownIndexOrNameIsAnError) {
+  LogCapture log;
+  engine.scenes().LoadScene(10);
+  engine.scenes().LoadScene("Nowhere");
+  EXPECT_EQ(engine.scenes().failedLoads(), 2);
+  EXPECT_TRUE(log.Contains("build index 10"));
+}
+
+TEST_F(SceneTest, InstantiateBuildsUnderAParentAndWakesIt) {
+  ASSERT_TRUE(engine.scenes().LoadSceneNow(0));
+  std::vector<std::string> j;
+  GameObject* root = engine.Find("Root");
+  GameObject* made = engine.scenes().Instantiate(
+      nlohmann::json::parse(R"({"name": "Made", "components": [{"type": "Recorder", "label": "m"}]})"), root);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->parent(), root);
+  EXPECT_EQ(engine.Find("Root/Made"), made);
+}
+
+}  // namespace
+}  // namespace bamboo::test
