@@ -414,16 +414,12 @@ json CloneSpec(const GameObject& o, std::vector<const GameObject*>& targets) {
     return std::string(kTokenMark) + std::to_string(targets.size() - 1);
   };
   json spec = {{"name", o.name()}, {"active", o.activeSelf()}, {"layer", o.layer()}, {"tag", o.tag()}};
-  FieldBinder place(spec, token);
-  Vec3 p = o.transform().localPosition(), r = o.transform().localEulerAngles(), s = o.transform().localScale();
-  place("position", p)("rotation", r)("scale", s);
+  WriteTransform(o, spec, token);
   json comps = json::array();
   for (const auto& c : o.components()) {
     if (c->destroyed()) continue;
     json data = c->sourceSpec() ? *c->sourceSpec() : json::object();
-    json now = json::object();
-    FieldBinder out(now, token);
-    c->Bind(out);
+    json now = FieldBinder::Fields(*c, token);
     for (auto it = now.begin(); it != now.end(); ++it) data[it.key()] = it.value();
     data["type"] = std::string(c->TypeName());
     data["enabled"] = c->enabled();
