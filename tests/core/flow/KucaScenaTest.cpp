@@ -270,7 +270,8 @@ TEST_P(KucaScena, InspectShowsTheHubsFieldsAndAButtonsAnimatorState) {
   EXPECT_EQ(seen[2]["error"], "no active object");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kuce, KucaScena, ::testing::Values(2, 18));
+INSTANTIATE_TEST_SUITE_P(Kuce, KucaScena, ::testing::Values(2, 18),
+                         [](const ::testing::TestParamInfo<int>& info) { return "scena" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace bamboo
