@@ -20,8 +20,9 @@
 // that contains itself, a missing file, an unknown key or a path to nothing is an error naming the
 // scene file, the prefab files on the way and the object path.
 //
-// Expanded objects carry two keys for the builder: "$origin" (the files they came from, for
-// errors) and "$instance" on an instance's root (references inside an instance look there first).
+// Expanded objects carry two keys for the builder: "$origin" (the files that an object and its
+// subtree came from, for errors) and "$instance" on an instance's root (references inside an
+// instance look there first).
 #include <filesystem>
 #include <map>
 #include <string>
@@ -45,7 +46,10 @@ class PrefabExpander {
     std::string text;                // "scenes/02.json > prefabs/rooms/Kuhinja.json"
     std::vector<std::string> chain;  // the prefabs on the way, to refuse a prefab inside itself
   };
-  nlohmann::json ExpandObject(const nlohmann::json& spec, const std::string& parentPath, const Origin& origin);
+  // markOrigin: the object comes from other files than its parent (a prefab's root, a child added
+  // by an edit); its subtree inherits the mark.
+  nlohmann::json ExpandObject(nlohmann::json spec, const std::string& parentPath, const Origin& origin,
+                              bool markOrigin);
   nlohmann::json Instance(const nlohmann::json& spec, const std::string& path, const Origin& origin);
   // Applies one edit to an expanded object; false (with an error) on a bad edit.
   void ApplyEdit(nlohmann::json& target, const nlohmann::json& edit, bool isOverride, const std::string& path,
