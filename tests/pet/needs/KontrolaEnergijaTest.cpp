@@ -151,7 +151,11 @@ INSTANTIATE_TEST_SUITE_P(Zasluge, ZaslugaTest,
                                            Zasluga{true, 105, 10, -10, -5},  // [10.5] = 10, [5.25] = 5
                                            Zasluga{true, 115, 12, -12, -6},  // [11.5] = 12, [5.75] = 6
                                            Zasluga{false, 75, 12, -6, -6},   // [12.5] = 12, [6.25] = 6
-                                           Zasluga{false, 45, 8, -4, -4}));  // [7.5] = 8, [3.75] = 4
+                                           Zasluga{false, 45, 8, -4, -4}),   // [7.5] = 8, [3.75] = 4
+                         [](const auto& info) {
+                           return std::string(info.param.miniIgra ? "MiniGame" : "Coloring") +
+                                  std::to_string(static_cast<int>(info.param.sekundi)) + "s";
+                         });
 
 TEST_F(KontrolaEnergijaTest, PlacingEveryStickerGivesAHundredFunOnce) {
   Konstante::namestioDragulje = true;
