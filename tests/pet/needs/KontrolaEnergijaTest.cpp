@@ -123,6 +123,8 @@ struct Zasluga {
   int zabava, hrana, san;  // the changes
 };
 
+void PrintTo(const Zasluga& z, std::ostream* os) { *os << (z.miniIgra ? "mini-game " : "coloring ") << z.sekundi << " s"; }
+
 class ZaslugaTest : public PotrebeTest, public ::testing::WithParamInterface<Zasluga> {};
 
 // Each case in a fresh launch, at game time 0, so that the halves are exact.
