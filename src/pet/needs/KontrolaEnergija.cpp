@@ -125,6 +125,22 @@ void KontrolaEnergija::ObradiTasterZaRazvoj() {
     DodajEnergijuSpavanje(5);
 }
 
+void KontrolaEnergija::InspectExtra(nlohmann::json& out) const {
+  out["energijaDnevnaSoba"] = energijaDnevnaSoba;
+  out["energijaKuhinjaSoba"] = energijaKuhinjaSoba;
+  out["energijaKupatiloSoba"] = energijaKupatiloSoba;
+  out["energijaSpavacaSoba"] = energijaSpavacaSoba;
+  out["trenutnaVrednostCistoce"] = trenutnaVrednostCistoce;
+  out["trenutnaVrednostCistoceZuba"] = trenutnaVrednostCistoceZuba;
+  out["smorenJe"] = Konstante::smorenJe;
+  out["gladanJe"] = Konstante::gladanJe;
+  out["pishkiMuSe"] = Konstante::pishkiMuSe;
+  out["umoranJe"] = Konstante::umoranJe;
+  out["prljavJe"] = Konstante::prljavJe;
+  out["prljaviZubi"] = Konstante::prljaviZubi;
+  out["spavaAvatar"] = Konstante::spavaAvatar;
+}
+
 // ---------------------------------------------------------------- bars, tints, points
 
 void KontrolaEnergija::PrijaviBar(GameObject* dugme, float vrednost) { Poruka(dugme, "PodesiProgress", vrednost); }

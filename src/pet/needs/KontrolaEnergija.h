@@ -82,6 +82,8 @@ class KontrolaEnergija : public Component {
   void Update() override;
   void OnDisable() override;
   void OnApplicationPause(bool paused) override;
+  // The six meters and their need flags, for the runner's inspect.
+  void InspectExtra(nlohmann::json& out) const override;
 
   // --- checks: each recomputes its flag and picture ---
   void ProveriEnergijuDnevna();
