@@ -7,6 +7,11 @@
 #include "engine/render/Text.h"
 #include "pet/needs/KontrolaEnergija.h"
 #include "pet/needs/KontrolaTajmeraSpavanje.h"
+#include "engine/render/Presentation.h"
+#include "platform/SdlFonts.h"
+#include "platform/SdlGraphics.h"
+#include "support/Png.h"
+#include "support/TempDir.h"
 
 namespace bamboo::test {
 namespace {
@@ -57,6 +62,28 @@ TEST_F(KontrolaTajmeraSpavanjeTest, TheRemainingTimeAndPriceFollowTheSleepMeter)
     EXPECT_EQ(energije->brojacSekundiSpavaca, s.brojacPosle);
     EXPECT_GE(tajmer->VratiVremeSpavanje(), 0);
   }
+}
+
+// The house's own timer, drawn offscreen: the sleep dialog shows the countdown and the price.
+TEST_F(KontrolaTajmeraSpavanjeTest, TheHouseSleepDialogShowsTheCountdownAndThePrice) {
+  InstallFonts(engine);
+  ASSERT_NE(InstallOffscreenGraphics(engine, 540, 960), nullptr);
+  auto* kucni = engine.Find("KontrolaTajmeraSpavanje")->GetComponent<KontrolaTajmeraSpavanje>();
+  auto* metri = engine.Find("KontrolaEnergija")->GetComponent<KontrolaEnergija>();
+  Konstante::spavaAvatar = true;
+  Konstante::brojDijamanata = 10;
+  metri->energijaSpavacaSoba = 0;
+  metri->brojacSekundiSpavaca = 0;
+  kucni->UkljuciTajmer(true);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(engine.Find("5.SleepTajmerVreme")->GetComponent<TextMesh>()->text, "15:00");
+  EXPECT_EQ(engine.Find("5.SleepTajmerCena")->GetComponent<TextMesh>()->text, "3");
+  test::TempDir dir("sleep-dialog");
+  const std::string png = (dir / "sleep-dialog.png").string();
+  ASSERT_TRUE(Presentation::Of(engine).CaptureScreenshot(png));
+  uint32_t dijamant = test::PixelRgb(png, 225, 677);
+  EXPECT_GT(dijamant & 0xFF, 0xC0u) << std::hex << dijamant;
+  EXPECT_LT(dijamant >> 16, 0x80u) << std::hex << dijamant;
 }
 
 TEST_F(KontrolaTajmeraSpavanjeTest, BothDisplayForms) {
