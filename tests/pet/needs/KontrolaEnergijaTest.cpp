@@ -257,6 +257,14 @@ TEST_F(KontrolaEnergijaTest, TheTickLowersEachMeterOncePerItsPeriodAndPettingEar
   }
   Konstante::mazisAvatara = false;
 
+  // The food bar eases a tenth of the way each frame towards a new value.
+  float bar = dugmici[1]->progres;
+  k->SmanjiEnergijuKuhinja(k->energijaKuhinjaSoba);
+  engine.Step(1.0 / 60);
+  EXPECT_NEAR(dugmici[1]->progres, bar * 0.9f, 1e-3);
+  for (int i = 0; i < 200; ++i) engine.Step(1.0 / 60);
+  EXPECT_NEAR(dugmici[1]->progres, 0, 0.02);
+
   // Asleep, sleep rises a point every 9 s.
   Konstante::spavaAvatar = true;
   k->energijaSpavacaSoba = 50;
