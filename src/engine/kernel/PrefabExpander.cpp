@@ -77,12 +77,6 @@ json PrefabExpander::Expand(const json& spec, const std::string& file, const std
   return ExpandObject(spec, parentPath, Origin{file, {}}, false);
 }
 
-json PrefabExpander::Load(const std::string& prefab, const std::string& file) {
-  size_t before = errors_->size();
-  json out = Instance(json{{"prefab", prefab}}, "", Origin{file, {}});
-  return errors_->size() == before ? out : json();
-}
-
 json PrefabExpander::ExpandObject(json spec, const std::string& parentPath, const Origin& origin, bool markOrigin) {
   if (!spec.is_object()) return spec;  // the builder reports it
   if (spec.contains("prefab")) return Instance(spec, parentPath, origin);
@@ -132,7 +126,8 @@ const json* PrefabExpander::Read(const std::string& prefab, const std::string& w
 json PrefabExpander::Instance(const json& spec, const std::string& parentPath, const Origin& origin) {
   const json& ref = spec["prefab"];
   std::string shownName = spec.contains("name") ? NameOf(spec) : "";
-  std::string where = origin.text + ": object '" + Join(parentPath, shownName.empty() ? "?" : shownName) + "'";
+  std::string unnamed = ref.is_string() ? "(" + ref.get<std::string>() + ")" : "?";
+  std::string where = origin.text + ": object '" + Join(parentPath, shownName.empty() ? unnamed : shownName) + "'";
   if (!ref.is_string()) {
     Error(where + ": \"prefab\" must be a prefab path");
     return json();

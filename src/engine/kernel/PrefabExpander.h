@@ -38,8 +38,6 @@ class PrefabExpander {
 
   // file: the file the description came from (for errors); parentPath: the object path it goes under.
   nlohmann::json Expand(const nlohmann::json& spec, const std::string& file, const std::string& parentPath = "");
-  // The expanded root object of one prefab ("rooms/Kuhinja"), or null after an error.
-  nlohmann::json Load(const std::string& prefab, const std::string& file);
 
  private:
   struct Origin {
@@ -51,7 +49,7 @@ class PrefabExpander {
   nlohmann::json ExpandObject(nlohmann::json spec, const std::string& parentPath, const Origin& origin,
                               bool markOrigin);
   nlohmann::json Instance(const nlohmann::json& spec, const std::string& path, const Origin& origin);
-  // Applies one edit to an expanded object; false (with an error) on a bad edit.
+  // Applies one edit to an expanded object; a bad edit adds an error.
   void ApplyEdit(nlohmann::json& target, const nlohmann::json& edit, bool isOverride, const std::string& path,
                  const Origin& origin, const std::string& where);
   void EditComponents(nlohmann::json& target, const nlohmann::json& edits, const std::string& where);
