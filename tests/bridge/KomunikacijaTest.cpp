@@ -61,6 +61,8 @@ class Launch {
     void DeleteKey(std::string_view k) override { s.DeleteKey(k); }
     void DeleteAll() override { s.DeleteAll(); }
     void Save() override {}
+    std::optional<ValueKind> KindOf(std::string_view k) const override { return s.KindOf(k); }
+    std::vector<std::string> Keys() const override { return s.Keys(); }
     MemoryKeyValueStore& s;
   };
 
