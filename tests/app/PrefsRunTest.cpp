@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -96,6 +98,45 @@ TEST(PrefsRun, ACorruptStoreIsMovedAsideAndTheGameStarts) {
     if (e.path().filename().string().starts_with("prefs.sqlite.corrupt-")) ++aside;
   EXPECT_EQ(aside, 1);
   EXPECT_EQ(Sql(dir / "data", "select kind, value from prefs where key='proba'"), "2|5\n");
+}
+
+// Stored keys that no "LISTA<n>" entry names.
+std::string Unindexed(const fs::path& data) {
+  return Sql(data,
+             "select key from prefs where key not glob 'LISTA[0-9]*' and key not in "
+             "(select substr(value, 1, instr(value, '###') - 1) from prefs where key glob 'LISTA[0-9]*')");
+}
+
+// A first start killed at some moment, then a clean run: every stored key is in the key index, so
+// that the save slots copy it.
+TEST(PrefsRun, AFirstStartKilledAtAnyMomentLeavesEveryStoredKeyInTheIndex) {
+  for (int delayMs : {150, 400, 900, 2000}) {
+    SCOPED_TRACE(delayMs);
+    TempDir dir("prefs-index-kill");
+    const std::string data = (dir / "data").string();
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, 1);
+      ::dup2(null, 2);
+      ::execl(BAMBOO_BINARY, BAMBOO_BINARY, "--headless", "--data-dir", data.c_str(), "--seconds", "100000",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::usleep(delayMs * 1000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    if (!fs::exists(dir / "data" / "prefs.sqlite")) continue;
+    EXPECT_EQ(Unindexed(dir / "data"), "") << "right after the kill";
+    std::ofstream(dir / "none.txt") << "# nothing\n";
+    std::string out = RunGame(dir / "data", dir / "none.txt", 2, &status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_EQ(Unindexed(dir / "data"), "") << "after a clean run";
+    EXPECT_NE(Sql(dir / "data", "select count(*) from prefs where key glob 'LISTA[0-9]*'"), "0\n");
+  }
 }
 
 }  // namespace
