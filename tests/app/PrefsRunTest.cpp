@@ -11,6 +11,7 @@
 
 #include "support/RunBamboo.h"
 #include "support/TempDir.h"
+#include "support/Tmpfs.h"
 
 namespace bamboo {
 namespace {
@@ -137,6 +138,68 @@ TEST(PrefsRun, AFirstStartKilledAtAnyMomentLeavesEveryStoredKeyInTheIndex) {
     EXPECT_EQ(Unindexed(dir / "data"), "") << "after a clean run";
     EXPECT_NE(Sql(dir / "data", "select count(*) from prefs where key glob 'LISTA[0-9]*'"), "0\n");
   }
+}
+
+// One start through the age screen; returns everything printed, with the final dump.
+std::string Start(const fs::path& data, const fs::path& script, const std::string& prefix = "") {
+  std::ofstream(script) << "8 tap OkDugme\n";
+  int status = 0;
+  std::string out = test::RunCommand(prefix + BAMBOO_BINARY + " --headless --data-dir " + data.string() +
+                                         " --seconds 12 --dump --script " + script.string(),
+                                     &status);
+  EXPECT_EQ(status, 0) << out;
+  return out;
+}
+
+bool NothingMovedAside(const fs::path& data) {
+  for (auto& e : fs::directory_iterator(data))
+    if (e.path().filename().string().starts_with("prefs.sqlite.corrupt-")) return false;
+  return true;
+}
+
+// A returning player whose data folder cannot be written (a read-only mount) plays on in the house.
+TEST(PrefsRun, AReadOnlyDataFolderStartsAReturningPlayerInTheHouse) {
+  test::Tmpfs tmpfs("prefs-ro-run", 8 << 20);
+  TempDir plain("prefs-ro-run");
+  const fs::path base = tmpfs.mounted() ? tmpfs.path() : plain.path();
+  const fs::path data = base / "data", script = base.parent_path() / (base.filename().string() + "-script.txt");
+  ASSERT_NE(Start(data, script).find("scene: 13 13.Tutorial"), std::string::npos);
+  // Where no mount is allowed the folder is made read-only for the game: root writes anywhere, so
+  // the game then runs as a user without write access to it.
+  std::string prefix;
+  if (!tmpfs.SetReadOnly(true)) {
+    if (::geteuid() == 0)
+      prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    else
+      fs::permissions(data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+  }
+  std::string out = Start(data, script, prefix);
+  EXPECT_NE(out.find("scene: 2 2.House"), std::string::npos) << out;
+  EXPECT_NE(out.find("changes are kept in memory"), std::string::npos) << out;
+  EXPECT_TRUE(NothingMovedAside(data));
+  std::error_code ec;
+  fs::permissions(data, fs::perms::owner_write, fs::perm_options::add, ec);
+  fs::remove(script, ec);
+}
+
+// Another program holds the store for 3 s while the game starts: it waits and plays on.
+TEST(PrefsRun, AStoreLockedFor3SecondsAtStartIsWaitedForAndKept) {
+  TempDir dir("prefs-lock-run");
+  const fs::path data = dir / "data", script = dir / "script.txt";
+  ASSERT_NE(Start(data, script).find("scene: 13 13.Tutorial"), std::string::npos);
+  std::ofstream(dir / "hold.sql") << "PRAGMA locking_mode=EXCLUSIVE;\nBEGIN EXCLUSIVE;\n"
+                                     "UPDATE prefs SET value = value;\nSELECT 'held';\n.shell sleep 3\nROLLBACK;\n";
+  FILE* holder = ::popen(("sqlite3 " + (data / "prefs.sqlite").string() + " < " + (dir / "hold.sql").string()).c_str(),
+                         "r");
+  ASSERT_NE(holder, nullptr);
+  char line[16] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, holder), nullptr);  // "held": the lock is taken
+  std::string out = Start(data, script);
+  ::pclose(holder);
+  EXPECT_NE(out.find("scene: 2 2.House"), std::string::npos) << out;
+  EXPECT_TRUE(NothingMovedAside(data)) << out;
+  EXPECT_EQ(Sql(data, "select value from prefs where key='Sesija'"), "2\n");
 }
 
 }  // namespace
