@@ -3,6 +3,7 @@
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
 #include "core/state/SaveLoadControll.h"
+#include "core/text/Jezici.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/services/DataFolder.h"
 #include "engine/kernel/Engine.h"
@@ -149,7 +150,13 @@ void Komunikacija::UcitajGlavnuScenuIzTavrel() {
 
 void Komunikacija::PodesiJezik(std::string jezik) {
   poceoUcitavanjeScene = true;
-  if (!KeyStore::HasKey("jezik")) KeyStore::SetString("jezik", jezik);
+  // The name comes from outside and becomes part of the text files' paths: only the game's own
+  // languages are stored.
+  if (!JeJezik(jezik)) {
+    Log::Warning(Log::Cat("PodesiJezik: '", Log::Printable(jezik), "' is not one of the game's languages; not stored"));
+  } else if (!KeyStore::HasKey("jezik")) {
+    KeyStore::SetString("jezik", jezik);
+  }
   if (xmlObjekat) xmlObjekat->SetActive(true);
 }
 
