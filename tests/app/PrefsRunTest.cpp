@@ -130,8 +130,10 @@ TEST(PrefsRun, AFirstStartKilledAtAnyMomentLeavesEveryStoredKeyInTheIndex) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
-    if (!fs::exists(dir / "data" / "prefs.sqlite")) continue;
-    EXPECT_EQ(Unindexed(dir / "data"), "") << "right after the kill";
+    // Killed before the table existed there is nothing to check yet, but the clean run still is.
+    if (fs::exists(dir / "data" / "prefs.sqlite") &&
+        Sql(dir / "data", "select count(*) from sqlite_master where name = 'prefs'") == "1\n")
+      EXPECT_EQ(Unindexed(dir / "data"), "") << "right after the kill";
     std::ofstream(dir / "none.txt") << "# nothing\n";
     std::string out = RunGame(dir / "data", dir / "none.txt", 2, &status);
     ASSERT_EQ(status, 0) << out;

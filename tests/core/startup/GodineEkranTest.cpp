@@ -89,6 +89,31 @@ TEST_F(AgeScreenIn2031, TheYearOfBirthFollowsTheDeviceClock) {
   EXPECT_EQ(std::get<int>(PodesiGodineIPol()->args[0]), 2010);
 }
 
+// A device clock far from today: ages count from a year within the game's range, with a log line.
+TEST(ReferentnaGodina, TheDeviceYearIsKeptInTheGamesRange) {
+  const std::pair<const char*, int> cases[] = {{"0001-01-01T00:00:00", 2017}, {"2016-12-31T23:59:59", 2017},
+                                               {"2026-06-01T10:00:00", 2026}, {"2117-12-31T00:00:00", 2117},
+                                               {"9999-12-31T23:59:59", 2117}};
+  for (auto [clock, year] : cases) {
+    LogCapture log;
+    EXPECT_EQ(SnapujSlider::ReferentnaGodina(*DateTime::ParseIso(clock)), year) << clock;
+    EXPECT_EQ(log.Count("ages are counted from"), std::string(clock).starts_with(std::to_string(year)) ? 0u : 1u)
+        << clock;
+  }
+}
+
+class AgeScreenInYear1 : public AgeScreen {
+ protected:
+  AgeScreenInYear1() : AgeScreen("0001-01-01T00:00:05") {}
+};
+
+TEST_F(AgeScreenInYear1, TheYearOfBirthStaysASaneYear) {
+  LoadWithAgeScreen();
+  Tap("OkDugme", kKamera);
+  EXPECT_EQ(store.GetInt("GodishteIgraca"), 1996);
+  EXPECT_EQ(std::get<int>(PodesiGodineIPol()->args[0]), 1996);
+}
+
 TEST_F(AgeScreen, BackOverAnInterstitialOnlyDismissesIt) {
   LoadWithAgeScreen();
   Konstante::Chartboost = true;
