@@ -132,8 +132,9 @@ TEST(PrefsRun, AFirstStartKilledAtAnyMomentLeavesEveryStoredKeyInTheIndex) {
     ASSERT_TRUE(WIFSIGNALED(status));
     // Killed before the table existed there is nothing to check yet, but the clean run still is.
     if (fs::exists(dir / "data" / "prefs.sqlite") &&
-        Sql(dir / "data", "select count(*) from sqlite_master where name = 'prefs'") == "1\n")
+        Sql(dir / "data", "select count(*) from sqlite_master where name = 'prefs'") == "1\n") {
       EXPECT_EQ(Unindexed(dir / "data"), "") << "right after the kill";
+    }
     std::ofstream(dir / "none.txt") << "# nothing\n";
     std::string out = RunGame(dir / "data", dir / "none.txt", 2, &status);
     ASSERT_EQ(status, 0) << out;
