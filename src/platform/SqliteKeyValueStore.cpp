@@ -77,6 +77,16 @@ const char* TypeName(int type) {
   return "no";
 }
 
+// A stored number within the range of the type the game reads it as; logged when it was not.
+template <class T, class V>
+T Clamped(const std::string& key, V v) {
+  const V low = static_cast<V>(std::numeric_limits<T>::lowest()), high = static_cast<V>(std::numeric_limits<T>::max());
+  const V c = std::clamp(v, low, high);
+  if (c != v)
+    Log::Warning(Log::Cat("prefs: '", key, "' holds ", v, ", outside the range of its kind; it reads as ", c));
+  return static_cast<T>(c);
+}
+
 // A file URI for SQLite: the characters a URI gives a meaning to are escaped.
 std::string FileUri(const std::filesystem::path& file) {
   std::string uri = "file:";
@@ -224,41 +234,24 @@ bool SqliteKeyValueStore::Load(std::string& reason, int& code) {
     auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     std::string key(k ? k : "", sqlite3_column_bytes(st, 0));
     const int kind = sqlite3_column_int(st, 1), type = sqlite3_column_type(st, 2);
+    if (kind != kInt && kind != kFloat && kind != kString) {
+      ++skipped;
+      continue;
+    }
     // A value changed by hand or by another program: kept within its kind, never changed silently.
-    auto wrongKind = [&] {
+    const bool fits = kind == kInt     ? type == SQLITE_INTEGER
+                      : kind == kFloat ? type == SQLITE_FLOAT || type == SQLITE_INTEGER
+                                       : type == SQLITE_TEXT || type == SQLITE_BLOB;
+    if (!fits) {
       Log::Warning(Log::Cat("prefs: '", key, "' of kind ", kind, " holds ", TypeName(type),
                             " value; it reads as the default"));
-    };
-    if (kind == kInt) {
-      if (type != SQLITE_INTEGER) {
-        wrongKind();
-        continue;
-      }
-      const int64_t v = sqlite3_column_int64(st, 2);
-      const int64_t clamped = std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-      if (clamped != v)
-        Log::Warning(Log::Cat("prefs: '", key, "' holds ", v, ", outside the range of an int; it reads as ", clamped));
-      cache_.SetInt(key, static_cast<int>(clamped));
+    } else if (kind == kInt) {
+      cache_.SetInt(key, Clamped<int>(key, sqlite3_column_int64(st, 2)));
     } else if (kind == kFloat) {
-      if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) {
-        wrongKind();
-        continue;
-      }
-      const double v = sqlite3_column_double(st, 2);
-      const double limit = std::numeric_limits<float>::max();
-      const double clamped = std::clamp(v, -limit, limit);
-      if (clamped != v)
-        Log::Warning(Log::Cat("prefs: '", key, "' holds ", v, ", outside the range of a float; it reads as ", clamped));
-      cache_.SetFloat(key, static_cast<float>(clamped));
-    } else if (kind == kString) {
-      if (type != SQLITE_TEXT && type != SQLITE_BLOB) {
-        wrongKind();
-        continue;
-      }
+      cache_.SetFloat(key, Clamped<float>(key, sqlite3_column_double(st, 2)));
+    } else {
       auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
       cache_.SetString(key, std::string_view(v ? v : "", sqlite3_column_bytes(st, 2)));
-    } else {
-      ++skipped;
     }
   }
   sqlite3_finalize(st);
