@@ -171,7 +171,8 @@ bool SqliteKeyValueStore::Open(bool loadValues, std::string& reason, int& code) 
     return false;
   };
   if (code != SQLITE_OK) return fail(Message(db_, code));
-  sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+  // The start waits for another process; a retry during play must not stall the game as long.
+  sqlite3_busy_timeout(db_, loadValues ? kOpenBusyMilliseconds : kCommitBusyMilliseconds);
   std::string error, mode, check;
   // A file SQLite can open only for reading (a read-only folder or file) is not writable.
   if (sqlite3_db_readonly(db_, "main") == 1) {

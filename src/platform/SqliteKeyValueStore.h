@@ -74,7 +74,9 @@ class SqliteKeyValueStore : public KeyValueStore {
 
  private:
   using Value = MemoryKeyValueStore::Value;
-  // On failure returns false with the reason and SQLite's code and leaves no database open.
+  // On failure returns false with the reason and SQLite's code and leaves no database open. Loading
+  // the values (the start) waits kOpenBusyMilliseconds for another process, a reopen during play
+  // kCommitBusyMilliseconds.
   bool Open(bool loadValues, std::string& reason, int& code);
   // The same, read-only: the values of a file that cannot be written now.
   bool OpenReadOnly(std::string& reason);
