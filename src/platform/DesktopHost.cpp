@@ -1,5 +1,8 @@
 #include "platform/DesktopHost.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <cstdlib>
 #include <map>
 
@@ -24,6 +27,12 @@ std::string FirstString(const std::vector<HostArg>& args) {
 
 DesktopHost::DesktopHost(HostCallbacks& callbacks, std::string locale, std::function<bool()> hasMicrophone)
     : callbacks_(callbacks), locale_(std::move(locale)), hasMicrophone_(std::move(hasMicrophone)) {}
+
+std::string DesktopHost::DeviceName() const {
+  char name[HOST_NAME_MAX + 1] = {};
+  if (::gethostname(name, sizeof name - 1) != 0 || !name[0]) return "Desktop";
+  return name;
+}
 
 std::string DesktopHost::LocaleFromEnvironment() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
