@@ -327,6 +327,12 @@ def scene():
             {"type": "Komunikacija", "loader": "LoaderUlaz", "xmlObjekat": "XmlObjekat",
              "mikrofonEkranAndroid": "MikrofonEkranAndroid", "mikrofonEkranAndroid2": "MikrofonEkranAndroid2"},
             {"type": "SaveLoadControll"}]),
+        # The game-services facade, kept across every scene load like the bridge.
+        obj("GooglePlay", comps=[{
+            "type": "GPlaySkripta", "kom": "Komunikacija",
+            "LeaderBoardIds": ["bamboo_lb_match3", "bamboo_lb_drawlines", "bamboo_lb_watchout",
+                               "bamboo_lb_monkeys", "bamboo_lb_tapthecolor"],
+            "AchIDs": ["bamboo_ach_%02d" % i for i in range(20)]}]),
         # Switched on by the bridge once the language is known; the interface texts hang here.
         obj("XmlObjekat", active=False),
     ]

@@ -9,6 +9,7 @@
 #include "engine/kernel/FieldBinder.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
+#include "bridge/GPlaySkripta.h"
 #include "bridge/HostSettings.h"
 
 namespace bamboo {
@@ -254,16 +255,25 @@ void Komunikacija::ZavrsenoSnimanjeVidea(std::string arg) {
   ZaustaviSlusanje();
 }
 
-// The leaderboards belong to the game-services facade, which is not in the game yet: the score is
-// logged and goes no further.
-void Komunikacija::OtvoriLeaderBoard(int index) { Log::Info("ShowLeaderBoard " + std::to_string(index)); }
-
 namespace {
+GPlaySkripta* IgraServisi() {
+  Engine* e = Engine::Current();
+  GameObject* o = e ? e->Find(GPlaySkripta::kObjectName) : nullptr;
+  return o ? o->GetComponent<GPlaySkripta>() : nullptr;
+}
+
 void PublishScore(int index, int score) {
   Konstante::odigraoMiniIgricu = true;
-  Log::Info("PublishScore " + std::to_string(index) + " " + std::to_string(score));
+  if (GPlaySkripta* g = IgraServisi())
+    g->PublishScore(index, score);
+  else
+    Log::Warning("score " + std::to_string(score) + " of leaderboard " + std::to_string(index) + ": no object \"GooglePlay\"");
 }
 }  // namespace
+
+void Komunikacija::OtvoriLeaderBoard(int index) {
+  if (GPlaySkripta* g = IgraServisi()) g->ShowLeaderBoard(index);
+}
 
 void Komunikacija::ScoreZaConnect(int score) { PublishScore(0, score); }
 void Komunikacija::ScoreZaDrawLines(int score) { PublishScore(1, score); }

@@ -9,7 +9,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
+#include "engine/services/DataFolder.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/LocalGameServices.h"
 
 namespace bamboo {
 
@@ -90,12 +92,21 @@ DesktopHost& InstallDesktopHost(Engine& engine) {
   });
   DesktopHost* raw = host.get();
   engine.SetService<Host>(std::move(host));
+  if (DataFolder* folder = engine.Service<DataFolder>())
+    engine.SetService<GameServices>(std::make_unique<LocalGameServices>(*folder, callbacks));
   return *raw;
 }
 
 void InstallHostVerb(HeadlessRunner& runner, Engine& engine) {
   HostCallbacks& callbacks = InstallHostCallbacks(engine);
-  runner.SetHandler("host", [&callbacks](const ScriptCommand& c) {
+  runner.SetHandler("host", [&callbacks, &engine](const ScriptCommand& c) {
+    // The desktop's own game-services account takes "GameServices" orders.
+    if (c.args[0] == "GameServices") {
+      auto* services = dynamic_cast<LocalGameServices*>(engine.Service<GameServices>());
+      if (!services || c.args.size() < 2 || !services->Command(c.args[1]))
+        Log::Error("host GameServices: no such order for the desktop's game services");
+      return;
+    }
     if (c.args.size() < 2 || c.args[1].empty())
       callbacks.Post(c.args[0]);
     else
