@@ -13,6 +13,8 @@ namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(GPlaySkripta);
 
+void GPlaySkripta::Bind(FieldBinder& b) { b("kom", kom)("LeaderBoardIds", LeaderBoardIds)("AchIDs", AchIDs); }
+
 void GPlaySkripta::Awake() { engine().DontDestroyOnLoad(gameObject()); }
 
 GameServices* GPlaySkripta::servisi() const { return engine().Service<GameServices>(); }

@@ -37,7 +37,7 @@ class GPlaySkripta : public Component {
   // Where the last sign-in request came from ("settings", "minigames"); nothing reads it.
   std::string izvorPrijave;
 
-  void Bind(FieldBinder& b) override { b("kom", kom)("LeaderBoardIds", LeaderBoardIds)("AchIDs", AchIDs); }
+  void Bind(FieldBinder& b) override;
   static void RegisterMethods(auto& t) {
     t.Add("LogujSe", &GPlaySkripta::LogujSe);
     t.Add("LogujSeIzSettings", &GPlaySkripta::LogujSeIzSettings);
