@@ -2,7 +2,6 @@
 
 #include "core/flow/KontrolaProtokaKrozEkrane.h"
 #include "core/state/KeyStore.h"
-#include "core/state/Konstante.h"
 #include "core/state/SaveLoadControll.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
@@ -16,13 +15,6 @@ void SaveGameEkran::Bind(FieldBinder& b) {
   SlotoviEkran::Bind(b);
   b("SlotoviPrazni", SlotoviPrazni);
 }
-
-void SaveGameEkran::OnEnable() {
-  Konstante::dialogActive = true;
-  SlotoviEkran::OnEnable();
-}
-
-void SaveGameEkran::OnDisable() { Konstante::dialogActive = false; }
 
 void SaveGameEkran::Rasporedi(int c) {
   Log::Info("Broj Slotova je " + std::to_string(c));

@@ -24,8 +24,6 @@ class SaveGameEkran : public SlotoviEkran {
     t.Add("OverWrajtuj", &SaveGameEkran::OverWrajtuj);
   }
 
-  void OnEnable() override;
-  void OnDisable() override;
   void KlikNa2DObjekat(std::string name) override;
 
   void SnimiProgress(int arg);

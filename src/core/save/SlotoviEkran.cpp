@@ -5,6 +5,7 @@
 #include "core/flow/KontrolaProtokaKrozEkrane.h"
 #include "core/flow/ZvukIEkrani.h"
 #include "core/state/KeyStore.h"
+#include "core/state/Konstante.h"
 #include "core/state/SaveLoadControll.h"
 #include "engine/input/Input.h"
 #include "engine/kernel/Engine.h"
@@ -20,8 +21,13 @@ void SlotoviEkran::Bind(FieldBinder& b) {
 
 void SlotoviEkran::OnEnable() {
   upaljenFrame_ = time().frameCount();
+  // Both screens hold the flag while they are shown, so the room beneath takes neither taps nor
+  // the Back key meant for the screen.
+  Konstante::dialogActive = true;
   Prebroj();
 }
+
+void SlotoviEkran::OnDisable() { Konstante::dialogActive = false; }
 
 void SlotoviEkran::Prebroj() {
   while (SaveLoadControll::PostojiSlot(brojFajlova)) {

@@ -37,6 +37,7 @@ class SlotoviEkran : public Component {
 
   void Bind(FieldBinder& b) override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   virtual void KlikNa2DObjekat(std::string name) = 0;
