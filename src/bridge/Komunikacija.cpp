@@ -4,7 +4,6 @@
 #include "core/state/Konstante.h"
 #include "core/state/SaveLoadControll.h"
 #include "engine/kernel/ComponentRegistry.h"
-#include "engine/services/DataFolder.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/FieldBinder.h"
 #include "engine/kernel/Log.h"
@@ -343,11 +342,9 @@ void Komunikacija::SnimljeniSuFajloviSaClauda(std::string) { ProveriBrojSnimljen
 
 void Komunikacija::ProveriBrojSnimljenihFajlova() {
   // The count resumes where the last one stopped: files written since (from the cloud) add on.
-  if (auto* folder = engine().Service<DataFolder>()) {
-    while (folder->Exists("playerInfo" + std::to_string(brojFajlova) + ".dat")) {
-      ++brojFajlova;
-      ++brojNadjenih;
-    }
+  while (SaveLoadControll::PostojiSlot(brojFajlova)) {
+    ++brojFajlova;
+    ++brojNadjenih;
   }
   Log::Info("broj sacuvanih progresa: " + std::to_string(brojNadjenih));
   KeyStore::SetInt("brojSacuvanihProgresa", brojNadjenih);
