@@ -342,10 +342,7 @@ void Komunikacija::SnimljeniSuFajloviSaClauda(std::string) { ProveriBrojSnimljen
 
 void Komunikacija::ProveriBrojSnimljenihFajlova() {
   // The count resumes where the last one stopped: files written since (from the cloud) add on.
-  while (SaveLoadControll::PostojiSlot(brojFajlova)) {
-    ++brojFajlova;
-    ++brojNadjenih;
-  }
+  SaveLoadControll::NastaviBrojanje(brojFajlova, brojNadjenih);
   Log::Info("broj sacuvanih progresa: " + std::to_string(brojNadjenih));
   KeyStore::SetInt("brojSacuvanihProgresa", brojNadjenih);
   if (auto* save = GetComponent<SaveLoadControll>()) save->PodesiLoadSaveEkranNaPocetku(brojNadjenih);

@@ -30,10 +30,7 @@ void SlotoviEkran::OnEnable() {
 void SlotoviEkran::OnDisable() { Konstante::dialogActive = false; }
 
 void SlotoviEkran::Prebroj() {
-  while (SaveLoadControll::PostojiSlot(brojFajlova)) {
-    ++brojFajlova;
-    ++brojNadjenih;
-  }
+  SaveLoadControll::NastaviBrojanje(brojFajlova, brojNadjenih);
   Log::Info("Broj nadjenih fajlova je " + std::to_string(brojNadjenih));
   KeyStore::SetInt("brojSacuvanihProgresa", brojNadjenih);
   for (int b = 0; b <= brojNadjenih; ++b) Rasporedi(b);

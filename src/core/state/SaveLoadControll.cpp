@@ -75,6 +75,13 @@ bool SaveLoadControll::PostojiSlot(int brojka) {
   return folder && folder->Exists(PutanjaSlota(brojka));
 }
 
+void SaveLoadControll::NastaviBrojanje(int& sledeci, int& nadjeno) {
+  while (PostojiSlot(sledeci)) {
+    ++sledeci;
+    ++nadjeno;
+  }
+}
+
 bool SaveLoadControll::DaLiDaSkipujeKljuc(std::string_view kljuc) {
   static constexpr std::string_view kJednaki[] = {"StaroVremeIzlaz", "NumOfGames", "versionMiniGames"};
   static constexpr std::string_view kSadrze[] = {"GameNames", "GamesKey",    "GamesLink",     "GamesType",
@@ -251,8 +258,8 @@ Routine SaveLoadControll::Vracanje(PlayerPrefsData podaci) {
 }
 
 void SaveLoadControll::PodesiLoadSaveEkranNaPocetku(int arg) {
-  int broj = 0;
-  while (PostojiSlot(broj + 1)) ++broj;
+  int sledeci = 1, broj = 0;
+  NastaviBrojanje(sledeci, broj);
   Log::Info("Broj nadjenih fajlova je " + std::to_string(broj));
   KeyStore::SetInt("brojSacuvanihProgresa", broj);
   for (int i = 1; i <= std::min(arg, kBrojSlotova); ++i) {

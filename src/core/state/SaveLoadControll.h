@@ -52,6 +52,9 @@ class SaveLoadControll : public Component {
   // "/playerInfo<n>.dat"
   static std::string PutanjaSlota(int brojka);
   static bool PostojiSlot(int brojka);
+  // Counts on from slot `sledeci` while slot files exist, adding each to `nadjeno`: a count that
+  // resumes where the last stopped.
+  static void NastaviBrojanje(int& sledeci, int& nadjeno);
 
   void SaveGame(int brojka);
   // The same record as a slot holds, serialised, for the cloud.
