@@ -8,11 +8,11 @@
 #include "core/state/SaveLoadControll.h"
 #include "core/text/Jezici.h"
 #include "engine/kernel/ComponentRegistry.h"
-#include "engine/services/DataFolder.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/FieldBinder.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
+#include "bridge/GPlaySkripta.h"
 #include "bridge/HostSettings.h"
 
 namespace bamboo {
@@ -264,16 +264,25 @@ void Komunikacija::ZavrsenoSnimanjeVidea(std::string arg) {
   ZaustaviSlusanje();
 }
 
-// The leaderboards belong to the game-services facade, which is not in the game yet: the score is
-// logged and goes no further.
-void Komunikacija::OtvoriLeaderBoard(int index) { Log::Info("ShowLeaderBoard " + std::to_string(index)); }
-
 namespace {
+GPlaySkripta* IgraServisi() {
+  Engine* e = Engine::Current();
+  GameObject* o = e ? e->Find(GPlaySkripta::kObjectName) : nullptr;
+  return o ? o->GetComponent<GPlaySkripta>() : nullptr;
+}
+
 void PublishScore(int index, int score) {
   Konstante::odigraoMiniIgricu = true;
-  Log::Info("PublishScore " + std::to_string(index) + " " + std::to_string(score));
+  if (GPlaySkripta* g = IgraServisi())
+    g->PublishScore(index, score);
+  else
+    Log::Warning("score " + std::to_string(score) + " of leaderboard " + std::to_string(index) + ": no object \"GooglePlay\"");
 }
 }  // namespace
+
+void Komunikacija::OtvoriLeaderBoard(int index) {
+  if (GPlaySkripta* g = IgraServisi()) g->ShowLeaderBoard(index);
+}
 
 void Komunikacija::ScoreZaConnect(int score) { PublishScore(0, score); }
 void Komunikacija::ScoreZaDrawLines(int score) { PublishScore(1, score); }
@@ -346,12 +355,7 @@ void Komunikacija::SnimljeniSuFajloviSaClauda(std::string) { ProveriBrojSnimljen
 
 void Komunikacija::ProveriBrojSnimljenihFajlova() {
   // The count resumes where the last one stopped: files written since (from the cloud) add on.
-  if (auto* folder = engine().Service<DataFolder>()) {
-    while (folder->Exists("playerInfo" + std::to_string(brojFajlova) + ".dat")) {
-      ++brojFajlova;
-      ++brojNadjenih;
-    }
-  }
+  SaveLoadControll::NastaviBrojanje(brojFajlova, brojNadjenih);
   Log::Info("broj sacuvanih progresa: " + std::to_string(brojNadjenih));
   KeyStore::SetInt("brojSacuvanihProgresa", brojNadjenih);
   if (auto* save = GetComponent<SaveLoadControll>()) save->PodesiLoadSaveEkranNaPocetku(brojNadjenih);
