@@ -10,6 +10,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
 #include "bridge/HostSettings.h"
+#include "bridge/store/InAppProizvodi.h"
 
 namespace bamboo {
 
@@ -387,5 +388,32 @@ void Komunikacija::VracaNakonProvere(std::string rezultat) {
   if (GameObject* menu = engine().Find("4MiniGamesScreenController"))
     menu->SendMessage("ProverioDonwload", rezultat);
 }
+
+// --- store prices and purchases ---
+
+void Komunikacija::InAppKupovina(std::string proizvod) { Log::Info("InAppKupovina: " + proizvod); }
+
+void Komunikacija::KupioInApp(std::string proizvod) {
+  const InAppProizvodi::Proizvod* p = InAppProizvodi::Nadji(proizvod);
+  if (!p) {
+    Log::Warning("KupioInApp: no product \"" + proizvod + "\"; nothing credited");
+    return;
+  }
+  if (p->dogadjaj) LogujFlurryDogadjaj(p->dogadjaj);
+  InAppProizvodi::Kredituj(engine(), *p);
+}
+
+void Komunikacija::CenaSpecialOfferCoini(std::string cena) { Konstante::cenaSpecialOfferC = cena; }
+void Komunikacija::PaketKoini1(std::string cena) { Konstante::paketC1 = cena; }
+void Komunikacija::PaketKoini2(std::string cena) { Konstante::paketC2 = cena; }
+void Komunikacija::PaketKoini3(std::string cena) { Konstante::paketC3 = cena; }
+void Komunikacija::PaketKoini4(std::string cena) { Konstante::paketC4 = cena; }
+void Komunikacija::PaketKoini5(std::string cena) { Konstante::paketC5 = cena; }
+void Komunikacija::CenaSpecialOfferDijamanti(std::string cena) { Konstante::cenaSpecialOfferD = cena; }
+void Komunikacija::PaketDijamanti1(std::string cena) { Konstante::paketD1 = cena; }
+void Komunikacija::PaketDijamanti2(std::string cena) { Konstante::paketD2 = cena; }
+void Komunikacija::PaketDijamanti3(std::string cena) { Konstante::paketD3 = cena; }
+void Komunikacija::PaketDijamanti4(std::string cena) { Konstante::paketD4 = cena; }
+void Komunikacija::PaketDijamanti5(std::string cena) { Konstante::paketD5 = cena; }
 
 }  // namespace bamboo

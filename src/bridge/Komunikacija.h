@@ -107,6 +107,26 @@ class Komunikacija : public Component {
   void OtvoriExternuIgru(std::string arg);
   void ProveriKojeEksterneIgriceSuInstalirane(std::string arg);
 
+  // --- store prices and purchases ---
+  // The shop's purchase request. The store is the host's; a desktop has none, so it is only logged.
+  void InAppKupovina(std::string proizvod);
+  // A completed purchase: analytics for diamond packs, the reward dialog and the credit. An
+  // unknown key (compared exactly) is logged and credits nothing.
+  void KupioInApp(std::string proizvod);
+  // The store's own price texts, kept unchanged.
+  void CenaSpecialOfferCoini(std::string cena);
+  void PaketKoini1(std::string cena);
+  void PaketKoini2(std::string cena);
+  void PaketKoini3(std::string cena);
+  void PaketKoini4(std::string cena);
+  void PaketKoini5(std::string cena);
+  void CenaSpecialOfferDijamanti(std::string cena);
+  void PaketDijamanti1(std::string cena);
+  void PaketDijamanti2(std::string cena);
+  void PaketDijamanti3(std::string cena);
+  void PaketDijamanti4(std::string cena);
+  void PaketDijamanti5(std::string cena);
+
   // The steps of the start sequence, in the order it runs them.
   void PodesiNaPocetku();
   void ProveraDozvola();
@@ -175,6 +195,21 @@ void Komunikacija::RegisterMethods(auto& t) {
   t.Add("VracaNakonProvere", &Komunikacija::VracaNakonProvere);
   t.Add("OtvoriExternuIgru", &Komunikacija::OtvoriExternuIgru);
   t.Add("ProveriKojeEksterneIgriceSuInstalirane", &Komunikacija::ProveriKojeEksterneIgriceSuInstalirane);
+  // Store prices and purchases.
+  t.Add("InAppKupovina", &Komunikacija::InAppKupovina);
+  t.Add("KupioInApp", &Komunikacija::KupioInApp);
+  t.Add("CenaSpecialOfferCoini", &Komunikacija::CenaSpecialOfferCoini);
+  t.Add("PaketKoini1", &Komunikacija::PaketKoini1);
+  t.Add("PaketKoini2", &Komunikacija::PaketKoini2);
+  t.Add("PaketKoini3", &Komunikacija::PaketKoini3);
+  t.Add("PaketKoini4", &Komunikacija::PaketKoini4);
+  t.Add("PaketKoini5", &Komunikacija::PaketKoini5);
+  t.Add("CenaSpecialOfferDijamanti", &Komunikacija::CenaSpecialOfferDijamanti);
+  t.Add("PaketDijamanti1", &Komunikacija::PaketDijamanti1);
+  t.Add("PaketDijamanti2", &Komunikacija::PaketDijamanti2);
+  t.Add("PaketDijamanti3", &Komunikacija::PaketDijamanti3);
+  t.Add("PaketDijamanti4", &Komunikacija::PaketDijamanti4);
+  t.Add("PaketDijamanti5", &Komunikacija::PaketDijamanti5);
 }
 
 }  // namespace bamboo
