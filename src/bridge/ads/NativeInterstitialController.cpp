@@ -114,7 +114,7 @@ void NativeInterstitialController::Update() {
 void NativeInterstitialController::Klik(const std::string& ime) {
   Log::Info("kliknuto na " + ime);
   if (ime == "xDugmeNativeInterstitial" || ime == "closeDugme2") {
-    Invoke("ZatvoriOvajOglas", 0.5);
+    StartRoutine("ZatvoriKasnije", ZatvoriKasnije());
   } else if (ime == "Install1Dugme" || ime == "bigImage1" || ime == "Install2Dugme" || ime == "bigImage2") {
     OtvoriOglas();
   } else if (ime == "adchoicesDugme") {
@@ -127,7 +127,7 @@ void NativeInterstitialController::OtvoriOglas() {
   Dogadjaj("Int_all_cl");
   if (engine().Find(Komunikacija::kObjectName) && Komunikacija::instance)
     Komunikacija::instance->OtvoriNativeInterstitialAd();
-  Invoke("ZatvoriOvajOglas", 0.5);
+  StartRoutine("ZatvoriKasnije", ZatvoriKasnije());
 }
 
 void NativeInterstitialController::OnDisable() {
@@ -151,6 +151,12 @@ void NativeInterstitialController::KlikNaAdchoice2() { Log::Info("KlikNaAdchoice
 void NativeInterstitialController::ZatvoriSve() {
   Log::Info("ZatvoriSve");
   gameObject()->SetActive(false);
+}
+
+// Real time: the advert has stopped game time.
+Routine NativeInterstitialController::ZatvoriKasnije() {
+  co_await WaitRealtime(0.5);
+  ZatvoriOvajOglas();
 }
 
 void NativeInterstitialController::ZatvoriOvajOglas() { gameObject()->SetActive(false); }

@@ -9,6 +9,7 @@
 
 #include "bridge/ads/NativeInterstitialData.h"
 #include "engine/kernel/Component.h"
+#include "engine/kernel/Routine.h"
 
 namespace bamboo {
 
@@ -86,6 +87,7 @@ class NativeInterstitialController : public Component {
 
  private:
   void Dogadjaj(const std::string& event);
+  Routine ZatvoriKasnije();
   std::string pom;  // the object pressed
 };
 
