@@ -118,7 +118,7 @@ class NativeReklame : public CoreTest {
       (k == 1 ? n->descriptionTXT : n->descriptionTXTd2) = Tekst("Opis" + s, d);
       (k == 1 ? n->ctaButton : n->ctaButton2) = Dugme("Install" + s + "Dugme", d, 0, 0);
       (k == 1 ? n->closeDugme : n->closeDugmed2) = Dugme(k == 1 ? "xDugmeNativeInterstitial" : "closeDugme2", d, 2, 3);
-      (k == 1 ? n->adchoicesButton : n->adchoicesButton2) = Dugme(k == 1 ? "adchoicesDugme" : "adchoicesDugme ", d, -2, 3);
+      (k == 1 ? n->adchoicesButton : n->adchoicesButton2) = Dugme("adchoicesDugme", d, -2, 3);
     }
     bridge->nativeInterstitialObject = root;
     return n;
