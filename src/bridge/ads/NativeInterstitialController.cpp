@@ -11,6 +11,7 @@
 #include "engine/kernel/FieldBinder.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Interface.h"
 
@@ -28,6 +29,7 @@ void NativeInterstitialController::Bind(FieldBinder& b) {
   b("slikaNative2", slikaNative2)("slikaBigNative2", slikaBigNative2)("callToActionTXTd2", callToActionTXTd2);
   b("titleTXTd2", titleTXTd2)("descriptionTXTd2", descriptionTXTd2)("closeDugmed2", closeDugmed2);
   b("visinaBigImage2", visinaBigImage2)("sirinaBigImage2", sirinaBigImage2)("dijalozi", dijalozi);
+  b("velicinaJedinice", velicinaJedinice);
   b("ctaButton", ctaButton)("iconButton", iconButton)("adchoicesButton", adchoicesButton);
   b("bigImageButton", bigImageButton)("headlineButton", headlineButton)("bodyButton", bodyButton);
   b("ctaButton2", ctaButton2)("iconButton2", iconButton2)("adchoicesButton2", adchoicesButton2);
@@ -93,6 +95,7 @@ void NativeInterstitialController::PrikaziDijalog(int k) {
     Vec2 size = NativeAdPrikaz::Uklopi(big->width, big->height, prvi ? sirinaBigImage : sirinaBigImage2,
                                        prvi ? visinaBigImage : visinaBigImage2);
     if (auto* rt = velika->GetComponent<RectTransform>()) rt->sizeDelta = size;
+    if (auto* sr = velika->GetComponent<SpriteRenderer>()) sr->size = size * velicinaJedinice;
   }
   if (size_t(k - 1) < dijalozi.size() && dijalozi[size_t(k - 1)]) dijalozi[size_t(k - 1)]->SetActive(true);
   if (GameObject* o = engine().Find(Komunikacija::kObjectName))

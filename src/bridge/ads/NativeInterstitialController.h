@@ -41,6 +41,9 @@ class NativeInterstitialController : public Component {
   GameObject* closeDugmed2 = nullptr;
   float visinaBigImage2 = 642;
   float sirinaBigImage2 = 1536;
+  // A drawn picture's world units per interface unit of the boxes above (the full-screen box just
+  // fits the phone's width).
+  float velicinaJedinice = 1.0f / 280;
   // 0 the dialog, 1 full screen.
   std::vector<GameObject*> dijalozi;
   // Click areas of layout 1, then of layout 2.

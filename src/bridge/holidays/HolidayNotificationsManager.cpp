@@ -66,7 +66,8 @@ void HolidayNotificationsManager::Bind(FieldBinder& b) {
 }
 
 void HolidayNotificationsManager::Awake() {
-  instance = this;
+  // A second copy (the entry scene loaded again) is destroyed with its bridge; the kept one stays.
+  if (!instance) instance = this;
   LoadHolidays();
 }
 
