@@ -5,6 +5,7 @@
 
 #include "../../core/CoreTest.h"
 #include "bridge/Komunikacija.h"
+#include "bridge/ads/ClickableImage.h"
 #include "bridge/ads/ClickableText.h"
 #include "bridge/ads/MiniGamesListNative.h"
 #include "bridge/ads/NativeAdMiniGames.h"
@@ -427,6 +428,26 @@ TEST_F(NativeReklame, ATapOnACharacterOfAClickableTextHitsThatCharacter) {
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(log.Contains("kliknuta rec: word"));
   EXPECT_TRUE(log.Contains("ovde zovi klik"));
+}
+
+// A click on a clickable picture sends the scene's message; a press that slides off it does not.
+TEST_F(NativeReklame, AClickOnAClickablePictureRunsTheScenesEvent) {
+  GameObject* slika = Dugme("KlikSlika", nullptr, 0, 0);
+  auto* ci = slika->AddComponent<ClickableImage>();
+  ci->kamera = camera;
+  ci->customEventOnImageClick.poruka = "Komunikacija.UcitajNoviNativeBubble";
+  bridge->unifiedNativeAdFullyLoadedBubble = true;
+  Input::Of(engine).QueuePointerDown({270, 480});
+  engine.Step(kFrame);
+  Input::Of(engine).QueuePointerUp({270 + 192, 480});
+  engine.Step(kFrame);
+  EXPECT_TRUE(bridge->unifiedNativeAdFullyLoadedBubble);
+  Tap(0, 0);
+  EXPECT_FALSE(bridge->unifiedNativeAdFullyLoadedBubble);
+
+  ci->customEventOnImageClick.poruka = "NoDot";
+  Tap(0, 0);
+  EXPECT_TRUE(log.Contains("event \"NoDot\" is not Object.Method"));
 }
 
 }  // namespace

@@ -123,6 +123,22 @@ TEST_F(KupovinaVanKuce, APurchaseOutsideTheHouseIsCreditedIntoTheStoredBalance) 
   Komunikacija::ResetProcessState();
 }
 
+// The loader scene has neither screen flow nor wallet either.
+TEST_F(KupovinaVanKuce, APurchaseInTheLoaderSceneIsCreditedIntoTheStoredBalance) {
+  engine.SetService<Resources>(std::make_unique<FileResources>(BAMBOO_RESOURCE_DIR));
+  engine.SetService<Host>(std::make_unique<RecordingHost>());
+  Komunikacija::ResetProcessState();
+  MedjuScenaLoader::ResetLaunchState();
+  ASSERT_TRUE(engine.scenes().LoadBuildTable());
+  ASSERT_TRUE(engine.scenes().LoadSceneNow(1)) << engine.scenes().lastError();
+  ASSERT_EQ(engine.Find(CoinsKontroler::kObjectName), nullptr);
+  Komunikacija* bridge = engine.CreateObject("Komunikacija")->AddComponent<Komunikacija>();
+  store.SetInt("brojDijamanata", 5);
+  bridge->KupioInApp("PaketDijamanti3");
+  EXPECT_EQ(store.GetInt("brojDijamanata"), 585);
+  Komunikacija::ResetProcessState();
+}
+
 // A change of the shop tables changes what a pack pays.
 TEST_F(KupovinaVanKuce, ThePackPaysTheTableEntryAtTheMomentOfThePurchase) {
   Komunikacija::ResetProcessState();
