@@ -11,6 +11,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
 #include "platform/CommandLine.h"
+#include "platform/CurlDownloader.h"
 #include "platform/DesktopHost.h"
 #include "platform/FileDataFolder.h"
 #include "platform/GameWindow.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
   // Headless keeps the engine's null output and fake microphone.
   if (!cl->headless) InstallSdlAudio(engine);
   InstallDesktopHost(engine);
+  // Headless runs stay off the network unless asked: tests and automation never reach the web.
+  if (!cl->headless || cl->downloads) InstallCurlDownloader(engine);
 
   // The drawing device exists before the first scene loads, so the screen size is known then.
   InstallFonts(engine);

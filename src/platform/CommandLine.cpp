@@ -11,7 +11,7 @@ namespace bamboo {
 std::string Usage() {
   return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N]\n"
          "       bamboo --headless --data-dir DIR --seconds N [--script FILE] [--dump]\n"
-         "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev-keys]\n";
+         "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev-keys] [--downloads]\n";
 }
 
 std::string Help() {
@@ -64,6 +64,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.dump = true;
     } else if (a == "--dev-keys") {
       cl.devKeys = true;
+    } else if (a == "--downloads") {
+      cl.downloads = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--data-dir") {

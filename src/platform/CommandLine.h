@@ -16,6 +16,7 @@ struct CommandLine {
   std::string clock;         // ISO date-time; empty: now
   std::optional<unsigned long long> seed;
   bool devKeys = false;
+  bool downloads = false;    // headless: download from the web (the window game always does)
   bool help = false;
 };
 
