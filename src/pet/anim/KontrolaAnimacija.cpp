@@ -78,7 +78,10 @@ void KontrolaAnimacija::PodesiTanjire(int v) {
 }
 
 void KontrolaAnimacija::PrikaziBubble(int n) {
-  if (kontrolaProtoka) kontrolaProtoka->UpaliBubble(n);
+  if (kontrolaProtoka)
+    kontrolaProtoka->UpaliBubble(n);
+  else if (GameObject* hub = engine().Find(KontrolaProtokaKrozEkrane::kObjectName))
+    hub->SendMessage("UpaliBubble", n, SendMessageOptions::DontRequireReceiver);
 }
 
 void KontrolaAnimacija::SlusanjeIskljuci() {
@@ -93,6 +96,8 @@ void KontrolaAnimacija::PustiAnimacijuBre(int n) {
 }
 
 Routine KontrolaAnimacija::PustiAnimaciju(int n) {
+  // A number without a record changes nothing (logged).
+  if (!Zapis(n)) co_return;
   StopRoutine("PustiZvukSaKashnjenjem");
   if (KontrolaZvuka* z = pustiZvuk ? pustiZvuk : KontrolaZvuka::kontrolaZvuka) z->StopirajKorutinu();
   const int c = trenutnaAnimacija;
@@ -104,7 +109,9 @@ Routine KontrolaAnimacija::PustiAnimaciju(int n) {
                     : Konstante::pishkiMuSe ? kResetPiski
                     : Konstante::smorenJe   ? kResetSmoren
                                             : kResetObican);
+    // The record follows once the animator has taken the reset in an update of its own.
     co_await Wait(0.001);
+    co_await EndOfFrame();
   }
   trenutnaAnimacija = n;
   PustiPravuAnimaciju(n);
