@@ -142,6 +142,9 @@ std::vector<std::string> AnimatorController::Link() {
 
 void Animator::Bind(FieldBinder& b) {
   b("controller", controllerFile_)("speed", speed_);
+  // The state machine itself is data of the scene: a writing binder (clone, inspect) takes only the
+  // fields above, and InspectExtra tells the state.
+  if (!b.reading()) return;
   AnimatorController inlined;
   inlined.Bind(b);
   AnimatorController result;

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/kernel/Message.h"
 #include "engine/kernel/Routine.h"
 
@@ -37,6 +39,13 @@ class Component {
   virtual const MethodTableBase* Methods() const { return nullptr; }
   // Declares the fields that scene data may set.
   virtual void Bind(FieldBinder&) {}
+  // State beyond the bound fields for `inspect` (an animator's state, a meter's value): added to
+  // the component's entry, which already holds "type", "enabled" and the fields.
+  virtual void InspectExtra(nlohmann::json&) const {}
+  // The scene data the component was built from (null for components added by code); a clone
+  // starts from it, so data that a writing binder leaves out (a state machine) is kept.
+  const nlohmann::json* sourceSpec() const { return sourceSpec_.get(); }
+  void setSourceSpec(std::shared_ptr<const nlohmann::json> spec) { sourceSpec_ = std::move(spec); }
 
   GameObject* gameObject() const { return object_; }
   Transform& transform() const;
@@ -115,6 +124,7 @@ class Component {
   std::vector<RoutineSlot*> routines_;
   std::vector<TimerSlot*> timers_;
   mutable std::shared_ptr<void> lifeToken_;  // made on first request
+  std::shared_ptr<const nlohmann::json> sourceSpec_;  // shares the ownership of the whole scene document
 };
 
 // Put inside the class body of every concrete component.
