@@ -259,6 +259,8 @@ TEST_F(KontrolaAnimacijaTest, EachNeedRunsItsOwnCycle) {
       {"tired", &Konstante::umoranJe, 2, "", {8, 68, 9, 8}, {5}},
       {"tired, bedroom", &Konstante::umoranJe, 2, "Spavaca", {8, 8, 9, 8}, {}},
       {"bored, bathing", &Konstante::smorenJe, 2, "Kupanje", {6, 0, 0, 0}, {}},
+      {"teeth room", &Konstante::uPranjeZubaJe, 2, "", {69, 73, 69, 74, 69}, {}},
+      {"potions screen", &PotionsDijalog::prikazanEkran, 2, "", {0, 0, 0}, {}},
   };
   for (const Case& c : cases) {
     Konstante::ResetToDefaults();
