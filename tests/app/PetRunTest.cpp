@@ -1,5 +1,5 @@
 // The pet in the running game, driven by a runner script: three quick taps on its head make it
-// fall, a stroke across its belly pets it with its looping sound, and its idle moves it.
+// fall (as inspect shows), a stroke across its belly pets it with its looping sound, and its idle moves it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +27,7 @@ TEST(PetRun, TapsAndAStrokeReachThePetInTheHouse) {
   std::ofstream(script) << "8 tap OkDugme\n"
                         << "13 screenshot " << (dir / "a.png").string() << "\n"
                         << "13.8 screenshot " << (dir / "b.png").string() << "\n"
-                        << "14 tap GlavaKol\n14.2 tap GlavaKol\n14.4 tap GlavaKol\n"
+                        << "14 tap GlavaKol\n14.2 tap GlavaKol\n14.4 tap GlavaKol\n14.9 inspect AnimationKontroler\n"
                         << "18 press 270 684\n18.1 move 300 684\n18.2 move 310 690\n"
                         << "24 release 310 690\n";
   std::string out = test::RunBamboo(
@@ -38,6 +38,8 @@ TEST(PetRun, TapsAndAStrokeReachThePetInTheHouse) {
     return p != std::string::npos && out.find(b, p) != std::string::npos;
   };
   EXPECT_TRUE(after("Pustam animaciju  30", "Pustam animaciju  31")) << out;
+  // The controller shows its current record and the pet animator's state.
+  EXPECT_TRUE(after("\"state\":\"31 pad\"", "\"trenutnaAnimacija\":31")) << out;
   EXPECT_TRUE(after("Pustam animaciju  41", "PustiLoop--------------------------- 84")) << out;
   EXPECT_TRUE(after("PustiLoop--------------------------- 84", "Pustam animaciju  43")) << out;
   EXPECT_EQ(out.find("no sound"), std::string::npos);

@@ -1,5 +1,7 @@
 #include "pet/anim/KontrolaAnimacija.h"
 
+#include <nlohmann/json.hpp>
+
 #include "bridge/Komunikacija.h"
 #include "core/flow/KontrolaProtokaKrozEkrane.h"
 #include "core/sound/KontrolaZvuka.h"
@@ -43,6 +45,27 @@ void KontrolaAnimacija::Bind(FieldBinder& b) {
   b("trideSve", trideSve)("kupanjeSoba", kupanjeSoba)("kuhinjaSoba", kuhinjaSoba)("spavacaSoba", spavacaSoba);
   b("deloviZaFortune", deloviZaFortune)("vatreSvecice", vatreSvecice)("slepiMis", slepiMis)("efekatMis", efekatMis);
   b("modelQuillon", modelQuillon)("pinjata", pinjata);
+}
+
+void KontrolaAnimacija::InspectExtra(nlohmann::json& entry) const {
+  const Animacija* a =
+      trenutnaAnimacija >= 0 && size_t(trenutnaAnimacija) < niz_animacija.size() ? &niz_animacija[size_t(trenutnaAnimacija)] : nullptr;
+  entry["trenutnaAnimacija"] = trenutnaAnimacija;
+  entry["ime_animacije"] = a ? a->ime_animacije : std::string();
+  entry["zadnjaPustenaAnim"] = zadnjaPustenaAnim;
+  entry["zabranaKlika"] = Konstante::zabranaKlika;
+  entry["blokirajSlusanje"] = blokirajSlusanje;
+  entry["duzina_animacije"] = duzina_animacije;
+  entry["brojUdaracaGlava"] = brojUdaracaGlava;
+  entry["idle"] = {{"brojIdleStandardan", brojIdleStandardan}, {"brojIdlePiski", brojIdlePiski},
+                   {"brojIdleGladan", brojIdleGladan}, {"brojIdleUmoran", brojIdleUmoran},
+                   {"brojIdlePrljaviZubi", brojIdlePrljaviZubi}, {"brojIdleSmoren", brojIdleSmoren},
+                   {"brojIdleSlusanje", brojIdleSlusanje}, {"brojIdlePranjeZuba", brojIdlePranjeZuba}};
+  if (avatarAnimator) {
+    nlohmann::json stanje;
+    avatarAnimator->InspectExtra(stanje);
+    entry["animator"] = std::move(stanje);
+  }
 }
 
 void KontrolaAnimacija::Start() {
