@@ -148,23 +148,7 @@ void Animator::Bind(FieldBinder& b) {
   AnimatorController inlined;
   inlined.Bind(b);
   AnimatorController result;
-  if (!controllerFile_.empty()) {
-    Engine* engine = Engine::Current();
-    std::filesystem::path file = (engine ? engine->resourceRoot() : std::filesystem::path(BAMBOO_RESOURCE_DIR)) /
-                                 controllerFile_;
-    std::ifstream in(file);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false, true);
-    if (!in || doc.is_discarded() || !doc.is_object()) {
-      b.Error(b.where() + ": field 'controller': cannot read " + file.string());
-    } else {
-      std::vector<std::string> errors;
-      FieldBinder fb(doc, b.where() + ": controller " + controllerFile_, nullptr, &errors);
-      fb.Ignore("comment");
-      result.Bind(fb);
-      fb.CheckUnknown();
-      for (auto& e : errors) b.Error(e);
-    }
-  }
+  if (!controllerFile_.empty()) b.BindResourceFile("controller", controllerFile_, [&](FieldBinder& fb) { result.Bind(fb); });
   for (auto& p : inlined.parameters) result.parameters.push_back(std::move(p));
   for (auto& c : inlined.clips) result.clips.push_back(std::move(c));
   for (auto& s : inlined.states) result.states.push_back(std::move(s));

@@ -1,7 +1,6 @@
 #include "pet/pose/PodesavanjeModela.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "core/state/KeyStore.h"
 #include "engine/kernel/ComponentRegistry.h"
@@ -26,23 +25,7 @@ void BindTables(FieldBinder& b, PodesavanjeModela& p) {
 void PodesavanjeModela::Bind(FieldBinder& b) {
   b("pozicijaModela", pozicijaModela)("velicinaModela", velicinaModela)("rotacijaModela", rotacijaModela);
   b("finalnaSkala", finalnaSkala)("poze", poze);
-  if (!poze.empty()) {
-    Engine* engine = Engine::Current();
-    std::filesystem::path file =
-        (engine ? engine->resourceRoot() : std::filesystem::path(BAMBOO_RESOURCE_DIR)) / poze;
-    std::ifstream in(file);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false, true);
-    if (!in || doc.is_discarded() || !doc.is_object()) {
-      b.Error(b.where() + ": field 'poze': cannot read " + file.string());
-    } else {
-      std::vector<std::string> errors;
-      FieldBinder fb(doc, b.where() + ": poses " + poze, nullptr, &errors);
-      fb.Ignore("comment");
-      BindTables(fb, *this);
-      fb.CheckUnknown();
-      for (auto& e : errors) b.Error(e);
-    }
-  }
+  if (!poze.empty() && b.reading()) b.BindResourceFile("poze", poze, [this](FieldBinder& fb) { BindTables(fb, *this); });
   // Tables given in the scene itself come after (and over) the file's.
   BindTables(b, *this);
 }
