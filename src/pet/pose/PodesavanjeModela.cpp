@@ -33,8 +33,9 @@ void PodesavanjeModela::Bind(FieldBinder& b) {
 int PodesavanjeModela::Velicina() {
   int s = KeyStore::GetInt(kKljucVelicine, kNajmanja);
   if (s >= kNajmanja && s <= kNajveca) return s;
-  Log::Warning(Log::Cat("PodesavanjeModela: stored size ", s, " is outside 1 to 5"));
-  return s < kNajmanja ? kNajmanja : kNajveca;
+  // A size from outside (a restored save) that has no pose falls back to the first one.
+  Log::Warning(Log::Cat("PodesavanjeModela: stored size ", s, " is outside 1 to 5; size 1 is shown"));
+  return kNajmanja;
 }
 
 const PodesavanjeModela::Tabela* PodesavanjeModela::TabelaSobe(int soba) const {

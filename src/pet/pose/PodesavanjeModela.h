@@ -77,7 +77,7 @@ class PodesavanjeModela : public Component {
   void SliderPromenjen(float vrednost) { velModela = int(vrednost); }
   void PodesiVelicinu();
 
-  // The stored size, kept within 1 to 5.
+  // The stored size; 1 (logged) for a stored value outside 1 to 5.
   static int Velicina();
   // The table of a room code (the level-up stage uses the living room's); null for other codes.
   const Tabela* TabelaSobe(int soba) const;

@@ -99,7 +99,7 @@ TEST_F(PodesavanjeModelaTest, ReapplyingAfterTheLevelUpStageUsesTheLivingRoomAnd
   EXPECT_FLOAT_EQ(X(), 4);
 }
 
-TEST_F(PodesavanjeModelaTest, TheSmoothSizeChangeEndsNearItsTargetAndAStrangeSizeIsKeptInRange) {
+TEST_F(PodesavanjeModelaTest, TheSmoothSizeChangeEndsNearItsTargetAndAStrangeSizeShowsTheFirstPose) {
   KeyStore::SetInt("velicinaModela", 1);
   p->PodesiModel();
   KeyStore::SetInt("velicinaModela", 3);
@@ -111,7 +111,7 @@ TEST_F(PodesavanjeModelaTest, TheSmoothSizeChangeEndsNearItsTargetAndAStrangeSiz
   EXPECT_FALSE(p->podesiVelicinu);
   EXPECT_NEAR(S(), 3, 0.001);
 
-  for (auto [stored, shown] : {std::pair{0, 1}, {9, 5}, {-3, 1}}) {
+  for (auto [stored, shown] : {std::pair{0, 1}, {9, 1}, {-3, 1}, {5, 5}}) {
     KeyStore::SetInt("velicinaModela", stored);
     p->PodesiModelKuhinja();
     EXPECT_FLOAT_EQ(X(), 10 + shown) << stored;
