@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (cl->help) {
-    std::cout << Usage();
+    std::cout << Help();
     return 0;
   }
 
@@ -42,9 +42,11 @@ int main(int argc, char** argv) {
 
   std::vector<ScriptCommand> script;
   if (!cl->scriptFile.empty()) {
-    std::ifstream in(cl->scriptFile);
-    if (!in) {
-      std::cerr << "bamboo: cannot read script " << cl->scriptFile << "\n";
+    std::error_code fileError;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(cl->scriptFile, fileError)) in.open(cl->scriptFile);
+    if (!in.is_open() || !in) {
+      std::cerr << "bamboo: cannot read script " << cl->scriptFile << ": not a readable file\n";
       return 2;
     }
     std::stringstream text;
@@ -69,6 +71,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // One clear message for a resources folder that is not one, instead of a line for each resource.
+  if (!cl->resourceDir.empty() && !std::filesystem::is_regular_file(
+                                      std::filesystem::path(cl->resourceDir) / "scenes" / "build.json", ec)) {
+    std::cerr << "bamboo: --resources " << cl->resourceDir << " is not a resources folder (no scenes/build.json)\n";
+    return 2;
+  }
   Engine engine(cl->resourceDir.empty() ? std::filesystem::path(BAMBOO_RESOURCE_DIR)
                                         : std::filesystem::path(cl->resourceDir));
   SetLocalTimeZone(std::make_shared<SystemTimeZone>());

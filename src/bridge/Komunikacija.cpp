@@ -1,8 +1,12 @@
 #include "bridge/Komunikacija.h"
 
+#include <algorithm>
+
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
+#include "core/startup/SnapujSlider.h"
 #include "core/state/SaveLoadControll.h"
+#include "core/text/Jezici.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/services/DataFolder.h"
 #include "engine/kernel/Engine.h"
@@ -149,7 +153,13 @@ void Komunikacija::UcitajGlavnuScenuIzTavrel() {
 
 void Komunikacija::PodesiJezik(std::string jezik) {
   poceoUcitavanjeScene = true;
-  if (!KeyStore::HasKey("jezik")) KeyStore::SetString("jezik", jezik);
+  // The name comes from outside and becomes part of the text files' paths: only the game's own
+  // languages are stored.
+  if (!JeJezik(jezik)) {
+    Log::Warning(Log::Cat("PodesiJezik: '", Log::Printable(jezik), "' is not one of the game's languages; not stored"));
+  } else if (!KeyStore::HasKey("jezik")) {
+    KeyStore::SetString("jezik", jezik);
+  }
   if (xmlObjekat) xmlObjekat->SetActive(true);
 }
 
@@ -274,8 +284,11 @@ void Komunikacija::ScoreZaTapTheColor(int score) { PublishScore(4, score); }
 void Komunikacija::PosaljiGodineIPol(int godine, int pol) {
   LogujFlurryDogadjaj(pol == 1 ? "PLAYER_GENDER_MALE" : "PLAYER_GENDER_FEMALE");
   // The age is reckoned from the device's current year, not from a year fixed in the code.
-  int godina = time().Now().Civil().year;
-  int age = godina - godine;
+  int godina = SnapujSlider::ReferentnaGodina(time().Now());
+  // Within the age list's own range, whatever year came in.
+  int age = std::clamp(godina - godine, 0, SnapujSlider::kNajvecaStarost);
+  if (age != godina - godine)
+    Log::Warning(Log::Cat("godine: birth year ", godine, " gives the age ", godina - godine, "; counted as ", age));
   const char* bucket = age <= 12   ? "PLAYER_AGE_0_TO_12"
                        : age <= 17 ? "PLAYER_AGE_13_TO_17"
                        : age <= 24 ? "PLAYER_AGE_18_TO_24"

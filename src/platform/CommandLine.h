@@ -22,5 +22,7 @@ struct CommandLine {
 // Parses argv; on failure returns nullopt and sets error.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 std::string Usage();
+// Usage, then every option and script verb explained, and the exit statuses.
+std::string Help();
 
 }  // namespace bamboo
