@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -354,8 +356,9 @@ TEST_F(KontrolaAnimacijaTest, TapsWhileAReactionBlocksOnlyStopListeningAndZeroTh
   EXPECT_TRUE(stomak == 33 || stomak == 34);
   Objekat("Slushanje")->SetActive(true);
   k->brojIdleStandardan = 3;
-  for (auto op : {&KontrolaAnimacija::KlikNaGlavu, &KontrolaAnimacija::SamoUdaracUGlavu, &KontrolaAnimacija::KlikNaStomak})
-    (k->*op)();
+  k->KlikNaGlavu();
+  k->SamoUdaracUGlavu();
+  k->KlikNaStomak();
   Koraci(2);
   EXPECT_EQ(k->zadnjaPustenaAnim, stomak);
   EXPECT_EQ(k->brojUdaracaGlava, 0);
@@ -364,18 +367,19 @@ TEST_F(KontrolaAnimacijaTest, TapsWhileAReactionBlocksOnlyStopListeningAndZeroTh
 }
 
 TEST_F(KontrolaAnimacijaTest, LimbsPlayTheirRecordsAndSoundsEarsDoNothing) {
+  using K = KontrolaAnimacija;
   struct Case {
-    void (KontrolaAnimacija::*op)();
+    std::function<void(K&)> op;
     std::vector<int> zapisi, zvuci;
-  } cases[] = {{&KontrolaAnimacija::LevaNoga, {35}, {77}},
-               {&KontrolaAnimacija::DesnaNoga, {36}, {78, 79}},
-               {&KontrolaAnimacija::LevaRuka, {37, 38}, {80, 81, 82, 83}},
-               {&KontrolaAnimacija::DesnaRuka, {37, 38}, {80, 81, 82, 83}},
-               {&KontrolaAnimacija::KlikNaStomak, {33, 34}, {95, 96, 97, 98}}};
+  } cases[] = {{[](K& a) { a.LevaNoga(); }, {35}, {77}},
+               {[](K& a) { a.DesnaNoga(); }, {36}, {78, 79}},
+               {[](K& a) { a.LevaRuka(); }, {37, 38}, {80, 81, 82, 83}},
+               {[](K& a) { a.DesnaRuka(); }, {37, 38}, {80, 81, 82, 83}},
+               {[](K& a) { a.KlikNaStomak(); }, {33, 34}, {95, 96, 97, 98}}};
   auto in = [](const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); };
   for (const auto& c : cases) {
     for (int i = 0; i < 4; ++i) {
-      (k->*c.op)();
+      c.op(*k);
       Sekunde(0.3);
       EXPECT_TRUE(in(c.zapisi, k->zadnjaPustenaAnim)) << k->zadnjaPustenaAnim;
       auto z = Zvuci();

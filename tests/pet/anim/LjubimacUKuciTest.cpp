@@ -3,6 +3,7 @@
 // reach the reactions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/KucaTest.h"
@@ -71,14 +72,16 @@ TEST_P(LjubimacUKuci, EveryRecordHasItsStateAndTheIdlePetBreathes) {
 
 TEST_P(LjubimacUKuci, NoReactionOrIdleIsSilent) {
   using K = KontrolaAnimacija;
-  void (K::*reakcije[])() = {&K::KlikNaGlavu, &K::SamoUdaracUGlavu, &K::KlikNaStomak, &K::LevaNoga,
-                             &K::DesnaNoga,   &K::LevaRuka,         &K::PoceoMazenje, &K::ZavrshioMazenjePosle8sek};
+  const std::function<void(K&)> reakcije[] = {
+      [](K& a) { a.KlikNaGlavu(); }, [](K& a) { a.SamoUdaracUGlavu(); }, [](K& a) { a.KlikNaStomak(); },
+      [](K& a) { a.LevaNoga(); },    [](K& a) { a.DesnaNoga(); },        [](K& a) { a.LevaRuka(); },
+      [](K& a) { a.PoceoMazenje(); }, [](K& a) { a.ZavrshioMazenjePosle8sek(); }};
   bool* potrebe[] = {nullptr, &Konstante::pishkiMuSe, &Konstante::gladanJe, &Konstante::prljaviZubi,
                      &Konstante::umoranJe, &Konstante::smorenJe, &Konstante::prljavJe, &Konstante::uPranjeZubaJe};
   for (int krug = 0; krug < 12; ++krug) {
-    for (auto r : reakcije) {
+    for (const auto& r : reakcije) {
       Konstante::zabranaKlika = false;
-      (k->*r)();
+      r(*k);
       Sekunde(0.4);
     }
     for (bool* p : potrebe) {

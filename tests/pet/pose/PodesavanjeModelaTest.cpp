@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/CoreTest.h"
 #include "core/state/KeyStore.h"
 #include "engine/kernel/SceneManager.h"
@@ -52,19 +54,20 @@ class PodesavanjeModelaTest : public test::CoreTest {
 };
 
 TEST_F(PodesavanjeModelaTest, EveryRoomTakesThePoseOfTheStoredSize) {
+  using P = PodesavanjeModela;
   struct Case {
-    void (PodesavanjeModela::*op)();
+    std::function<void(P&)> op;
     int soba;  // the table (10 * table + size is the x of its poses)
     int kod;   // the room code remembered; -1 unchanged
-  } cases[] = {{&PodesavanjeModela::PodesiModel, 0, 0},           {&PodesavanjeModela::PodesiModelKuhinja, 1, 1},
-               {&PodesavanjeModela::PodesiModelKupatilo, 2, 2},   {&PodesavanjeModela::PodesiModelSpavaca, 3, 3},
-               {&PodesavanjeModela::PodesiModelZaLevelUp, 0, 4},  {&PodesavanjeModela::PodesiModelDressUp, 7, 100},
-               {&PodesavanjeModela::PodesiModelPosleNuzde, 6, -1}, {&PodesavanjeModela::PodesiModelTusiranje, 8, -1}};
+  } cases[] = {{[](P& p) { p.PodesiModel(); }, 0, 0},           {[](P& p) { p.PodesiModelKuhinja(); }, 1, 1},
+               {[](P& p) { p.PodesiModelKupatilo(); }, 2, 2},   {[](P& p) { p.PodesiModelSpavaca(); }, 3, 3},
+               {[](P& p) { p.PodesiModelZaLevelUp(); }, 0, 4},  {[](P& p) { p.PodesiModelDressUp(); }, 7, 100},
+               {[](P& p) { p.PodesiModelPosleNuzde(); }, 6, -1}, {[](P& p) { p.PodesiModelTusiranje(); }, 8, -1}};
   for (int size = 1; size <= 5; ++size) {
     KeyStore::SetInt("velicinaModela", size);
     for (const Case& c : cases) {
       p->kojaSoba = 55;
-      (p->*c.op)();
+      c.op(*p);
       EXPECT_FLOAT_EQ(X(), 10 * c.soba + size) << c.soba << " size " << size;
       EXPECT_FLOAT_EQ(S(), size);
       EXPECT_FLOAT_EQ(p->rotacijaModela->transform().localEulerAngles().z, c.soba);
