@@ -1,5 +1,6 @@
-// Writes the game's placeholder sounds (no recordings exist yet): short tones, chimes, clicks and
-// a purr, synthesised so that anyone can make them again. Run through scripts/sounds.
+// Writes the game's placeholder sounds (no recordings exist yet): short tones, chimes, clicks,
+// purrs and the pet's voice (giggles, an ouch, a yawn, a sigh ...), synthesised so that anyone
+// can make them again. Run through scripts/sounds.
 //
 //   bamboo_sounds DIR     writes DIR/<name>.wav (mono, 16-bit, 22,050 Hz)
 #include <cmath>
@@ -104,18 +105,144 @@ Wave Whoosh() {
   return w;
 }
 
-Wave Purr() {
-  // A low rumble pulsing about 25 times a second; 1.6 s, so that it loops on a pulse.
+// A purr: a low rumble pulsing `pulse` times a second over a hum at `hum` Hz; 1.6 s, so that it
+// loops on a pulse (a whole number of pulses in it).
+Wave PurrOf(double pulse, double hum) {
   Wave w = Silence(1.6);
   Noise noise;
   float low = 0;
   for (size_t i = 0; i < w.size(); ++i) {
     double t = double(i) / kRate;
     low += 0.02f * (noise() - low);
-    double pulse = 0.55 + 0.45 * std::sin(2 * kPi * 25 * t);
+    double beat = 0.55 + 0.45 * std::sin(2 * kPi * pulse * t);
     double edge = std::min(1.0, std::min(t, 1.6 - t) / 0.05);
-    w[i] = float(edge * pulse * (0.25 * std::sin(2 * kPi * 55 * t) + 2.5 * low));
+    w[i] = float(edge * beat * (0.25 * std::sin(2 * kPi * hum * t) + 2.5 * low));
   }
+  return w;
+}
+
+Wave Purr() { return PurrOf(25, 55); }
+
+// The pet's voice: a high, soft syllable gliding from `from` to `to` Hz, with a little vibrato and
+// two overtones for a round "oo" colour; attack and release keep it from clicking.
+void Voice(Wave& w, double at, double from, double to, double seconds, double amplitude, double vibrato = 6) {
+  size_t start = size_t(at * kRate), n = size_t(seconds * kRate);
+  if (w.size() < start + n) w.resize(start + n, 0.0f);
+  double phase = 0;
+  for (size_t i = 0; i < n; ++i) {
+    double t = double(i) / kRate, u = t / seconds;
+    double f = (from + (to - from) * u) * (1 + 0.02 * std::sin(2 * kPi * vibrato * t));
+    phase += 2 * kPi * f / kRate;
+    double env = std::min(1.0, t / 0.02) * std::min(1.0, (seconds - t) / 0.05);
+    w[start + i] += float(amplitude * env * (std::sin(phase) + 0.3 * std::sin(2 * phase) + 0.1 * std::sin(3 * phase)));
+  }
+}
+
+// Soft noise, low-passed by `smooth` (smaller: darker), shaped by a sine swell.
+void Breath(Wave& w, double at, double seconds, double amplitude, float smooth) {
+  size_t start = size_t(at * kRate), n = size_t(seconds * kRate);
+  if (w.size() < start + n) w.resize(start + n, 0.0f);
+  Noise noise;
+  float low = 0;
+  for (size_t i = 0; i < n; ++i) {
+    low += smooth * (noise() - low);
+    w[start + i] += float(amplitude * std::sin(kPi * double(i) / n) * low);
+  }
+}
+
+Wave Giggle() {
+  Wave w;
+  const double f[] = {900, 860, 820, 760};
+  for (int i = 0; i < 4; ++i) Voice(w, i * 0.13, f[i], f[i] + 120, 0.1, 0.3, 9);
+  return w;
+}
+
+Wave Ouch() {
+  Wave w;
+  Voice(w, 0, 520, 880, 0.14, 0.35);
+  Voice(w, 0.14, 880, 560, 0.22, 0.3);
+  return w;
+}
+
+Wave Thud() {
+  Wave w;
+  Ping(w, 0.05, 85, 0.45, 0.6, 9);
+  Breath(w, 0.05, 0.12, 1.2, 0.15f);
+  Voice(w, 0, 640, 320, 0.4, 0.22, 4);
+  return w;
+}
+
+Wave Kick() {
+  Wave w;
+  Breath(w, 0, 0.18, 1.0, 0.25f);
+  Voice(w, 0.05, 520, 760, 0.16, 0.3);
+  return w;
+}
+
+Wave Clap() {
+  Wave w;
+  Breath(w, 0, 0.05, 1.6, 0.6f);
+  Breath(w, 0.18, 0.05, 1.6, 0.6f);
+  Ping(w, 0.0, 1200, 0.05, 0.1, 60);
+  return w;
+}
+
+Wave Purr2() { return PurrOf(22.5, 62); }
+Wave Purr3() { return PurrOf(27.5, 50); }
+Wave Purr4() { return PurrOf(20, 70); }
+
+Wave Rumble() {
+  Wave w = Silence(0.8);
+  Noise noise;
+  float low = 0;
+  for (size_t i = 0; i < w.size(); ++i) {
+    double t = double(i) / kRate;
+    low += 0.01f * (noise() - low);
+    double wobble = 0.5 + 0.5 * std::sin(2 * kPi * 7 * t);
+    w[i] = float(std::sin(kPi * t / 0.8) * wobble * (0.3 * std::sin(2 * kPi * (70 + 20 * std::sin(2 * kPi * 3 * t)) * t) + 3 * low));
+  }
+  return w;
+}
+
+Wave Chirp() {
+  Wave w;
+  Voice(w, 0, 420, 480, 0.14, 0.3);
+  Voice(w, 0.2, 500, 560, 0.16, 0.3);
+  return w;
+}
+
+Wave Yawn() {
+  Wave w;
+  Voice(w, 0, 520, 620, 0.35, 0.25, 3);
+  Voice(w, 0.35, 620, 260, 0.8, 0.25, 3);
+  Breath(w, 0.2, 0.9, 0.5, 0.05f);
+  return w;
+}
+
+Wave Whimper() {
+  Wave w;
+  Voice(w, 0, 820, 700, 0.28, 0.25, 11);
+  Voice(w, 0.33, 840, 690, 0.32, 0.25, 11);
+  return w;
+}
+
+Wave Bleh() {
+  Wave w;
+  Voice(w, 0, 380, 300, 0.45, 0.3, 25);
+  Breath(w, 0, 0.45, 0.4, 0.3f);
+  return w;
+}
+
+Wave Sigh() {
+  Wave w;
+  Breath(w, 0, 0.9, 0.8, 0.04f);
+  Voice(w, 0.1, 380, 250, 0.7, 0.18, 3);
+  return w;
+}
+
+Wave Hey() {
+  Wave w;
+  Voice(w, 0, 620, 940, 0.26, 0.32);
   return w;
 }
 
@@ -132,6 +259,10 @@ int main(int argc, char** argv) {
   const std::pair<const char*, std::function<Wave()>> sounds[] = {
       {"click", Click}, {"tick", Tick}, {"chime", Chime},   {"reward", Reward},
       {"coin", Coin},   {"pop", Pop},   {"whoosh", Whoosh}, {"purr", Purr},
+      // the pet's voice and body
+      {"giggle", Giggle}, {"ouch", Ouch}, {"thud", Thud}, {"kick", Kick}, {"clap", Clap},
+      {"purr2", Purr2}, {"purr3", Purr3}, {"purr4", Purr4}, {"rumble", Rumble}, {"chirp", Chirp},
+      {"yawn", Yawn}, {"whimper", Whimper}, {"bleh", Bleh}, {"sigh", Sigh}, {"hey", Hey},
   };
   for (const auto& [name, make] : sounds) {
     auto bytes = bamboo::EncodeWav16(make(), kRate);

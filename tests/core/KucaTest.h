@@ -19,6 +19,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/services/Resources.h"
 #include "engine/kernel/SceneManager.h"
+#include "pet/pose/PodesavanjeModela.h"
 #include "platform/FileResources.h"
 #include "ui/DijalogZaGameStone.h"
 
@@ -129,6 +130,16 @@ class KucaTest : public CoreTest {
       if (s) s->pozivi.clear();
     log.Clear();
     Objekat("DnevnaBubble")->SetActive(true);
+    Objekat("SlushanjeObjekat")->SetActive(true);
+    if (auto* poser = Objekat("Ljubimac")->GetComponent<PodesavanjeModela>()) poser->kojaSoba = 0;
+  }
+  // 1 when the pet's listening was switched off since Obrisi, else 0.
+  int SlusanjeUgaseno() const { return Objekat("SlushanjeObjekat")->activeSelf() ? 0 : 1; }
+  // How often the pet's pending return to idle was stopped (with the second cancel) since Obrisi.
+  int CekanjeZaustavljeno() const {
+    int n = 0;
+    for (const std::string& l : log.Lines()) n += l.find("Zaustavi Cekanje 1") != std::string::npos;
+    return n;
   }
   // 1 when the room bubbles were hidden since Obrisi, else 0.
   int BubbleSkrivene() const { return Objekat("DnevnaBubble")->activeSelf() ? 0 : 1; }

@@ -13,6 +13,8 @@
 #include "core/flow/UlazUKucu.h"
 #include "core/flow/ZvukIEkrani.h"
 #include "economy/WatchVideoAwesome.h"
+#include "pet/anim/KontrolaAnimacija.h"
+#include "pet/pose/PodesavanjeModela.h"
 #include "engine/anim/Animator.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
@@ -99,8 +101,9 @@ void KontrolaProtokaKrozEkrane::Start() { UlazUKucu::Udji(*this); }
 // ---------------------------------------------------------------- rooms
 
 void KontrolaProtokaKrozEkrane::UgasiSlushanje() {
-  Poruka(animacije, "UgasiSlushanje");
-  Poruka(animacije, "ZaustaviCekanje", 1);
+  if (!animacije) return;
+  animacije->UgasiSlushanje();
+  animacije->ZaustaviCekanje(1);
 }
 
 void KontrolaProtokaKrozEkrane::UpaliSobu(int soba) {
@@ -121,7 +124,7 @@ void KontrolaProtokaKrozEkrane::UpaliSobu(int soba) {
   if (soba == kSobaLevelUp) {
     // The stage shows the pet alone: no HUD, no dialog, and the pet in its level-up pose.
     if (hudEkrani) hudEkrani->UgasiSve();
-    Poruka(podModela, "PodesiModelZaLevelUp");
+    if (podModela) podModela->PodesiModelZaLevelUp();
     if (dijalozi) dijalozi->UgasiDijalogeIzKrpelja();
   } else if (hudEkrani) {
     hudEkrani->UkljuciSobu(soba);

@@ -24,6 +24,8 @@ class KontrolaDijaloga;
 class KontrolaEkrana3D;
 class KontrolaEkranaHUD;
 class KontrolaFullScreenEkrana;
+class KontrolaAnimacija;
+class PodesavanjeModela;
 class KontrolaZvuka;
 
 class KontrolaProtokaKrozEkrane : public Component {
@@ -56,13 +58,12 @@ class KontrolaProtokaKrozEkrane : public Component {
   KontrolaFullScreenEkrana* fullscreenEkrani = nullptr;
   KontrolaDijaloga* dijalozi = nullptr;
   KontrolaBubbles* kontrolaBubbles = nullptr;
-  // The pet's animation controller, reached by method name until its component is in the game.
-  GameObject* animacije = nullptr;
+  KontrolaAnimacija* animacije = nullptr;
   KontrolaZvuka* kojiZvuk = nullptr;
   GameObject* lvlKontroler = nullptr;
   CoinsKontroler* coinsKontroler = nullptr;
   GameObject* kontrolaDnagrada = nullptr;
-  GameObject* podModela = nullptr;
+  PodesavanjeModela* podModela = nullptr;
   GameObject* drawer = nullptr;
   // --- scene objects ---
   GameObject* ZajednickoZaSobe = nullptr;

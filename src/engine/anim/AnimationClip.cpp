@@ -27,7 +27,8 @@ Animatable* FindAnimatable(GameObject& o, const std::string& component, const st
 }  // namespace
 
 void AnimationTrack::Bind(FieldBinder& b) {
-  b("path", path)("property", property)("component", component)("interpolation", interpolation)("keys", keys);
+  b("path", path)("property", property)("component", component)("interpolation", interpolation)("driver", driver);
+  b("keys", keys);
   std::string base = property;
   axis = -1;
   if (auto dot = property.find('.'); dot != std::string::npos) {
@@ -116,6 +117,45 @@ void AnimationTrack::Apply(GameObject& root, float t) const {
   }
 }
 
+bool AnimationTrack::Read(GameObject& root, float* out) const {
+  GameObject* o = Resolve(root, path);
+  if (!o) return false;
+  const Transform& tr = o->transform();
+  auto put = [&](Vec3 v) {
+    out[0] = v.x, out[1] = v.y, out[2] = v.z;
+    return true;
+  };
+  switch (target) {
+    case Target::Position: return put(tr.localPosition());
+    case Target::Rotation: return put(tr.localEulerAngles());
+    case Target::Scale: return put(tr.localScale());
+    case Target::Active: out[0] = o->activeSelf() ? 1.0f : 0.0f; return true;
+    case Target::Float: {
+      Animatable* a = FindAnimatable(*o, component, property);
+      return a && a->GetAnimatedFloat(property, out[0]);
+    }
+  }
+  return false;
+}
+
+void AnimationTrack::Write(GameObject& root, const float* in) const {
+  GameObject* o = Resolve(root, path);
+  if (!o) return;
+  Transform& tr = o->transform();
+  Vec3 v{in[0], PropertySize() == 3 ? in[1] : 0, PropertySize() == 3 ? in[2] : 0};
+  switch (target) {
+    case Target::Position: tr.setLocalPosition(v); break;
+    case Target::Rotation: tr.setLocalEulerAngles(v); break;
+    case Target::Scale: tr.setLocalScale(v); break;
+    case Target::Active:
+      if (o->activeSelf() != (in[0] >= 0.5f)) o->SetActive(in[0] >= 0.5f);
+      break;
+    case Target::Float:
+      if (Animatable* a = FindAnimatable(*o, component, property)) a->SetAnimatedFloat(property, in[0]);
+      break;
+  }
+}
+
 void AnimationEvent::Bind(FieldBinder& b) {
   b("time", time)("function", function);
   int given = 0;
@@ -171,9 +211,15 @@ float AnimationClip::LocalTime(double t, bool looping) const {
   return float(std::clamp(t, 0.0, len));
 }
 
-void AnimationClip::Sample(GameObject& root, double t, bool looping) const {
+void AnimationClip::Sample(GameObject& root, double t, bool looping, const ClipDrivers* drivers) const {
   float local = LocalTime(t, looping);
-  for (const auto& track : tracks) track.Apply(root, local);
+  for (const auto& track : tracks) {
+    if (track.driver.empty()) {
+      track.Apply(root, local);
+    } else if (float v = 0; drivers && drivers->DriverValue(track.driver, v)) {
+      track.Apply(root, v);
+    }
+  }
 }
 
 bool AnimationClip::FireEvents(GameObject& root, double from, double to, bool looping) const {

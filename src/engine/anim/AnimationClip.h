@@ -14,7 +14,13 @@
 // Animatable component ("color.a", "sprite" ...; "component" names its type, else the first that
 // has the property). Values between keys are linear unless "interpolation" is "constant".
 // Events send a message to the animated object (with one int, float, string or bool argument).
+//
+// A track with a "driver" follows a float parameter of the animator instead of time: its keys are
+// [parameter value, value...], so a head can turn with the finger while the clip plays on
+//   {"path": "Glava", "property": "rotation.z", "driver": "PozicijaGlaveVodoravno",
+//    "keys": [[-3, 25], [3, -25]]}
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/kernel/FieldBinder.h"
@@ -24,6 +30,13 @@ namespace bamboo {
 
 class GameObject;
 
+// Where driven tracks read their parameter (the animator); false when there is no such parameter.
+class ClipDrivers {
+ public:
+  virtual ~ClipDrivers() = default;
+  virtual bool DriverValue(std::string_view name, float& value) const = 0;
+};
+
 struct AnimationTrack {
   enum class Target { Position, Rotation, Scale, Active, Float };
 
@@ -31,6 +44,7 @@ struct AnimationTrack {
   std::string property;
   std::string component;
   std::string interpolation = "linear";
+  std::string driver;                    // a float parameter in place of time
   std::vector<std::vector<float>> keys;  // [time, value...], in time order
 
   Target target = Target::Float;
@@ -42,6 +56,16 @@ struct AnimationTrack {
   // Writes the value at clip time t onto the object under `root`.
   void Apply(GameObject& root, float t) const;
   void Evaluate(float t, float* out) const;
+
+  // The whole property this track writes (all three axes of a vector, or the one float), so
+  // that an animator can keep and restore it: Read is false when the object or property is gone.
+  int PropertySize() const { return target == Target::Position || target == Target::Rotation || target == Target::Scale ? 3 : 1; }
+  bool Read(GameObject& root, float* out) const;
+  void Write(GameObject& root, const float* in) const;
+  // Same object and property (axis ignored).
+  bool SameProperty(const AnimationTrack& o) const {
+    return path == o.path && target == o.target && (target != Target::Float || (property == o.property && component == o.component));
+  }
 };
 
 struct AnimationEvent {
@@ -62,7 +86,8 @@ struct AnimationClip {
   float Length() const;
   // Clip time for a play time: wrapped when looping, else held within the clip.
   float LocalTime(double t, bool looping) const;
-  void Sample(GameObject& root, double t, bool looping) const;
+  // Driven tracks are sampled at their parameter's value, and skipped without `drivers`.
+  void Sample(GameObject& root, double t, bool looping, const ClipDrivers* drivers = nullptr) const;
   // Calls the events passed when play time moves from `from` to `to` (either way): an event at
   // time e fires when e lies in (from, to] (forwards) or [to, from) (backwards), once per loop.
   // Stops early, returning false, when `root` is switched off by an event.

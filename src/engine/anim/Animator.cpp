@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "engine/kernel/ComponentRegistry.h"
@@ -66,7 +68,8 @@ void AnimatorCondition::Bind(FieldBinder& b) {
 
 void AnimatorTransition::Bind(FieldBinder& b) {
   b("from", from)("to", to)("hasExitTime", hasExitTime)("exitTime", exitTime);
-  b("canTransitionToSelf", canTransitionToSelf)("conditions", conditions);
+  b("canTransitionToSelf", canTransitionToSelf)("duration", duration)("conditions", conditions);
+  if (duration < 0) b.Error(b.where() + ": field 'duration' must not be negative");
 }
 
 void AnimatorBehaviourSlot::Bind(FieldBinder& b) {
@@ -88,7 +91,7 @@ void AnimatorState::Bind(FieldBinder& b) {
 
 void AnimatorController::Bind(FieldBinder& b) {
   b("parameters", parameters)("clips", clips)("states", states)("transitions", transitions);
-  b("defaultState", defaultState);
+  b("defaultState", defaultState)("restorePose", restorePose);
 }
 
 std::vector<std::string> AnimatorController::Link() {
@@ -145,30 +148,17 @@ void Animator::Bind(FieldBinder& b) {
   AnimatorController inlined;
   inlined.Bind(b);
   AnimatorController result;
-  if (!controllerFile_.empty()) {
-    Engine* engine = Engine::Current();
-    std::filesystem::path file = (engine ? engine->resourceRoot() : std::filesystem::path(BAMBOO_RESOURCE_DIR)) /
-                                 controllerFile_;
-    std::ifstream in(file);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false, true);
-    if (!in || doc.is_discarded() || !doc.is_object()) {
-      b.Error(b.where() + ": field 'controller': cannot read " + file.string());
-    } else {
-      std::vector<std::string> errors;
-      FieldBinder fb(doc, b.where() + ": controller " + controllerFile_, nullptr, &errors);
-      fb.Ignore("comment");
-      result.Bind(fb);
-      fb.CheckUnknown();
-      for (auto& e : errors) b.Error(e);
-    }
-  }
+  if (!controllerFile_.empty()) b.BindResourceFile("controller", controllerFile_, [&](FieldBinder& fb) { result.Bind(fb); });
   for (auto& p : inlined.parameters) result.parameters.push_back(std::move(p));
   for (auto& c : inlined.clips) result.clips.push_back(std::move(c));
   for (auto& s : inlined.states) result.states.push_back(std::move(s));
   for (auto& t : inlined.transitions) result.transitions.push_back(std::move(t));
   if (!inlined.defaultState.empty()) result.defaultState = inlined.defaultState;
+  result.restorePose = result.restorePose || inlined.restorePose;
   for (auto& e : result.Link()) b.Error(b.where() + ": " + e);
   controller_ = std::move(result);
+  pose_.clear();
+  poseCaptured_ = false;
   values_.clear();
   for (const auto& p : controller_.parameters) values_.push_back(p.defaultValue);
 }
@@ -192,6 +182,8 @@ bool Animator::SetController(AnimatorController controller) {
   auto errors = controller.Link();
   for (auto& e : errors) Log::Error("Animator: " + e);
   controller_ = errors.empty() ? std::move(controller) : AnimatorController{};
+  pose_.clear();
+  poseCaptured_ = false;
   values_.clear();
   for (const auto& p : controller_.parameters) values_.push_back(p.defaultValue);
   current_ = -1;
@@ -239,6 +231,12 @@ void Animator::SetBool(std::string_view name, bool value) {
 bool Animator::GetBool(std::string_view name) const {
   int i = Checked(name, AnimatorParameterType::Bool);
   return i >= 0 && values_[size_t(i)] != 0;
+}
+bool Animator::DriverValue(std::string_view name, float& value) const {
+  int i = Parameter(name);
+  if (i < 0 || controller_.parameters[size_t(i)].type != AnimatorParameterType::Float) return false;
+  value = values_[size_t(i)];
+  return true;
 }
 void Animator::SetTrigger(std::string name) {
   if (int i = Checked(name, AnimatorParameterType::Trigger); i >= 0) values_[size_t(i)] = 1;
@@ -331,12 +329,55 @@ void Animator::Exit() {
   for (auto& slot : controller_.states[size_t(current_)].behaviours) slot.behaviour->OnStateExit(*this, left);
 }
 
+void Animator::CapturePose() {
+  poseCaptured_ = true;
+  if (!controller_.restorePose) return;
+  for (const auto& clip : controller_.clips)
+    for (const auto& track : clip.tracks) {
+      bool known = false;
+      for (const auto& slot : pose_) known = known || slot.track->SameProperty(track);
+      PoseSlot slot;
+      slot.track = &track;
+      if (!known && track.Read(*gameObject(), slot.rest)) pose_.push_back(slot);
+    }
+}
+
+void Animator::LeavePose(float blendSeconds) {
+  blend_ = controller_.restorePose ? blendSeconds : 0;
+  blendTime_ = 0;
+  for (auto& slot : pose_) {
+    if (blend_ > 0 && !slot.track->Read(*gameObject(), slot.from)) std::copy(slot.rest, slot.rest + 3, slot.from);
+    slot.track->Write(*gameObject(), slot.rest);
+  }
+}
+
+void Animator::BlendPose() {
+  if (!blending()) return;
+  float f = float(blendTime_ / blend_);
+  for (auto& slot : pose_) {
+    const AnimationTrack& t = *slot.track;
+    if (t.target == AnimationTrack::Target::Active) continue;
+    float now[3];
+    if (!t.Read(*gameObject(), now)) continue;
+    for (int d = 0; d < t.PropertySize(); ++d) {
+      float delta = now[d] - slot.from[d];
+      // Angles take the short way round.
+      if (t.target == AnimationTrack::Target::Rotation) delta = std::remainder(delta, 360.0f);
+      now[d] = slot.from[d] + delta * f;
+    }
+    t.Write(*gameObject(), now);
+  }
+}
+
 void Animator::Tick(double seconds) {
   if (controller_.states.empty() || !gameObject()) return;
   GameObject& root = *gameObject();
+  if (!poseCaptured_) CapturePose();
+  blendTime_ += seconds;
   if (pendingPlay_ >= 0) {
     int s = std::exchange(pendingPlay_, -1);
     Exit();
+    LeavePose(0);
     Enter(s);
   } else if (current_ < 0) {
     int s = controller_.defaultState.empty() ? 0 : StateIndex(controller_.defaultState);
@@ -356,13 +397,21 @@ void Animator::Tick(double seconds) {
       if (controller_.parameters[size_t(c.parameterIndex)].type == AnimatorParameterType::Trigger)
         values_[size_t(c.parameterIndex)] = 0;
     int to = t->toIndex;
+    float blend = t->duration;
     Exit();
     if (!isActiveAndEnabled()) return;
+    LeavePose(blend);
     Enter(to);
     if (!isActiveAndEnabled()) return;
   }
   Refresh();
-  if (const AnimationClip* clip = Clip()) clip->Sample(root, stateTime_, info_.loop);
+  // While blending, what the clip leaves alone heads for its rest value, not for the blend's own
+  // output of the frame before.
+  if (blending())
+    for (auto& slot : pose_)
+      if (slot.track->target != AnimationTrack::Target::Active) slot.track->Write(root, slot.rest);
+  if (const AnimationClip* clip = Clip()) clip->Sample(root, stateTime_, info_.loop, this);
+  BlendPose();
 }
 
 void Animator::OnEnable() {
@@ -372,6 +421,7 @@ void Animator::OnEnable() {
   pendingPlay_ = -1;
   stateTime_ = 0;
   info_ = {};
+  blend_ = blendTime_ = 0;
 }
 
 void Animator::LateUpdate() { Tick(time().deltaTime() * speed_); }

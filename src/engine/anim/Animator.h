@@ -18,7 +18,14 @@
 // current state's, in order, and at most one fires per update. With "hasExitTime" it waits until
 // the state's normalised time reaches "exitTime". Firing consumes the triggers it tested.
 // A state's length is its clip's (or "length" when it has no clip); "loop" overrides the clip's.
-// Transitions are immediate (no blending).
+// A transition with a "duration" blends from the pose the object had into the new state over
+// that many seconds (transforms and floats; the active flag switches at once).
+//
+// With "restorePose": true on the controller, every property that some clip of the controller
+// animates keeps the value it had before the first update (its rest pose), and entering a state
+// puts back the rest value of what the new state's clip does not animate: a body part turned by a
+// reaction comes back when the next clip leaves it alone. Tracks with a "driver" follow a float
+// parameter (AnimationClip.h).
 //
 // The animator updates after every Update, in LateUpdate, on game time. Enabling it resets the
 // parameters to their defaults and starts again in the default state.
@@ -106,6 +113,7 @@ struct AnimatorTransition {
   bool hasExitTime = false;
   float exitTime = 1;
   bool canTransitionToSelf = false;
+  float duration = 0;  // seconds of blending into the new state
   std::vector<AnimatorCondition> conditions;
   int fromIndex = -1, toIndex = -1;
   void Bind(FieldBinder& b);
@@ -134,12 +142,13 @@ struct AnimatorController {
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> transitions;
   std::string defaultState;
+  bool restorePose = false;
   void Bind(FieldBinder& b);
   // Resolves names to indices; returns the problems found.
   std::vector<std::string> Link();
 };
 
-class Animator : public Component {
+class Animator : public Component, public ClipDrivers {
   BAMBOO_COMPONENT(Animator)
  public:
   static void RegisterMethods(auto& t) {
@@ -171,6 +180,10 @@ class Animator : public Component {
   float speed() const { return speed_; }
   void setSpeed(float s) { speed_ = s < 0 ? 0 : s; }
 
+  bool DriverValue(std::string_view name, float& value) const override;
+  // True while a transition blends into the current state.
+  bool blending() const { return blendTime_ < blend_; }
+
   void OnEnable() override;
   void LateUpdate() override;
   // "state", "normalizedTime" and "parameters" (name: value).
@@ -188,6 +201,19 @@ class Animator : public Component {
   void Exit();
   void Refresh();
   const AnimationClip* Clip() const;
+  // The rest pose and the blend (see the top of this file).
+  void CapturePose();
+  void LeavePose(float blendSeconds);
+  void BlendPose();
+
+  struct PoseSlot {
+    const AnimationTrack* track = nullptr;  // the first track of the controller on that property
+    float rest[3] = {0, 0, 0};
+    float from[3] = {0, 0, 0};
+  };
+  std::vector<PoseSlot> pose_;
+  bool poseCaptured_ = false;
+  double blend_ = 0, blendTime_ = 0;
 
   AnimatorController controller_;
   std::string controllerFile_;

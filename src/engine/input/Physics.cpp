@@ -124,3 +124,17 @@ Collider2D* Physics2D::OverlapPoint(Engine& engine, Vec2 world, int layerMask) {
 }
 
 }  // namespace bamboo
+
+namespace bamboo {
+
+std::string Physics::TapNameAnyCamera(Engine& engine, Vec2 screen) {
+  auto cams = Camera::AllCameras(engine);
+  for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
+    if (!(*it)->pixelRect().Contains(screen)) continue;
+    std::string name = TapName(**it, screen, (*it)->cullingMask & kDefaultRaycastLayers);
+    if (!name.empty()) return name;
+  }
+  return {};
+}
+
+}  // namespace bamboo

@@ -91,6 +91,9 @@ struct Physics {
   static constexpr float kTapStart = 4.71f;
   static constexpr float kTapLength = 30.0f;
   static std::string TapName(const Camera& camera, Vec2 screen, int layerMask = kDefaultRaycastLayers);
+  // The same through every camera that shows the point, the one drawn last first, each with its
+  // own culling mask as the layer mask; "" when none hits anything.
+  static std::string TapNameAnyCamera(Engine& engine, Vec2 screen);
 };
 
 struct Physics2D {

@@ -12,13 +12,7 @@ BAMBOO_REGISTER_COMPONENT(TapLog);
 
 std::string TapLog::HitAt(Vec2 screen) const {
   if (camera) return Physics::TapName(*camera, screen);
-  auto cams = Camera::AllCameras(engine());
-  for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
-    if (!(*it)->pixelRect().Contains(screen)) continue;
-    std::string name = Physics::TapName(**it, screen, (*it)->cullingMask & Physics::kDefaultRaycastLayers);
-    if (!name.empty()) return name;
-  }
-  return {};
+  return Physics::TapNameAnyCamera(engine(), screen);
 }
 
 void TapLog::Update() {

@@ -3,8 +3,11 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/kernel/Component.h"
+#include "engine/kernel/Engine.h"
 
 namespace bamboo {
 
@@ -112,4 +115,26 @@ bool ParseColor(const nlohmann::json& j, Color& out) {
 }
 
 }  // namespace detail
+}  // namespace bamboo
+
+namespace bamboo {
+
+void FieldBinder::BindResourceFile(std::string_view field, const std::string& path,
+                                   const std::function<void(FieldBinder&)>& bind) {
+  Engine* engine = Engine::Current();
+  std::filesystem::path file = (engine ? engine->resourceRoot() : std::filesystem::path(BAMBOO_RESOURCE_DIR)) / path;
+  std::ifstream in(file);
+  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false, true);
+  if (!in || doc.is_discarded() || !doc.is_object()) {
+    Error(where_ + ": field '" + std::string(field) + "': cannot read " + file.string());
+    return;
+  }
+  std::vector<std::string> errors;
+  FieldBinder fb(doc, where_ + ": " + std::string(field) + " " + path, nullptr, &errors);
+  fb.Ignore("comment");
+  bind(fb);
+  fb.CheckUnknown();
+  for (auto& e : errors) Error(std::move(e));
+}
+
 }  // namespace bamboo

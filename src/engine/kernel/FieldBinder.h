@@ -96,6 +96,10 @@ class FieldBinder {
     if (errors_) errors_->push_back(std::move(message));
   }
   const std::string& where() const { return where_; }
+  // Binds the JSON object of a resources-relative file through `bind`, as data of this object
+  // (a "comment" in it is allowed): a file that cannot be read, and each error in it, is an error
+  // here that names `field` and the file.
+  void BindResourceFile(std::string_view field, const std::string& path, const std::function<void(FieldBinder&)>& bind);
   // Marks keys that the caller handles itself (such as "type").
   void Ignore(std::string_view key) { used_.insert(std::string(key)); }
   // Reports every key that no field took.

@@ -50,7 +50,7 @@ const SobaSlucaj kSobe[] = {
 TEST_F(HubTest, EveryRoomOpenerShowsItsRoomAndTreatsWhatIsAroundIt) {
   auto* e3d = engine.Find("KontrolaEkrana3D")->GetComponent<KontrolaEkrana3D>();
   auto* hud = engine.Find("KontrolaEkranaHUD")->GetComponent<KontrolaEkranaHUD>();
-  hub->podModela = ljubimac->gameObject();
+  ASSERT_NE(hub->podModela, nullptr);
   for (const SobaSlucaj& s : kSobe) {
     SCOPED_TRACE(s.opener);
     // From the kitchen with the shop over it and a dialog open.
@@ -66,8 +66,8 @@ TEST_F(HubTest, EveryRoomOpenerShowsItsRoomAndTreatsWhatIsAroundIt) {
     EXPECT_EQ(Konstante::prethodnaSoba, s.postavljaSobu ? 1 : 7);
     EXPECT_EQ(Vidi("ZajednickoZaSobe"), s.sobaBar);
     EXPECT_EQ(BubbleSkrivene(), s.gasiBubble ? 1 : 0);
-    EXPECT_EQ(ljubimac->Broj("UgasiSlushanje"), s.prestajeSlusanje ? 1 : 0);
-    EXPECT_EQ(ljubimac->Broj("ZaustaviCekanje(1)"), s.prestajeSlusanje ? 1 : 0);
+    EXPECT_EQ(SlusanjeUgaseno(), s.prestajeSlusanje ? 1 : 0);
+    EXPECT_EQ(CekanjeZaustavljeno(), s.prestajeSlusanje ? 1 : 0);
     EXPECT_FALSE(Konstante::fullscreenActive);
     EXPECT_FALSE(Vidi("6.ShopZaCoinsEkran"));
     EXPECT_EQ(Vidi("Sve3D"), s.ljubimac);
@@ -83,7 +83,7 @@ TEST_F(HubTest, EveryRoomOpenerShowsItsRoomAndTreatsWhatIsAroundIt) {
     // The level-up stage takes the dialogs away without sending the pet to idle, and poses it.
     bool stage = s.soba == 11;
     EXPECT_EQ(Vidi("12.QuitDijalog"), !stage);
-    EXPECT_EQ(ljubimac->Broj("PodesiModelZaLevelUp"), stage ? 1 : 0);
+    EXPECT_EQ((hub->podModela->kojaSoba == 4 ? 1 : 0), stage ? 1 : 0);
     EXPECT_EQ(ljubimac->Broj("PustiIdle(gasenjeDijaloga)"), 0);
     hub->UgasiSveDijaloge();
   }
@@ -124,7 +124,8 @@ TEST_F(HubTest, HidingTheRoomsAndTheRoomBar) {
   hub->UgasiSobe(true);
   EXPECT_TRUE(log.Contains("Ugasi sve sobe kontrola protoka"));
   EXPECT_EQ(zvuk.pozivi(), std::vector<std::string>{"ZaustaviSveZvuke"});
-  EXPECT_EQ(ljubimac->pozivi, (std::vector<std::string>{"UgasiSlushanje", "ZaustaviCekanje(1)"}));
+  EXPECT_EQ(SlusanjeUgaseno(), 1);
+  EXPECT_EQ(CekanjeZaustavljeno(), 1);
   EXPECT_EQ(BubbleSkrivene(), 1);
   EXPECT_FALSE(Vidi("ZajednickoZaSobe"));
   EXPECT_FALSE(Vidi("Sve3D"));
@@ -175,7 +176,7 @@ TEST_F(HubTest, EveryScreenOpenerHidesTheRoomsAndShowsItsScreenWithTheOpeningSou
       }
     EXPECT_EQ(zvuk.Broj("PustiZvukInterface(20)"), 1);
     EXPECT_EQ(zvuk.Broj("ZaustaviSveZvuke"), s.zaustavljaZvuke ? 1 : 0);
-    EXPECT_EQ(ljubimac->Broj("UgasiSlushanje"), 1);
+    EXPECT_EQ(SlusanjeUgaseno(), 1);
     EXPECT_EQ(BubbleSkrivene(), 1);
     EXPECT_FALSE(Vidi("ZajednickoZaSobe"));
     EXPECT_FALSE(Vidi("Sve3D"));
@@ -274,8 +275,8 @@ TEST_F(HubTest, EveryDialogOpenerPreparesAndShowsItsDialogAloneOrOnTop) {
     EXPECT_EQ(zvuk.Broj("PustiZvukInterface(20)"), s.prekoOstalih ? 0 : 1);
     EXPECT_EQ(zvuk.Broj("ZaustaviSveZvuke"), s.priprema == P::Zaustavi ? 1 : 0);
     bool priprema = s.priprema != P::Nema;
-    EXPECT_EQ(ljubimac->Broj("UgasiSlushanje"), priprema ? 1 : 0);
-    EXPECT_EQ(ljubimac->Broj("ZaustaviCekanje(1)"), priprema ? 1 : 0);
+    EXPECT_EQ(SlusanjeUgaseno(), priprema ? 1 : 0);
+    EXPECT_EQ(CekanjeZaustavljeno(), priprema ? 1 : 0);
     EXPECT_EQ(BubbleSkrivene(), priprema ? 1 : 0);
     // The sleep dialogs take the room bar away first.
     bool spavanje = std::string(s.opener).starts_with("UpaliSleepTajmer");
@@ -400,7 +401,7 @@ TEST_F(HubTest, OperationsThatOnlyPrepareOrDoNothing) {
     log.Clear();
     Pozovi(s.op);
     EXPECT_FALSE(Konstante::dialogActive);
-    EXPECT_EQ(ljubimac->Broj("UgasiSlushanje"), s.priprema ? 1 : 0);
+    EXPECT_EQ(SlusanjeUgaseno(), s.priprema ? 1 : 0);
     EXPECT_EQ(BubbleSkrivene(), s.priprema ? 1 : 0);
     EXPECT_EQ(zvuk.Broj("ZaustaviSveZvuke"), s.zaustavlja ? 1 : 0);
     EXPECT_EQ(zvuk.Broj("PustiZvukInterface(20)"), 0);
@@ -489,6 +490,7 @@ TEST_F(HubTest, WithoutTheBridgeTheAnalyticsEventIsSkipped) {
 TEST_F(HubTest, BubbleRequestsGoToTheBubbleControllerWhenThereIsOne) {
   hub->UpaliSobuKuhinju();
   Obrisi();
+  Objekat("SlushanjeObjekat")->SetActive(false);  // a listening pet shows no bubble
   hub->UpaliBubble(4);
   EXPECT_TRUE(Vidi("KuhinjaBubble"));
   EXPECT_EQ(BubbleSkrivene(), 1) << "one bubble at a time";
@@ -544,7 +546,7 @@ TEST_F(HubTest, TheDrawerOpensOnlyWhenItIsClosed) {
   EXPECT_TRUE(log.Contains("UpaliDrawer"));
   EXPECT_TRUE(log.Contains("Level Dugme == null"));
   EXPECT_EQ(BubbleSkrivene(), 1);
-  EXPECT_EQ(ljubimac->Broj("UgasiSlushanje"), 1);
+  EXPECT_EQ(SlusanjeUgaseno(), 1);
 }
 
 TEST_F(HubTest, SmallOperations) {
@@ -561,7 +563,9 @@ TEST_F(HubTest, SmallOperations) {
   hub->faceEkran = ljubimac->gameObject();
   Obrisi();
   hub->UpaliFacebookEkran();
-  EXPECT_EQ(ljubimac->pozivi, (std::vector<std::string>{"UgasiSlushanje", "ZaustaviCekanje(1)", "PrikaziEkran"}));
+  EXPECT_EQ(SlusanjeUgaseno(), 1);
+  EXPECT_EQ(CekanjeZaustavljeno(), 1);
+  EXPECT_EQ(ljubimac->pozivi, (std::vector<std::string>{"PrikaziEkran"}));
 
   hub->PodesiPosleLogOut();
   EXPECT_TRUE(hub->IsRoutineRunning("Cekaj"));

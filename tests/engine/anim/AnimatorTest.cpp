@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/Animatable.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
@@ -272,6 +274,62 @@ TEST_F(AnimatorTest, BadStateMachinesAreSceneLoadErrors) {
 }
 
 // --- the legacy player ---
+
+// A head that a reaction turns and a tint that it changes, a blend back into the idle, and a
+// pose whose head follows a float parameter.
+const char* kHead = R"({
+  "name": "Panda",
+  "components": [{"type": "Animator", "restorePose": true,
+    "parameters": [{"name": "BrojAnimacije", "type": "int"}, {"name": "Vodoravno", "type": "float"}],
+    "clips": [
+      {"name": "idle", "length": 1, "loop": true,
+       "tracks": [{"path": "Telo", "property": "scale.y", "keys": [[0, 1], [1, 1.02]]}]},
+      {"name": "pad", "length": 1,
+       "tracks": [{"path": "Glava", "property": "rotation.z", "keys": [[0, 0], [1, 80]]},
+                  {"path": "Glava/Oko", "property": "color.r", "keys": [[0, 1], [1, 0.5]]}]},
+      {"name": "prati", "length": 1, "loop": true,
+       "tracks": [{"path": "Glava", "property": "rotation.z", "driver": "Vodoravno", "keys": [[-2, 20], [2, -20]]}]}
+    ],
+    "states": [{"name": "Idle", "clip": "idle"}, {"name": "Pad", "clip": "pad"}, {"name": "Prati", "clip": "prati"}],
+    "defaultState": "Idle",
+    "transitions": [
+      {"to": "Pad", "conditions": [{"parameter": "BrojAnimacije", "mode": "equals", "value": 31}]},
+      {"to": "Prati", "conditions": [{"parameter": "BrojAnimacije", "mode": "equals", "value": 200}]},
+      {"to": "Idle", "duration": 0.5, "conditions": [{"parameter": "BrojAnimacije", "mode": "equals", "value": 0}]}
+    ]}],
+  "children": [{"name": "Telo"}, {"name": "Glava", "rotation": [0, 0, 5],
+                                  "children": [{"name": "Oko", "components": [{"type": "TestPaint"}]}]}]
+})";
+
+TEST_F(AnimatorTest, RestPoseComesBackThroughABlendAndDrivenTracksFollowTheirParameter) {
+  GameObject* panda = engine.scenes().Instantiate(nlohmann::json::parse(kHead));
+  auto* a = panda->GetComponent<Animator>();
+  auto* glava = panda->Find("Glava");
+  auto* oko = panda->Find("Glava/Oko")->GetComponent<TestPaint>();
+  oko->color.r = 1;
+  Frames(2);
+  a->SetInteger("BrojAnimacije", 31);
+  Frames(61);  // the fall has ended: head turned, eye tinted
+  EXPECT_NEAR(glava->transform().localEulerAngles().z, 80, 0.5);
+  EXPECT_NEAR(oko->color.r, 0.5f, 1e-3);
+
+  a->SetInteger("BrojAnimacije", 0);
+  Frames(16);  // half-way through the blend back to the rest pose (5 degrees, full red)
+  EXPECT_TRUE(a->blending());
+  EXPECT_NEAR(glava->transform().localEulerAngles().z, 42.5, 2);
+  EXPECT_NEAR(oko->color.r, 0.75f, 0.03);
+  Frames(20);
+  EXPECT_FALSE(a->blending());
+  EXPECT_NEAR(glava->transform().localEulerAngles().z, 5, 1e-3);
+  EXPECT_FLOAT_EQ(oko->color.r, 1);
+
+  a->SetInteger("BrojAnimacije", 200);
+  for (float v : {-2.0f, 1.0f, 4.0f}) {
+    a->SetFloat("Vodoravno", v);
+    Frames(1);
+    EXPECT_NEAR(glava->transform().localEulerAngles().z, std::clamp(v, -2.0f, 2.0f) * -10, 1e-3) << v;
+  }
+}
 
 const char* kDoor = R"({
   "name": "Vrata",

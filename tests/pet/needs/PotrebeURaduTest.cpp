@@ -56,11 +56,16 @@ TEST(PotrebeURadu, ThreeHoursAwayLowerTheMetersAndLeaveADirtyPetWithFlies) {
   // Each pause scheduled the notifications through the host, which logs them on a desktop.
   EXPECT_TRUE(Ima(out, "notification: NotifikacijaStandardna(\"%F0%9F%90%BC Your panda misses you! Come and play again."));
   EXPECT_TRUE(Ima(out, ", 104, 60, ")) << "the empty food meter calls the child back a minute later\n" << out;
-  EXPECT_TRUE(Ima(out, "Sve3D/Ljubimac/Muve/Muva1\n")) << out;
+  EXPECT_TRUE(Ima(out, "/MainModelParrent/Muve/Muva1\n")) << out;
 
-  // A mud spot on the belly: light fur before, tinted brown after.
+  // A mud spot on the belly: light fur before, tinted brown after. The pet moves (an arm may pass
+  // over part of the spot), so the brownest pixel of the spot counts.
   uint32_t pre = test::PixelRgb((dir / "clean.png").string(), 297, 657);
-  uint32_t posle = test::PixelRgb((dir / "dirty.png").string(), 297, 657);
+  uint32_t posle = 0xFFFFFF;
+  auto braon = [](uint32_t c) { return int((c >> 16) & 0xFF) - int(c & 0xFF); };
+  for (int y = 649; y <= 665; y += 4)
+    for (int x = 281; x <= 313; x += 4)
+      if (uint32_t c = test::PixelRgb((dir / "dirty.png").string(), x, y); braon(c) > braon(posle)) posle = c;
   EXPECT_GE(pre & 0xF0F0F0, 0xE0E0E0u) << std::hex << pre;
   EXPECT_LT((posle >> 16) & 0xFF, 0xD0u) << std::hex << posle;
   EXPECT_GT((posle >> 16) & 0xFF, posle & 0xFF) << "brown, not grey: " << std::hex << posle;

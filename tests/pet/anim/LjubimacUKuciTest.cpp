@@ -1,0 +1,145 @@
+// The pet in the real house scenes: its record table and state machine agree, every sound its
+// reactions and idles queue is in the house's sound table, and taps and strokes on its colliders
+// reach the reactions.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/KucaTest.h"
+#include "core/state/Konstante.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "pet/anim/KontrolaAnimacija.h"
+
+namespace bamboo {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class LjubimacUKuci : public test::KucaTest, public ::testing::WithParamInterface<int> {
+ protected:
+  LjubimacUKuci() : test::KucaTest(GetParam()) {
+    k = engine.Find("AnimationKontroler")->GetComponent<KontrolaAnimacija>();
+    animator = engine.Find("MainModelParrent")->GetComponent<Animator>();
+    kamera = engine.Find("Main Camera")->GetComponent<Camera>();
+  }
+  void Sekunde(double s) {
+    for (int i = 0; i < int(s * 60 + 0.5); ++i) engine.Step(kFrame);
+  }
+  // The screen point of a collider of the pet.
+  Vec2 Ekran(const char* kolajder) const {
+    Vec3 p = kamera->WorldToScreenPoint(Objekat(kolajder)->transform().position());
+    return {p.x, p.y};
+  }
+  void Tap(const char* kolajder) {
+    Input& in = Input::Of(engine);
+    in.QueuePointerDown(Ekran(kolajder));
+    engine.Step(kFrame);
+    in.QueuePointerUp(Ekran(kolajder));
+    engine.Step(kFrame);
+  }
+  int Broj(const std::string& tekst) const {
+    int n = 0;
+    for (const auto& l : log.Lines()) n += l.find(tekst) != std::string::npos;
+    return n;
+  }
+
+  KontrolaAnimacija* k = nullptr;
+  Animator* animator = nullptr;
+  Camera* kamera = nullptr;
+};
+
+TEST_P(LjubimacUKuci, EveryRecordHasItsStateAndTheIdlePetBreathes) {
+  ASSERT_EQ(k->niz_animacija.size(), 78u);
+  std::vector<int> vrednosti;
+  for (int n = 0; n < 78; ++n) vrednosti.push_back(k->niz_animacija[size_t(n)].brojka_animacije);
+  for (int v : {200, 300, 400, 500, 1000, 1001, 1002, 1003}) vrednosti.push_back(v);
+  for (int v : vrednosti) {
+    animator->SetInteger("BrojAnimacije", v == 0 ? 1 : 0);
+    engine.Step(kFrame);
+    animator->SetInteger("BrojAnimacije", v);
+    engine.Step(kFrame);
+    const std::string& stanje = animator->GetCurrentStateInfo().name;
+    EXPECT_EQ(stanje.substr(0, stanje.find(' ')), std::to_string(v));
+  }
+  // The idle clip breathes: the body is not at rest a second into it.
+  k->PustiAnimacijuBre(0);
+  Sekunde(1.5);
+  EXPECT_NE(Objekat("Telo")->transform().localScale().y, 1.0f);
+}
+
+TEST_P(LjubimacUKuci, NoReactionOrIdleIsSilent) {
+  using K = KontrolaAnimacija;
+  const std::function<void(K&)> reakcije[] = {
+      [](K& a) { a.KlikNaGlavu(); }, [](K& a) { a.SamoUdaracUGlavu(); }, [](K& a) { a.KlikNaStomak(); },
+      [](K& a) { a.LevaNoga(); },    [](K& a) { a.DesnaNoga(); },        [](K& a) { a.LevaRuka(); },
+      [](K& a) { a.PoceoMazenje(); }, [](K& a) { a.ZavrshioMazenjePosle8sek(); }};
+  bool* potrebe[] = {nullptr, &Konstante::pishkiMuSe, &Konstante::gladanJe, &Konstante::prljaviZubi,
+                     &Konstante::umoranJe, &Konstante::smorenJe, &Konstante::prljavJe, &Konstante::uPranjeZubaJe};
+  for (int krug = 0; krug < 12; ++krug) {
+    for (const auto& r : reakcije) {
+      Konstante::zabranaKlika = false;
+      r(*k);
+      Sekunde(0.4);
+    }
+    for (bool* p : potrebe) {
+      if (p) *p = true;
+      for (int i = 0; i < 6; ++i) {
+        k->PustiIdle("cekaj");
+        Sekunde(0.05);
+      }
+      Sekunde(1.4);
+      if (p) *p = false;
+    }
+  }
+  EXPECT_GT(Broj("PustiZvuk------------------------ "), 100);
+  EXPECT_EQ(Broj("no sound"), 0);
+}
+
+TEST_P(LjubimacUKuci, ThreeQuickTapsOnTheHeadMakeItFallAndAStrokeOnTheBellyPetsIt) {
+  Sekunde(0.5);
+  log.Clear();
+  for (int i = 0; i < 3; ++i) {
+    Tap("GlavaKol");
+    Sekunde(0.2);
+  }
+  EXPECT_EQ(Broj("Pustam animaciju  31"), 1);
+  EXPECT_TRUE(animator->IsInState("31 pad"));
+  Sekunde(3.5);  // the fall blocks taps until it has returned to idle
+  EXPECT_FALSE(Konstante::zabranaKlika);
+
+  log.Clear();
+  Input& in = Input::Of(engine);
+  Vec2 stomak = Ekran("StomakKol");
+  in.QueuePointerDown(stomak);
+  engine.Step(kFrame);
+  in.QueuePointerMove({stomak.x + 40, stomak.y});
+  engine.Step(kFrame);
+  EXPECT_TRUE(Konstante::mazisAvatara);
+  EXPECT_EQ(Broj("Pustam animaciju  41"), 1);
+  EXPECT_EQ(Broj("PustiLoop--------------------------- 84"), 1) << "the petting sound";
+  Sekunde(5.5);
+  in.QueuePointerUp({stomak.x + 40, stomak.y});
+  engine.Step(kFrame);
+  EXPECT_FALSE(Konstante::mazisAvatara);
+  EXPECT_EQ(Broj("Pustam animaciju  43"), 1) << "a stroke of more than 5 s ends with its reaction";
+
+  // A finger held on an empty spot turns the head towards it.
+  Sekunde(2);
+  in.QueuePointerDown({500, 250});
+  Sekunde(0.5);
+  EXPECT_EQ(animator->GetInteger("BrojAnimacije"), KontrolaAnimacija::kPratiPrst);
+  engine.Step(kFrame);
+  EXPECT_GT(animator->GetFloat("PozicijaGlaveVodoravno"), 1);
+  EXPECT_LT(Objekat("Glava")->transform().localEulerAngles().z, -5) << "turned towards the right";
+  in.QueuePointerUp({500, 250});
+  engine.Step(kFrame);
+  EXPECT_EQ(Broj("PustiIdle zove idle iz: PratioGlavom"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kuce, LjubimacUKuci, ::testing::Values(2, 18));
+
+}  // namespace
+}  // namespace bamboo
