@@ -61,10 +61,6 @@ class Komunikacija : public Component {
   std::string prefsKeyForFirstEntry = "TimeOfFirstEntryKomunikacija";
   int brojFajlova = 1;
   int brojNadjenih = 0;
-  // The native ads: whether one is loaded for the pet's thought bubble, and the native
-  // interstitial's view. Nothing loads them on a desktop.
-  bool unifiedNativeAdFullyLoadedBubble = false;
-  GameObject* nativeInterstitialObject = nullptr;
 
   void Bind(FieldBinder& b) override;
   static void RegisterMethods(auto& t);
