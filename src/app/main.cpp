@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     std::cerr << "bamboo: " << engine.scenes().lastError() << "\n";
     return 1;
   }
-  if (window) return window->Run();
+  if (window) return window->Run(cl->seconds);
 
   HeadlessRunner runner(engine, std::cout);
   InstallPresentationVerbs(runner, engine);

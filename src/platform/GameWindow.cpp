@@ -130,7 +130,7 @@ void GameWindow::HandleEvents() {
   }
 }
 
-int GameWindow::Run() {
+int GameWindow::Run(double seconds) {
   if (!window_ || !device_) return 1;
   Presentation& presentation = Presentation::Of(engine_);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -151,6 +151,7 @@ int GameWindow::Run() {
     last = now;
     presentation.Render(device_);
     device_->Present();
+    if (seconds >= 0 && engine_.time().realtimeSinceStartup() >= seconds) break;
 
     // Pacing: sleep out the rest of this frame's share of a second.
     int fps = presentation.targetFrameRate > 0 ? presentation.targetFrameRate : 60;

@@ -24,8 +24,9 @@ class GameWindow {
   // Opens the window and installs its drawing device; false (with a message on stderr) when no
   // display can be reached. Open it before the first scene loads, so the screen size is known.
   bool Open();
-  // Runs frames until the window is closed or the game quits. Returns the exit status.
-  int Run();
+  // Runs frames until the window is closed or the game quits, or (seconds >= 0) until that much game
+  // time has been shown; 0 closes right after the first frame. Returns the exit status.
+  int Run(double seconds = -1);
 
  private:
   void HandleEvents();
