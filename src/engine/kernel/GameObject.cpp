@@ -89,6 +89,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive, bool allowCallbacks)
         }
       }
     }
+    if (registered_)
+      for (size_t i = 0; i < components_.size(); ++i) engine_->Refresh(components_[i].get());
   }
   // A callback above may have changed this object's own state again; children follow it.
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(activeInHierarchy_, allowCallbacks);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/TestComponents.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
@@ -246,6 +249,70 @@ TEST(Lifecycle, RunsInTheDocumentedOrder) {
   EXPECT_EQ(j, (std::vector<std::string>{"r.added", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate",
                                          "r.Pause", "r.Resume", "r.OnDisable", "r.OnEnable", "r.Quit",
                                          "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+}
+
+// Switches other objects on or off, or destroys one at once, from its Update.
+class Switcher : public Recorder {
+  BAMBOO_COMPONENT(Switcher)
+ public:
+  std::function<void()> onUpdate;
+  void Update() override {
+    Recorder::Update();
+    if (onUpdate) std::exchange(onUpdate, nullptr)();
+  }
+};
+
+// Only runnable components are visited, but the order within a phase stays the creation order
+// however often objects go off and on, and a change in the middle of a phase takes effect at once.
+TEST(Lifecycle, PhasesKeepTheCreationOrderAcrossSwitchingOffAndOn) {
+  Engine engine;
+  std::vector<std::string> j;
+  std::vector<Switcher*> r;
+  for (const char* n : {"a", "b", "c", "d"}) {
+    auto* s = engine.CreateObject(n)->AddComponent<Switcher>();
+    s->journal = &j;
+    s->label = n;
+    r.push_back(s);
+  }
+  auto updates = [&] {
+    std::vector<std::string> u;
+    for (auto& e : j)
+      if (e.ends_with(".Update")) u.push_back(e.substr(0, 1));
+    j.clear();
+    return u;
+  };
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "c", "d"}));
+
+  r[0]->gameObject()->SetActive(false);
+  r[2]->setEnabled(false);
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"b", "d"}));
+  r[2]->setEnabled(true);
+  r[0]->gameObject()->SetActive(true);
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "c", "d"}));
+
+  // b switches c off and a on: c is passed over, a waits for the next frame (its turn is past).
+  r[0]->gameObject()->SetActive(false);
+  engine.Step(kFrame);
+  updates();
+  r[1]->onUpdate = [&] {
+    r[2]->gameObject()->SetActive(false);
+    r[0]->gameObject()->SetActive(true);
+  };
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"b", "d"}));
+  // b switches c back on: c runs after it in the same phase.
+  r[1]->onUpdate = [&] { r[2]->gameObject()->SetActive(true); };
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "c", "d"}));
+  // b destroys itself at once: no one after it is skipped.
+  r[1]->onUpdate = [&] { engine.DestroyImmediate(r[1]->gameObject()); };
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "c", "d"}));
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a", "c", "d"}));
 }
 
 TEST(Lifecycle, AwakeWaitsForTheFirstActivation) {
