@@ -177,6 +177,7 @@ class PixelCounter : public GraphicsDevice {
 struct ReferenceFrame {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ReferenceFrame() { SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE); }
   ~ReferenceFrame() {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

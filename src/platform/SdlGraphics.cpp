@@ -4,8 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "engine/kernel/Engine.h"
 #include "engine/render/Image.h"
@@ -23,6 +27,15 @@ constexpr int kPageSize = 512;
 constexpr size_t kMaxGlyphs = 20000;
 
 Uint8 Byte(float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); }
+
+// One colour into a row of pixels, four at a time with plain stores.
+void FillRow(Uint32* at, Uint32* end, Uint32 argb) {
+#ifdef __SSE2__
+  const __m128i four = _mm_set1_epi32(static_cast<int>(argb));
+  for (; end - at >= 4; at += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
+#endif
+  std::fill(at, end, argb);
+}
 
 }  // namespace
 
@@ -79,11 +92,19 @@ int SdlGraphics::height() const {
 }
 
 void SdlGraphics::Clear(Color c) {
+  if (surface_) {
+    IntRect clip = std::exchange(clip_, IntRect{});
+    FillSurface({0, 0, float(surface_->w), float(surface_->h)},
+                Uint32(Byte(c.a)) << 24 | Uint32(Byte(c.r)) << 16 | Uint32(Byte(c.g)) << 8 | Byte(c.b));
+    clip_ = clip;
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_RenderClear(renderer_);
 }
 
 void SdlGraphics::SetClip(IntRect r) {
+  clip_ = r;
   if (r.width <= 0 || r.height <= 0) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -93,9 +114,42 @@ void SdlGraphics::SetClip(IntRect r) {
 }
 
 void SdlGraphics::FillRect(IntRect r, Color c) {
-  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-  SDL_Rect rect{r.x, r.y, r.width, r.height};
-  SDL_RenderFillRect(renderer_, &rect);
+  SDL_FRect rect{float(r.x), float(r.y), float(r.width), float(r.height)};
+  Fill(rect, c);
+}
+
+void SdlGraphics::Fill(const SDL_FRect& rect, Color c) {
+  const Uint8 alpha = Byte(c.a);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), alpha);
+  // An opaque colour blended over anything is that colour: a plain fill gives the same pixels at a
+  // fraction of the cost.
+  if (alpha == 255 && surface_) {
+    FillSurface(rect, Uint32(alpha) << 24 | Uint32(Byte(c.r)) << 16 | Uint32(Byte(c.g)) << 8 | Byte(c.b));
+    return;
+  }
+  if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRectF(renderer_, &rect);
+  if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlGraphics::FillSurface(const SDL_FRect& rect, uint32_t argb) {
+  // The pixels SDL's renderer would cover: corners cut towards zero, at least one pixel each way.
+  int x0 = int(rect.x), y0 = int(rect.y);
+  int x1 = x0 + std::max(int(rect.w), 1), y1 = y0 + std::max(int(rect.h), 1);
+  int cx0 = 0, cy0 = 0, cx1 = surface_->w, cy1 = surface_->h;
+  if (clip_.width > 0 && clip_.height > 0) {
+    cx0 = std::max(cx0, clip_.x), cy0 = std::max(cy0, clip_.y);
+    cx1 = std::min(cx1, clip_.x + clip_.width), cy1 = std::min(cy1, clip_.y + clip_.height);
+  }
+  x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
+  if (x0 >= x1 || y0 >= y1) return;
+  // SDL's own fill mixes streaming and plain stores in every row that does not end on a cache
+  // line, several times slower than plain stores alone.
+  SDL_RenderFlush(renderer_);
+  for (int y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch));
+    FillRow(row + x0, row + x1, argb);
+  }
 }
 
 SDL_Texture* SdlGraphics::TextureOf(TextureHandle h) const {
@@ -124,12 +178,12 @@ bool SdlGraphics::DrawQuickQuad(TextureHandle texture, const Vertex2D* v, int n,
   if (dst.w <= 0 || dst.h <= 0) return true;
   const Color& c = p.color;
   if (texture == 0) {
-    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-    SDL_RenderFillRectF(renderer_, &dst);
+    Fill(dst, c);
     return true;
   }
   Uint8 mod[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
-  if (maskPixels_.contains(texture) && (mod[0] & mod[1] & mod[2] & mod[3]) != 255) {
+  const TextureHandle mask = maskPixels_.contains(texture) ? texture : 0;
+  if (mask && (mod[0] & mod[1] & mod[2] & mod[3]) != 255) {
     Uint32 argb = Uint32(mod[3]) << 24 | Uint32(mod[0]) << 16 | Uint32(mod[1]) << 8 | mod[2];
     if (TextureHandle tinted = TintedMask(texture, argb)) {
       texture = tinted;
@@ -156,6 +210,12 @@ bool SdlGraphics::DrawQuickQuad(TextureHandle texture, const Vertex2D* v, int n,
   int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
   SDL_SetTextureColorMod(t, mod[0], mod[1], mod[2]);
   SDL_SetTextureAlphaMod(t, mod[3]);
+  if (mask && c.a >= 1 && surface_ && flip == 0 && dst.w == src.w && dst.h == src.h && dst.x == std::floor(dst.x) &&
+      dst.y == std::floor(dst.y) && src.x == 0 && src.y == 0) {
+    CopyOpaqueShape(mask, t, {int(dst.x), int(dst.y), src.w, src.h},
+                    Uint32(0xFF) << 24 | Uint32(Byte(c.r)) << 16 | Uint32(Byte(c.g)) << 8 | Byte(c.b));
+    return true;
+  }
   SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   return true;
 }
@@ -278,6 +338,7 @@ TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
     for (auto& [k, h] : tintedMasks_) DropTexture(h);
     masks_.clear();
     maskPixels_.clear();
+    maskCores_.clear();
     tintedMasks_.clear();
   }
   std::vector<Uint32> px(static_cast<size_t>(w) * h);
@@ -306,6 +367,57 @@ TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
   }
   masks_.emplace(key, info);
   return info;
+}
+
+IntRect SdlGraphics::OpaqueCore(TextureHandle mask) {
+  if (auto it = maskCores_.find(mask); it != maskCores_.end()) return it->second;
+  int w = 0, h = 0;
+  SDL_QueryTexture(TextureOf(mask), nullptr, nullptr, &w, &h);
+  const auto& px = maskPixels_.at(mask);
+  // Each row's run of fully opaque pixels (the shapes are convex: one run a row).
+  std::vector<std::pair<int, int>> runs(size_t(h), {0, 0});
+  for (int y = 0; y < h; ++y) {
+    const Uint32* row = px.data() + size_t(y) * size_t(w);
+    int a = 0;
+    while (a < w && row[a] >> 24 != 255) ++a;
+    int b = a;
+    while (b < w && row[b] >> 24 == 255) ++b;
+    runs[size_t(y)] = {a, b};
+  }
+  // The largest rectangle, centred in height, inside every run it spans.
+  IntRect best;
+  int left = 0, right = w;
+  for (int t = h / 2; t >= 0; --t) {
+    const int bottom = h - 1 - t;
+    if (bottom < t) continue;
+    left = std::max({left, runs[size_t(t)].first, runs[size_t(bottom)].first});
+    right = std::min({right, runs[size_t(t)].second, runs[size_t(bottom)].second});
+    if (right <= left) break;
+    if ((right - left) * (bottom - t + 1) > best.width * best.height) best = {left, t, right - left, bottom - t + 1};
+  }
+  maskCores_.emplace(mask, best);
+  return best;
+}
+
+void SdlGraphics::CopyOpaqueShape(TextureHandle mask, SDL_Texture* t, IntRect at, uint32_t argb) {
+  // Inside its opaque core the shape is its colour: that part is a plain fill, and only the ring
+  // around it (the smooth edge) is blended.
+  IntRect core = OpaqueCore(mask);
+  auto copy = [&](int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    SDL_Rect src{x, y, w, h};
+    SDL_Rect dst{at.x + x, at.y + y, w, h};
+    SDL_RenderCopy(renderer_, t, &src, &dst);
+  };
+  if (core.width <= 0 || core.height <= 0) {
+    copy(0, 0, at.width, at.height);
+    return;
+  }
+  FillSurface({float(at.x + core.x), float(at.y + core.y), float(core.width), float(core.height)}, argb);
+  copy(0, 0, at.width, core.y);
+  copy(0, core.y + core.height, at.width, at.height - core.y - core.height);
+  copy(0, core.y, core.x, core.height);
+  copy(core.x + core.width, core.y, at.width - core.x - core.width, core.height);
 }
 
 void SdlGraphics::DropTexture(TextureHandle h) {

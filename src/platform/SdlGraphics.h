@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "platform/FileResources.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -57,6 +58,9 @@ class SdlGraphics : public GraphicsDevice {
   // An axis-aligned quad of one colour drawn as a plain copy or fill (the software renderer's
   // fast paths); false when the triangles are not such a quad.
   bool DrawQuickQuad(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni);
+  void Fill(const SDL_FRect& rect, Color color);
+  // An opaque fill written straight into the offscreen surface.
+  void FillSurface(const SDL_FRect& rect, uint32_t argb);
 
   struct Page {
     TextureHandle texture = 0;
@@ -69,6 +73,7 @@ class SdlGraphics : public GraphicsDevice {
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // offscreen only
+  IntRect clip_;
   SdlFonts* fonts_;
   FileResources files_;
   std::vector<SDL_Texture*> textures_;  // handle - 1
@@ -80,6 +85,11 @@ class SdlGraphics : public GraphicsDevice {
   std::map<TextureHandle, std::vector<uint32_t>> maskPixels_;
   std::map<std::pair<TextureHandle, uint32_t>, TextureHandle> tintedMasks_;
   TextureHandle TintedMask(TextureHandle mask, uint32_t argb);
+  // The largest rectangle of fully opaque pixels of a mask, and an unscaled copy of an opaque
+  // shape drawn as that fill plus the blended edge around it.
+  IntRect OpaqueCore(TextureHandle mask);
+  void CopyOpaqueShape(TextureHandle mask, SDL_Texture* texture, IntRect at, uint32_t argb);
+  std::map<TextureHandle, IntRect> maskCores_;
   void DropTexture(TextureHandle h);
   size_t glyphCount_ = 0;
 };
