@@ -74,8 +74,6 @@ int main(int argc, char** argv) {
   SetLocalTimeZone(std::make_shared<SystemTimeZone>());
   InstallPlatformServices(engine, dataDir, cl->seed ? *cl->seed : std::random_device{}());
   engine.time().SetNow(cl->clock.empty() ? SystemLocalNow() : *DateTime::ParseIso(cl->clock));
-  // Headless keeps the engine's null output and fake microphone.
-  if (!cl->headless) InstallSdlAudio(engine);
   InstallDesktopHost(engine);
 
   // The drawing device exists before the first scene loads, so the screen size is known then.
@@ -86,6 +84,9 @@ int main(int argc, char** argv) {
   } else {
     window = std::make_unique<GameWindow>(engine);
     if (!window->Open()) return 1;
+    // Headless keeps the engine's null output and fake microphone; the window's sound device is
+    // looked for while the first frames are drawn.
+    StartSdlAudio(engine);
   }
 
   if (!engine.scenes().LoadBuildTable() || !engine.scenes().LoadSceneNow(0)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game in a window: SDL2, portrait 540 x 960 by default, resizable. Mouse and touch drive the
 // pointer (the first finger only), keys reach the game, Escape and the phone's back key are the
-// Back key. Frames are paced to the target frame rate; closing the window quits the game.
+// Back key. Frames are paced to the target frame rate, at most 60 a second (and to the display's
+// refresh where a GPU draws them); closing the window quits the game.
 #include <memory>
 
 struct SDL_Window;
@@ -15,6 +16,8 @@ class GameWindow {
  public:
   static constexpr int kDefaultWidth = 540;
   static constexpr int kDefaultHeight = 960;
+  // The most frames a second the window draws.
+  static constexpr int kMaxFrameRate = 60;
 
   explicit GameWindow(Engine& engine);
   ~GameWindow();

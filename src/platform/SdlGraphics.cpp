@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <utility>
 
@@ -61,15 +62,127 @@ std::unique_ptr<SdlGraphics> SdlGraphics::Offscreen(int width, int height, SdlFo
   return std::unique_ptr<SdlGraphics>(new SdlGraphics(r, surface, fonts, std::move(resourceRoot)));
 }
 
+bool SdlGraphics::GpuPresent() {
+  // The player chose a renderer: SDL honours that itself.
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return true;
+  // Without a render node, OpenGL would be a rasteriser in software: dearer than drawing ourselves.
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return false;
+}
+
 std::unique_ptr<SdlGraphics> SdlGraphics::ForWindow(SDL_Window* window, SdlFonts* fonts,
                                                     std::filesystem::path resourceRoot) {
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!r) {
-    Log::Error(std::string("graphics: cannot make a renderer for the window: ") + SDL_GetError());
+  if (GpuPresent()) {
+    // Presenting waits for the display's refresh.
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r) return std::unique_ptr<SdlGraphics>(new SdlGraphics(r, nullptr, fonts, std::move(resourceRoot)));
+    Log::Warning(std::string("graphics: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+  }
+  // The offscreen surface the headless runner draws on, copied to the window at each present
+  // (straight into the window's own pixels: SDL would otherwise bring up OpenGL to show them).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* target = SDL_GetWindowSurface(window);
+  if (!target) {
+    Log::Error(std::string("graphics: cannot draw in the window: ") + SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<SdlGraphics>(new SdlGraphics(r, nullptr, fonts, std::move(resourceRoot)));
+  auto g = Offscreen(target->w, target->h, fonts, std::move(resourceRoot));
+  if (g) g->window_ = window;
+  return g;
+}
+
+void SdlGraphics::FitWindow() {
+  if (!window_) return;
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target || (target->w == surface_->w && target->h == surface_->h)) return;
+  // A new size: a new surface and renderer; every picture is made again when next drawn.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    if (surface) SDL_FreeSurface(surface);
+    return;
+  }
+  for (SDL_Texture* t : textures_)
+    if (t) SDL_DestroyTexture(t);
+  textures_.clear();
+  pictures_.clear();
+  glyphPages_.clear();
+  glyphCount_ = 0;
+  masks_.clear();
+  maskPixels_.clear();
+  maskCores_.clear();
+  tintedMasks_.clear();
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+  renderer_ = renderer;
+  surface_ = surface;
+  clip_ = {};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  changed_ = true;
+}
+
+// --- the frame's drawing, kept until it is shown (software drawing in a window) ---
+
+bool SdlGraphics::Command::operator==(const Command& o) const {
+  return kind == o.kind && texture == o.texture && rect == o.rect && color == o.color && first == o.first &&
+         count == o.count && firstIndex == o.firstIndex && indexCount == o.indexCount;
+}
+
+void SdlGraphics::Clear(Color c) {
+  if (!window_) return ClearNow(c);
+  frame_.commands.push_back({Command::kClear, 0, {}, c});
+}
+
+void SdlGraphics::SetClip(IntRect r) {
+  if (!window_) return SetClipNow(r);
+  frame_.commands.push_back({Command::kClip, 0, r, {}});
+}
+
+void SdlGraphics::FillRect(IntRect r, Color c) {
+  if (!window_) return FillRectNow(r, c);
+  frame_.commands.push_back({Command::kFill, 0, r, c});
+}
+
+void SdlGraphics::DrawTriangles(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni) {
+  if (!window_) return DrawTrianglesNow(texture, v, n, idx, ni);
+  if (n <= 0 || ni <= 0) return;
+  Command c{Command::kTriangles, texture, {}, {}, frame_.vertices.size(), size_t(n), frame_.indices.size(), size_t(ni)};
+  frame_.commands.push_back(c);
+  frame_.vertices.insert(frame_.vertices.end(), v, v + n);
+  frame_.indices.insert(frame_.indices.end(), idx, idx + ni);
+}
+
+bool SdlGraphics::DrawFrame() {
+  if (!window_) return false;
+  // The same drawing with the same pictures as the frame on the surface makes the same picture:
+  // an idle screen costs next to nothing.
+  auto sameVertices = [](const std::vector<Vertex2D>& a, const std::vector<Vertex2D>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex2D)) == 0;
+  };
+  bool same = !changed_ && frame_.commands == shown_.commands && frame_.indices == shown_.indices &&
+              sameVertices(frame_.vertices, shown_.vertices);
+  if (!same) {
+    for (const Command& c : frame_.commands) {
+      switch (c.kind) {
+        case Command::kClear: ClearNow(c.color); break;
+        case Command::kClip: SetClipNow(c.rect); break;
+        case Command::kFill: FillRectNow(c.rect, c.color); break;
+        case Command::kTriangles:
+          DrawTrianglesNow(c.texture, frame_.vertices.data() + c.first, int(c.count), frame_.indices.data() + c.firstIndex,
+                           int(c.indexCount));
+          break;
+      }
+    }
+    // Drawing may make tinted pictures; they belong to this frame's picture.
+    changed_ = false;
+  }
+  std::swap(frame_, shown_);
+  frame_.commands.clear();
+  frame_.vertices.clear();
+  frame_.indices.clear();
+  return !same;
 }
 
 SdlGraphics::~SdlGraphics() {
@@ -91,7 +204,7 @@ int SdlGraphics::height() const {
   return h;
 }
 
-void SdlGraphics::Clear(Color c) {
+void SdlGraphics::ClearNow(Color c) {
   if (surface_) {
     IntRect clip = std::exchange(clip_, IntRect{});
     FillSurface({0, 0, float(surface_->w), float(surface_->h)},
@@ -103,7 +216,7 @@ void SdlGraphics::Clear(Color c) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlGraphics::SetClip(IntRect r) {
+void SdlGraphics::SetClipNow(IntRect r) {
   clip_ = r;
   if (r.width <= 0 || r.height <= 0) {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -113,7 +226,7 @@ void SdlGraphics::SetClip(IntRect r) {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlGraphics::FillRect(IntRect r, Color c) {
+void SdlGraphics::FillRectNow(IntRect r, Color c) {
   SDL_FRect rect{float(r.x), float(r.y), float(r.width), float(r.height)};
   Fill(rect, c);
 }
@@ -150,6 +263,11 @@ void SdlGraphics::FillSurface(const SDL_FRect& rect, uint32_t argb) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch));
     FillRow(row + x0, row + x1, argb);
   }
+}
+
+void SdlGraphics::Upload(SDL_Texture* t, const SDL_Rect* rect, const void* pixels, int pitch) {
+  changed_ = true;
+  SDL_UpdateTexture(t, rect, pixels, pitch);
 }
 
 SDL_Texture* SdlGraphics::TextureOf(TextureHandle h) const {
@@ -220,7 +338,7 @@ bool SdlGraphics::DrawQuickQuad(TextureHandle texture, const Vertex2D* v, int n,
   return true;
 }
 
-void SdlGraphics::DrawTriangles(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni) {
+void SdlGraphics::DrawTrianglesNow(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni) {
   if (n <= 0 || ni <= 0) return;
   if (DrawQuickQuad(texture, v, n, idx, ni)) return;
   std::vector<SDL_Vertex> sv(static_cast<size_t>(n));
@@ -240,7 +358,7 @@ TextureInfo SdlGraphics::Texture(const std::string& path) {
     if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            image->width(), image->height())) {
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      SDL_UpdateTexture(t, nullptr, image->pixels().data(), image->width() * 4);
+      Upload(t, nullptr, image->pixels().data(), image->width() * 4);
       info = {AddTexture(t), image->width(), image->height()};
     } else {
       Log::Error("graphics: cannot make a texture for '" + path + "': " + SDL_GetError());
@@ -304,12 +422,12 @@ GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t c
       return img;
     }
     std::vector<Uint32> clear(static_cast<size_t>(pw) * ph, 0);
-    SDL_UpdateTexture(t, nullptr, clear.data(), pw * 4);
+    Upload(t, nullptr, clear.data(), pw * 4);
     fp.pages.push_back({AddTexture(t), 0, 0, 0});
     page = &fp.pages.back();
   }
   SDL_Rect dst{page->x, page->y, s->w, s->h};
-  SDL_UpdateTexture(TextureOf(page->texture), &dst, s->pixels, s->pitch);
+  Upload(TextureOf(page->texture), &dst, s->pixels, s->pitch);
   img.texture = page->texture;
   img.u0 = static_cast<float>(dst.x) / pw;
   img.v0 = static_cast<float>(dst.y) / ph;
@@ -361,7 +479,7 @@ TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
   }
   TextureInfo info;
   if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)) {
-    SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+    Upload(t, nullptr, px.data(), w * 4);
     info = {AddTexture(t), w, h};
     maskPixels_.emplace(info.handle, std::move(px));
   }
@@ -421,6 +539,7 @@ void SdlGraphics::CopyOpaqueShape(TextureHandle mask, SDL_Texture* t, IntRect at
 }
 
 void SdlGraphics::DropTexture(TextureHandle h) {
+  changed_ = true;
   if (SDL_Texture* t = TextureOf(h)) {
     SDL_DestroyTexture(t);
     textures_[h - 1] = nullptr;
@@ -442,7 +561,7 @@ TextureHandle SdlGraphics::TintedMask(TextureHandle mask, uint32_t argb) {
   for (size_t i = 0; i < src.size(); ++i) px[i] = (((src[i] >> 24) * alpha + 127) / 255) << 24 | rgb;
   TextureHandle handle = 0;
   if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)) {
-    SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+    Upload(t, nullptr, px.data(), w * 4);
     handle = AddTexture(t);
   }
   tintedMasks_.emplace(key, handle);
@@ -450,6 +569,7 @@ TextureHandle SdlGraphics::TintedMask(TextureHandle mask, uint32_t argb) {
 }
 
 bool SdlGraphics::SavePng(const std::string& path) {
+  if (window_ && !frame_.commands.empty()) DrawFrame();
   Image shot(width(), height());
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels().data(), shot.width() * 4) == 0;
   std::optional<std::string> bytes;
@@ -473,7 +593,19 @@ Color SdlGraphics::PixelAt(int x, int y) const {
 }
 
 void SdlGraphics::Present() {
-  if (!surface_) SDL_RenderPresent(renderer_);
+  if (!surface_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (!window_) return;
+  if (!DrawFrame() && !exposed_) return;  // the window still shows this picture
+  exposed_ = false;
+  SDL_RenderFlush(renderer_);
+  if (SDL_Surface* target = SDL_GetWindowSurface(window_)) {
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface_, nullptr, target, nullptr);
+    SDL_UpdateWindowSurface(window_);
+  }
 }
 
 SdlGraphics* InstallOffscreenGraphics(Engine& engine, int width, int height) {

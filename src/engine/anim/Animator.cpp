@@ -1,9 +1,10 @@
 #include "engine/anim/Animator.h"
 
-#include <fstream>
+#include <optional>
 
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
+#include "engine/services/DataFiles.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
 
@@ -144,15 +145,14 @@ void Animator::Bind(FieldBinder& b) {
   AnimatorController result;
   if (!controllerFile_.empty()) {
     Engine* engine = Engine::Current();
-    std::filesystem::path file = (engine ? engine->resourceRoot() : std::filesystem::path(BAMBOO_RESOURCE_DIR)) /
-                                 controllerFile_;
-    std::ifstream in(file);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false, true);
-    if (!in || doc.is_discarded() || !doc.is_object()) {
-      b.Error(b.where() + ": field 'controller': cannot read " + file.string());
+    std::optional<DataFiles> own;  // no engine: read it just for this animator
+    DataFiles& files = engine ? DataFiles::Of(*engine) : own.emplace(BAMBOO_RESOURCE_DIR);
+    const nlohmann::json* doc = files.Json(controllerFile_);
+    if (!doc || !doc->is_object()) {
+      b.Error(b.where() + ": field 'controller': cannot read " + files.FullPath(controllerFile_).string());
     } else {
       std::vector<std::string> errors;
-      FieldBinder fb(doc, b.where() + ": controller " + controllerFile_, nullptr, &errors);
+      FieldBinder fb(*doc, b.where() + ": controller " + controllerFile_, nullptr, &errors);
       fb.Ignore("comment");
       result.Bind(fb);
       fb.CheckUnknown();
