@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +131,21 @@ TEST(HeadlessBinary, BadArgumentsOrScriptExitNonZeroWithAMessage) {
   out = RunBinary("--headless --data-dir /tmp/bamboo-runner-test --seconds 1 --script " + script.string(), status);
   EXPECT_NE(status, 0);
   EXPECT_NE(out.find(":2: unknown verb 'fly'"), std::string::npos) << out;
+}
+
+// Without a display the window build says so at once and stops, instead of running unseen.
+TEST(WindowBinary, WithoutADisplaySaysSoAndExitsNonZeroWithinASecond) {
+  auto dir = std::filesystem::temp_directory_path() / "bamboo-no-display-test";
+  int status = 0;
+  auto start = std::chrono::steady_clock::now();
+  std::string out = test::RunBamboo("--data-dir " + dir.string(), &status,
+                                    "timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_NE(status, 0);
+  EXPECT_NE(WEXITSTATUS(status), 124) << "still running when killed";
+  EXPECT_NE(out.find("cannot open a window; run with --headless"), std::string::npos) << out;
+  EXPECT_LT(seconds, 1.0);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
