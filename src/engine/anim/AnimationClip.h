@@ -14,6 +14,7 @@
 // Animatable component ("color.a", "sprite" ...; "component" names its type, else the first that
 // has the property). Values between keys are linear unless "interpolation" is "constant".
 // Events send a message to the animated object (with one int, float, string or bool argument).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 
 namespace bamboo {
 
+class Animatable;
 class GameObject;
 
 struct AnimationTrack {
@@ -42,6 +44,20 @@ struct AnimationTrack {
   // Writes the value at clip time t onto the object under `root`.
   void Apply(GameObject& root, float t) const;
   void Evaluate(float t, float* out) const;
+
+ private:
+  // What the track writes to, found on first use and kept while the object and the component
+  // live: sampling a clip every frame neither walks paths nor searches components.
+  struct Binding {
+    const GameObject* root = nullptr;
+    GameObject* object = nullptr;
+    std::weak_ptr<void> objectLife;
+    Animatable* animatable = nullptr;
+    std::weak_ptr<void> animatableLife;
+  };
+  GameObject* Target(GameObject& root) const;
+  Animatable* TargetAnimatable(GameObject& object) const;
+  mutable Binding bound_;
 };
 
 struct AnimationEvent {

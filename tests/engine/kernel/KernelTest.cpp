@@ -382,6 +382,19 @@ TEST(Transforms, WorldPositionFollowsTheParentChain) {
   Vec3 back = c->transform().position();
   EXPECT_NEAR(back.x, 5, 1e-4);
   EXPECT_NEAR(back.y, 5, 1e-4);
+
+  // World matrices are kept between changes: a change anywhere above, or a new parent, shows at once.
+  GameObject* g = engine.CreateObject("G", c);
+  g->transform().setLocalPosition({0, 1, 0});
+  // C sits at (1.5, -2) under P, so G at (1.5, -1): turned, doubled and moved, (3, 5).
+  EXPECT_NEAR(g->transform().position().x, 3, 1e-4);
+  EXPECT_NEAR(g->transform().position().y, 5, 1e-4);
+  p->transform().setLocalEulerAngles({0, 0, 0});
+  EXPECT_NEAR(g->transform().position().x, 4, 1e-4);
+  EXPECT_NEAR(g->transform().position().y, 0, 1e-4);
+  g->SetParent(nullptr);
+  EXPECT_NEAR(g->transform().position().x, 0, 1e-5);
+  EXPECT_NEAR(g->transform().position().y, 1, 1e-5);
 }
 
 }  // namespace
