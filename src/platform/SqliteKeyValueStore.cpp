@@ -177,7 +177,9 @@ void SqliteKeyValueStore::MoveAside(const std::string& reason) {
 }
 
 void SqliteKeyValueStore::Touch(std::string_view key) {
-  dirty_.emplace(key);
+  // A key written again costs no new string.
+  auto at = dirty_.lower_bound(key);
+  if (at == dirty_.end() || *at != key) dirty_.emplace_hint(at, key);
   if (!firstChange_) firstChange_ = clock_ ? clock_() : 0.0;
 }
 
@@ -213,12 +215,15 @@ bool SqliteKeyValueStore::Commit(std::string& error, int& code) {
   if (!Exec(db_, "BEGIN IMMEDIATE", error, code)) return false;
   bool ok = !wipe_ || Exec(db_, "DELETE FROM prefs", error, code);
   const auto& values = cache_.values();
+  // Both are in key order: one walk through the values finds every written key.
+  auto v = values.begin();
   for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
     const std::string& key = *it;
-    auto v = values.find(key);
-    sqlite3_stmt* st = v == values.end() ? erase_ : upsert_;
+    while (v != values.end() && v->first < key) ++v;
+    const bool present = v != values.end() && v->first == key;
+    sqlite3_stmt* st = present ? upsert_ : erase_;
     sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (v != values.end()) {
+    if (present) {
       if (auto* f = std::get_if<float>(&v->second)) {
         sqlite3_bind_int(st, 2, kFloat);
         sqlite3_bind_double(st, 3, *f);
@@ -233,7 +238,6 @@ bool SqliteKeyValueStore::Commit(std::string& error, int& code) {
     }
     code = sqlite3_step(st);
     sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
     if (code != SQLITE_DONE) {
       error = Message(db_, code);
       ok = false;
