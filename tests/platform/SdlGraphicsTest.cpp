@@ -131,5 +131,44 @@ TEST(SdlGraphicsTest, OpaqueShapesGiveTheSamePixelsAsBlendingTheirMask) {
   EXPECT_EQ(wrong, 0);
 }
 
+// Drawing in a window without a graphics card: each present shows the frame just drawn, whether it
+// is new, the same as the one shown (not drawn again), or back to an older one.
+TEST(SdlGraphicsTest, AWindowDrawnInSoftwareShowsEveryFrameAsDrawn) {
+  if (SdlGraphics::GpuPresent()) GTEST_SKIP() << "a graphics card draws windows here";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, kW, kH, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    Engine engine;
+    auto g = SdlGraphics::ForWindow(window, nullptr, engine.resourceRoot());
+    ASSERT_TRUE(g);
+    auto shown = [&](int x, int y) {
+      SDL_Surface* s = SDL_GetWindowSurface(window);
+      Uint8 r, gr, b;
+      SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &gr, &b);
+      return uint32_t(r) << 16 | uint32_t(gr) << 8 | b;
+    };
+    auto frame = [&](Color background, Color box) {
+      g->Clear(background);
+      g->FillRect({10, 10, 20, 20}, box);
+      g->Present();
+    };
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, white{1, 1, 1, 1};
+    frame(white, red);
+    EXPECT_EQ(shown(15, 15), 0xFF0000u);
+    EXPECT_EQ(shown(50, 50), 0xFFFFFFu);
+    frame(white, red);
+    EXPECT_EQ(shown(15, 15), 0xFF0000u);
+    frame(white, blue);
+    EXPECT_EQ(shown(15, 15), 0x0000FFu);
+    frame(white, red);
+    EXPECT_EQ(shown(15, 15), 0xFF0000u);
+    EXPECT_EQ(Argb(*g, 15, 15), 0xFFFF0000u);
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 }  // namespace bamboo
