@@ -159,7 +159,7 @@ bool SdlGraphics::DrawFrame() {
   // The same drawing with the same pictures as the frame on the surface makes the same picture:
   // an idle screen costs next to nothing.
   auto sameVertices = [](const std::vector<Vertex2D>& a, const std::vector<Vertex2D>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex2D)) == 0;
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex2D)) == 0);
   };
   bool same = !changed_ && frame_.commands == shown_.commands && frame_.indices == shown_.indices &&
               sameVertices(frame_.vertices, shown_.vertices);

@@ -327,9 +327,13 @@ void Engine::RunPhase(int phase, bool Component::*skipFlag, F&& call) {
   for (list.cursor = 0; list.cursor < long(list.items.size()); ++list.cursor) {
     Component* c = list.items[size_t(list.cursor)];
     if (!Belongs(c, phase)) continue;
+    // Held while it runs: an object that destroys itself at once is freed after the call.
+    ++c->iterating_;
     call(c);
+    --c->iterating_;
     // A class without its own method of this phase leaves the list after the first call.
     if (skipFlag && c->*skipFlag) Refresh(c);
+    if (c->iterating_ == 0) c->Compact();
   }
   list.iterating = false;
   list.cursor = -1;
