@@ -1,6 +1,7 @@
 #include "engine/kernel/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Log.h"
@@ -244,9 +245,9 @@ void Engine::Compact() {
              cs.end());
   }
   // An object whose routine is running right now (it destroyed itself immediately) is freed later.
-  auto busy = [](const GameObject& o) {
+  auto busy = [this](const GameObject& o) {
     for (auto& c : o.components_)
-      if (c->iterating_ > 0) return true;
+      if (c->iterating_ > 0 || c.get() == running_) return true;
     return false;
   };
   bool deferred = false;
@@ -328,12 +329,11 @@ void Engine::RunPhase(int phase, bool Component::*skipFlag, F&& call) {
     Component* c = list.items[size_t(list.cursor)];
     if (!Belongs(c, phase)) continue;
     // Held while it runs: an object that destroys itself at once is freed after the call.
-    ++c->iterating_;
+    Component* outer = std::exchange(running_, c);
     call(c);
-    --c->iterating_;
+    running_ = outer;
     // A class without its own method of this phase leaves the list after the first call.
     if (skipFlag && c->*skipFlag) Refresh(c);
-    if (c->iterating_ == 0) c->Compact();
   }
   list.iterating = false;
   list.cursor = -1;

@@ -168,6 +168,7 @@ class Engine {
   // Update / LateUpdate.
   PhaseList phases_[kPhaseCount];
   uint64_t nextOrder_ = 0;
+  Component* running_ = nullptr;  // the component a phase is calling
   std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> byName_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
