@@ -16,11 +16,14 @@ struct CommandLine {
   std::string clock;         // ISO date-time; empty: now
   std::optional<unsigned long long> seed;
   bool devKeys = false;
+  bool downloads = false;    // headless: download from the web (the window game always does)
   bool help = false;
 };
 
 // Parses argv; on failure returns nullopt and sets error.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 std::string Usage();
+// Usage, then every option and script verb explained, and the exit statuses.
+std::string Help();
 
 }  // namespace bamboo

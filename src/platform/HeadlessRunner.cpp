@@ -5,6 +5,7 @@
 
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
+#include "engine/kernel/ObjectInspector.h"
 #include "engine/kernel/SceneManager.h"
 
 namespace bamboo {
@@ -14,6 +15,7 @@ HeadlessRunner::HeadlessRunner(Engine& engine, std::ostream& out) : engine_(engi
   handlers_["resume"] = [this](const ScriptCommand&) { engine_.SetApplicationPaused(false); };
   handlers_["advance-clock"] = [this](const ScriptCommand& c) { engine_.time().AdvanceAway(std::stod(c.args[0])); };
   handlers_["dump"] = [this](const ScriptCommand&) { Dump(engine_, out_); };
+  handlers_["inspect"] = [this](const ScriptCommand& c) { Inspect(engine_, c.args[0], out_); };
   handlers_["prefs-set"] = [this](const ScriptCommand& c) {
     KeyValueStore& p = engine_.prefs();
     if (c.args[0] == "int")
@@ -26,8 +28,12 @@ HeadlessRunner::HeadlessRunner(Engine& engine, std::ostream& out) : engine_(engi
   handlers_["prefs-get"] = [this](const ScriptCommand& c) {
     const KeyValueStore& p = engine_.prefs();
     out_ << "prefs " << c.args[1];
-    if (!p.HasKey(c.args[1]))
+    auto kind = p.KindOf(c.args[1]);
+    const char* stored = !kind ? "" : *kind == ValueKind::Int ? "int" : *kind == ValueKind::Float ? "float" : "string";
+    if (!kind)
       out_ << " missing";
+    else if (c.args[0] != stored)
+      out_ << " is " << (*kind == ValueKind::Int ? "an " : "a ") << stored << ", not " << c.args[0];
     else if (c.args[0] == "int")
       out_ << " = " << p.GetInt(c.args[1]);
     else if (c.args[0] == "float")
@@ -39,6 +45,11 @@ HeadlessRunner::HeadlessRunner(Engine& engine, std::ostream& out) : engine_(engi
 }
 
 void HeadlessRunner::SetHandler(const std::string& verb, Handler handler) { handlers_[verb] = std::move(handler); }
+
+void HeadlessRunner::Fail(const ScriptCommand& c, const std::string& why) {
+  Log::Error("runner: line " + std::to_string(c.line) + ": " + c.verb + ": " + why);
+  failed_ = true;
+}
 
 void HeadlessRunner::Execute(const ScriptCommand& c) {
   auto it = handlers_.find(c.verb);
@@ -62,9 +73,13 @@ int HeadlessRunner::Run(double seconds, const std::vector<ScriptCommand>& script
     else
       engine_.Step(kFrame);
   }
+  const std::string end = engine_.quitRequested() ? "the game quit first" : Log::Cat("the run ends at ", seconds, " s");
+  for (; next < script.size(); ++next)
+    Log::Warning(Log::Cat("runner: line ", script[next].line, ": '", script[next].verb, "' at ", script[next].at,
+                          " s was not run: ", end));
   engine_.Quit();
   if (dumpAtExit) Dump(engine_, out_);
-  return engine_.scenes().failedLoads() > 0 ? 1 : 0;
+  return engine_.scenes().failedLoads() > 0 || failed_ ? 1 : 0;
 }
 
 namespace {
@@ -74,6 +89,12 @@ void DumpTree(const GameObject* o, std::ostream& out) {
   for (const GameObject* ch : o->children()) DumpTree(ch, out);
 }
 }  // namespace
+
+void HeadlessRunner::Inspect(Engine& engine, const std::string& path, std::ostream& out) {
+  const GameObject* o = engine.Find(path);
+  nlohmann::json line = o ? ObjectInspector::Inspect(*o) : nlohmann::json{{"path", path}, {"error", "no active object"}};
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+}
 
 void HeadlessRunner::Dump(Engine& engine, std::ostream& out) {
   out << "scene: " << engine.scenes().activeIndex() << " " << engine.scenes().activeName() << "\n";

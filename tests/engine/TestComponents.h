@@ -63,12 +63,13 @@ class Fields : public Component {
   Color tint;
   std::vector<int> numbers;
   std::vector<Entry> entries;
+  Entry single;
   GameObject* other = nullptr;
   Recorder* recorder = nullptr;
 
   void Bind(FieldBinder& b) override {
     b("count", count)("speed", speed)("flag", flag)("text", text)("offset", offset)("tint", tint);
-    b("numbers", numbers)("entries", entries)("other", other)("recorder", recorder);
+    b("numbers", numbers)("entries", entries)("single", single)("other", other)("recorder", recorder);
   }
 };
 

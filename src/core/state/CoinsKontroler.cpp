@@ -11,13 +11,11 @@ namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(CoinsKontroler);
 
-namespace {
 // Sums in 64 bits, so a large credit caps instead of wrapping into a negative balance.
-int Credit(int balance, int amount) {
+int CoinsKontroler::Credit(int balance, int amount) {
   const int64_t sum = int64_t(balance) + amount;
-  return sum > CoinsKontroler::kMaksimum ? CoinsKontroler::kMaksimum : int(sum);
+  return sum > kMaksimum ? kMaksimum : int(sum);
 }
-}  // namespace
 
 void CoinsKontroler::UcitajIzMemorije() {
   Konstante::brojKoina = KeyStore::GetInt("brojKoina", kPocetniKoini);

@@ -16,9 +16,11 @@ template <VrstaListe V>
 void ListaTekstova<V>::Bind(FieldBinder& b) {
   b("texts", texts)("thaiFont", thaiFont)("StandardFont", StandardFont)("specijalniFont", specijalniFont);
   if constexpr (k3D) {
-    hasThaiMat_ = b.Has("ThaiMat");
-    hasStandardMat_ = b.Has("StandardFontMat");
-    hasSpecijalniMat_ = b.Has("specijalniFontMaterijal");
+    if (b.reading()) {
+      hasThaiMat_ = b.Has("ThaiMat");
+      hasStandardMat_ = b.Has("StandardFontMat");
+      hasSpecijalniMat_ = b.Has("specijalniFontMaterijal");
+    }
     b("ThaiMat", ThaiMat)("StandardFontMat", StandardFontMat)("specijalniFontMaterijal", specijalniFontMaterijal);
   }
 }

@@ -9,6 +9,11 @@ namespace bamboo {
 BAMBOO_REGISTER_COMPONENT(Animation);
 
 void Animation::Bind(FieldBinder& b) {
+  if (!b.reading()) {
+    // The clips are scene data that a writing binder (clone, inspect) leaves alone.
+    b("clip", defaultClip_)("playAutomatically", playAutomatically_);
+    return;
+  }
   b("clips", clips_)("clip", defaultClip_)("playAutomatically", playAutomatically_);
   for (size_t i = 0; i < clips_.size(); ++i)
     for (size_t j = 0; j < i; ++j)

@@ -140,6 +140,9 @@ std::vector<std::string> AnimatorController::Link() {
 
 void Animator::Bind(FieldBinder& b) {
   b("controller", controllerFile_)("speed", speed_);
+  // The state machine itself is data of the scene: a writing binder (clone, inspect) takes only the
+  // fields above, and InspectExtra tells the state.
+  if (!b.reading()) return;
   AnimatorController inlined;
   inlined.Bind(b);
   AnimatorController result;
@@ -168,6 +171,21 @@ void Animator::Bind(FieldBinder& b) {
   controller_ = std::move(result);
   values_.clear();
   for (const auto& p : controller_.parameters) values_.push_back(p.defaultValue);
+}
+
+void Animator::InspectExtra(nlohmann::json& entry) const {
+  entry["state"] = info_.name;
+  entry["normalizedTime"] = detail::ShortFloat(info_.normalizedTime);
+  nlohmann::json params = nlohmann::json::object();
+  for (size_t i = 0; i < controller_.parameters.size() && i < values_.size(); ++i) {
+    const AnimatorParameter& p = controller_.parameters[i];
+    switch (p.type) {
+      case AnimatorParameterType::Int: params[p.name] = static_cast<int>(values_[i]); break;
+      case AnimatorParameterType::Float: params[p.name] = detail::ShortFloat(values_[i]); break;
+      default: params[p.name] = values_[i] != 0; break;
+    }
+  }
+  entry["parameters"] = std::move(params);
 }
 
 bool Animator::SetController(AnimatorController controller) {

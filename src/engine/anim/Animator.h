@@ -147,6 +147,7 @@ class Animator : public Component {
     t.Add("Play", &Animator::Play);
   }
   void Bind(FieldBinder& b) override;
+  bool KeepsSceneData() const override { return true; }
   // Replaces the state machine (tools and tests); false with the problems logged when it is bad.
   bool SetController(AnimatorController controller);
   const AnimatorController& controller() const { return controller_; }
@@ -172,6 +173,8 @@ class Animator : public Component {
 
   void OnEnable() override;
   void LateUpdate() override;
+  // "state", "normalizedTime" and "parameters" (name: value).
+  void InspectExtra(nlohmann::json& entry) const override;
   // One update of `seconds` (LateUpdate passes the frame's game time).
   void Tick(double seconds);
 

@@ -20,6 +20,7 @@ AudioSource::~AudioSource() {
 void AudioSource::Bind(FieldBinder& b) {
   b("clip", clipPath_)("volume", volume_)("pitch", pitch_)("loop", loop_)("mute", mute_);
   b("playOnAwake", playOnAwake_)("output", output_)("outputGroup", outputGroup_);
+  if (!b.reading()) return;
   setVolume(volume_);
   setPitch(pitch_);
   if (clipPath_.empty()) return;

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/kernel/Message.h"
 #include "engine/kernel/Routine.h"
 
@@ -38,6 +40,15 @@ class Component {
   virtual const MethodTableBase* Methods() const { return nullptr; }
   // Declares the fields that scene data may set.
   virtual void Bind(FieldBinder&) {}
+  // State beyond the bound fields for `inspect` (an animator's state, a meter's value): added to
+  // the component's entry, which already holds "type", "enabled" and the fields.
+  virtual void InspectExtra(nlohmann::json&) const {}
+  // True for a component whose Bind writes less than it reads (an animator leaves out its state
+  // machine): it keeps the scene data it was built from, and a clone starts from that data.
+  virtual bool KeepsSceneData() const { return false; }
+  // That data (null for other components and for components added by code).
+  const nlohmann::json* sourceSpec() const { return sourceSpec_.get(); }
+  void setSourceSpec(std::shared_ptr<const nlohmann::json> spec) { sourceSpec_ = std::move(spec); }
 
   GameObject* gameObject() const { return object_; }
   Transform& transform() const;
@@ -118,6 +129,7 @@ class Component {
   std::vector<RoutineSlot*> routines_;
   std::vector<TimerSlot*> timers_;
   mutable std::shared_ptr<void> lifeToken_;  // made on first request
+  std::shared_ptr<const nlohmann::json> sourceSpec_;
 };
 
 // Put inside the class body of every concrete component.

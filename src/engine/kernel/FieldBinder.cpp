@@ -1,13 +1,17 @@
 #include "engine/kernel/FieldBinder.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+
+#include "engine/kernel/Component.h"
 
 namespace bamboo {
 
 std::vector<std::string> ReferenceTable::Resolve(const Lookup& lookup) {
   std::vector<std::string> errors;
   for (auto& p : pending_) {
-    GameObject* o = lookup(p.path);
+    GameObject* o = lookup(p.path, p.scopes);
     if (!o) {
       errors.push_back(p.where + ": no object '" + p.path + "'");
       continue;
@@ -22,7 +26,30 @@ FieldBinder::FieldBinder(const nlohmann::json& data, std::string where, Referenc
                          std::vector<std::string>* errors)
     : data_(data), where_(std::move(where)), refs_(refs), errors_(errors) {}
 
+namespace {
+const nlohmann::json kNoData = nlohmann::json::object();
+}
+
+FieldBinder::FieldBinder(nlohmann::json& out, ReferenceWriter writeReference)
+    : data_(kNoData), out_(&out), writeReference_(std::move(writeReference)) {
+  if (!out_->is_object()) *out_ = nlohmann::json::object();
+}
+
+nlohmann::json FieldBinder::Fields(Component& component, const ReferenceWriter& writeReference) {
+  nlohmann::json out = nlohmann::json::object();
+  FieldBinder b(out, writeReference);
+  component.Bind(b);
+  return out;
+}
+
+void WriteTransform(const GameObject& o, nlohmann::json& out,
+                    const std::function<nlohmann::json(const GameObject*)>& writeReference) {
+  Vec3 p = o.transform().localPosition(), r = o.transform().localEulerAngles(), s = o.transform().localScale();
+  FieldBinder(out, writeReference)("position", p)("rotation", r)("scale", s);
+}
+
 const nlohmann::json* FieldBinder::Raw(std::string_view key) {
+  if (out_) return nullptr;
   auto it = data_.find(std::string(key));
   if (it == data_.end()) return nullptr;
   used_.insert(std::string(key));
@@ -30,12 +57,19 @@ const nlohmann::json* FieldBinder::Raw(std::string_view key) {
 }
 
 void FieldBinder::CheckUnknown() {
-  if (!data_.is_object()) return;
+  if (out_ || !data_.is_object()) return;
   for (auto it = data_.begin(); it != data_.end(); ++it)
     if (!used_.count(it.key())) Error(where_ + ": unknown field '" + it.key() + "'");
 }
 
 namespace detail {
+
+nlohmann::json ShortFloat(float f) {
+  char buf[32];
+  auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+  *end = 0;
+  return std::strtod(buf, nullptr);
+}
 
 bool FloatList(const nlohmann::json& j, float* out, size_t min, size_t max) {
   if (!j.is_array() || j.size() < min || j.size() > max) return false;

@@ -9,6 +9,10 @@
 // and references: GameObject* or a pointer to a component type, written as an object name or
 // path and resolved when the whole scene exists. An unknown field, a value of the wrong shape or a
 // reference to nothing is a load error naming the field.
+//
+// A binder can also write: made over an output object, the same Bind puts every field's current
+// value into it (clones and inspect use this). Code in Bind that does more than bind fields (loads a
+// file, checks values) asks reading() first, so writing never changes the component.
 #include <array>
 #include <concepts>
 #include <functional>
@@ -29,29 +33,55 @@ class Component;
 class GameObject;
 
 // Collects the references of a scene being built and resolves them when it is complete.
+// A reference made inside a prefab instance carries the instance roots around it (innermost
+// first), so it finds the objects of its own instance before those of the rest of the scene.
 class ReferenceTable {
  public:
-  using Lookup = std::function<GameObject*(std::string_view path)>;
+  using Scopes = std::vector<GameObject*>;
+  using Lookup = std::function<GameObject*(std::string_view path, const Scopes& scopes)>;
   struct Pending {
     std::string path;
     std::string where;
     std::function<bool(GameObject*)> assign;  // false: the object lacks the wanted component
+    Scopes scopes;
   };
-  void Add(Pending p) { pending_.push_back(std::move(p)); }
+  void Add(Pending p) {
+    p.scopes = scopes_;
+    pending_.push_back(std::move(p));
+  }
+  // The instance roots around the fields being bound from now on.
+  void SetScopes(Scopes scopes) { scopes_ = std::move(scopes); }
   // Resolves everything; returns the errors.
   std::vector<std::string> Resolve(const Lookup& lookup);
 
  private:
   std::vector<Pending> pending_;
+  Scopes scopes_;
 };
+
+// Puts an object's local transform into out as "position", "rotation" and "scale".
+void WriteTransform(const GameObject& object, nlohmann::json& out, const std::function<nlohmann::json(const GameObject*)>& writeReference);
 
 class FieldBinder {
  public:
   FieldBinder(const nlohmann::json& data, std::string where, ReferenceTable* refs,
               std::vector<std::string>* errors);
+  // How a writing binder spells a reference (an object or null).
+  using ReferenceWriter = std::function<nlohmann::json(const GameObject*)>;
+  // A writing binder: every bound field goes into out (an object).
+  FieldBinder(nlohmann::json& out, ReferenceWriter writeReference);
+
+  bool reading() const { return out_ == nullptr; }
+
+  // Every bound field of a component at its current value.
+  static nlohmann::json Fields(Component& component, const ReferenceWriter& writeReference);
 
   template <class T>
   FieldBinder& operator()(std::string_view key, T& value) {
+    if (out_) {
+      (*out_)[std::string(key)] = Write(value);
+      return *this;
+    }
     auto it = data_.find(std::string(key));
     if (it == data_.end()) return *this;
     used_.insert(std::string(key));
@@ -59,10 +89,12 @@ class FieldBinder {
     return *this;
   }
 
-  // The raw value of a field (marks it used), or null when absent.
+  // The raw value of a field (marks it used), or null when absent (always, when writing).
   const nlohmann::json* Raw(std::string_view key);
-  bool Has(std::string_view key) const { return data_.contains(std::string(key)); }
-  void Error(std::string message) { errors_->push_back(std::move(message)); }
+  bool Has(std::string_view key) const { return !out_ && data_.contains(std::string(key)); }
+  void Error(std::string message) {
+    if (errors_) errors_->push_back(std::move(message));
+  }
   const std::string& where() const { return where_; }
   // Marks keys that the caller handles itself (such as "type").
   void Ignore(std::string_view key) { used_.insert(std::string(key)); }
@@ -71,9 +103,14 @@ class FieldBinder {
 
   template <class T>
   void Convert(const nlohmann::json& j, T& out, const std::string& where);
+  // The scene-data form of a value (what Convert reads back).
+  template <class T>
+  nlohmann::json Write(T& value);
 
  private:
   const nlohmann::json& data_;
+  nlohmann::json* out_ = nullptr;
+  ReferenceWriter writeReference_;
   std::string where_;
   ReferenceTable* refs_;
   std::vector<std::string>* errors_;
@@ -97,7 +134,53 @@ concept HasEnumFromString = requires(std::string_view s, T& t) {
 };
 bool ParseColor(const nlohmann::json& j, Color& out);
 bool FloatList(const nlohmann::json& j, float* out, size_t min, size_t max);
+// A float as the shortest decimal that reads back as the same float (0.3f is 0.3, not 0.30000001).
+nlohmann::json ShortFloat(float f);
 }  // namespace detail
+
+template <class T>
+nlohmann::json FieldBinder::Write(T& value) {
+  using nlohmann::json;
+  if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_same_v<T, std::string>) {
+    return json(value);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return detail::ShortFloat(static_cast<float>(value));
+  } else if constexpr (std::is_enum_v<T>) {
+    return json(static_cast<long long>(value));
+  } else if constexpr (std::is_same_v<T, Vec2>) {
+    return json::array({detail::ShortFloat(value.x), detail::ShortFloat(value.y)});
+  } else if constexpr (std::is_same_v<T, Vec3>) {
+    return json::array({detail::ShortFloat(value.x), detail::ShortFloat(value.y), detail::ShortFloat(value.z)});
+  } else if constexpr (std::is_same_v<T, Rect>) {
+    return json::array({detail::ShortFloat(value.x), detail::ShortFloat(value.y), detail::ShortFloat(value.width),
+                        detail::ShortFloat(value.height)});
+  } else if constexpr (std::is_same_v<T, Color>) {
+    return json::array({detail::ShortFloat(value.r), detail::ShortFloat(value.g), detail::ShortFloat(value.b),
+                        detail::ShortFloat(value.a)});
+  } else if constexpr (std::is_same_v<T, nlohmann::json>) {
+    return value;
+  } else if constexpr (detail::IsVector<T>::value || detail::IsArray<T>::value) {
+    json list = json::array();
+    for (auto& v : value) list.push_back(Write(v));
+    return list;
+  } else if constexpr (std::is_pointer_v<T>) {
+    using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
+    if (!value) return nullptr;
+    if constexpr (std::is_same_v<Target, GameObject>) {
+      return writeReference_ ? writeReference_(value) : json(value->Path());
+    } else {
+      const GameObject* o = value->gameObject();
+      return writeReference_ ? writeReference_(o) : json(o ? o->Path() : "");
+    }
+  } else if constexpr (detail::HasBind<T>) {
+    json record = json::object();
+    FieldBinder inner(record, writeReference_);
+    value.Bind(inner);
+    return record;
+  } else {
+    static_assert(sizeof(T) == 0, "this field type cannot be written as scene data");
+  }
+}
 
 template <class T>
 void FieldBinder::Convert(const nlohmann::json& j, T& out, const std::string& where) {
@@ -163,7 +246,8 @@ void FieldBinder::Convert(const nlohmann::json& j, T& out, const std::string& wh
                     *slot = o->template GetComponent<Target>();
                     return *slot != nullptr;
                   }
-                }});
+                },
+                {}});
   } else if constexpr (detail::HasBind<T>) {
     if (!j.is_object()) return bad("a record");
     FieldBinder inner(j, where, refs_, errors_);

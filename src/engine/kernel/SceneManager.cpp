@@ -9,6 +9,7 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/FieldBinder.h"
 #include "engine/kernel/Log.h"
+#include "engine/kernel/PrefabExpander.h"
 
 namespace bamboo {
 
@@ -16,25 +17,36 @@ namespace {
 
 using nlohmann::json;
 
-// Builds the objects of one scene (or one instantiated description) without waking them.
+// Builds the objects of one scene (or one instantiated description) without waking them. The
+// descriptions have their prefab instances expanded already.
 class SceneBuilder {
  public:
-  SceneBuilder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+  SceneBuilder(Engine& engine, std::string file, bool seesLiveScene = false)
+      : engine_(engine), file_(std::move(file)), seesLiveScene_(seesLiveScene) {}
 
   GameObject* Build(const json& spec, GameObject* parent) {
+    ReferenceTable::Scopes none;
+    return Build(spec, parent, none, file_);
+  }
+
+  GameObject* Build(const json& spec, GameObject* parent, const ReferenceTable::Scopes& outerScopes,
+                    const std::string& inheritedOrigin) {
     std::string parentPath = parent ? parent->Path() : "";
     if (!spec.is_object()) {
-      errors_.push_back(file_ + ": an object description must be a JSON object");
+      errors_.push_back(inheritedOrigin + ": an object description must be a JSON object");
       return nullptr;
     }
+    auto mark = spec.find("$origin");
+    const std::string& origin =
+        mark != spec.end() && mark->is_string() ? mark->get_ref<const std::string&>() : inheritedOrigin;
     auto nameIt = spec.find("name");
     if (nameIt == spec.end() || !nameIt->is_string()) {
-      errors_.push_back(file_ + ": an object under '" + parentPath + "' has no name");
+      errors_.push_back(origin + ": an object under '" + parentPath + "' has no name");
       return nullptr;
     }
     std::string name = nameIt->get<std::string>();
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    std::string where = file_ + ": object '" + path + "'";
+    std::string where = origin + ": object '" + path + "'";
 
     auto obj = std::make_unique<GameObject>(engine_, name);
     GameObject* raw = obj.get();
@@ -42,9 +54,16 @@ class SceneBuilder {
     if (parent) raw->SetParent(parent);
     byName_[name].push_back(raw);
 
+    ReferenceTable::Scopes scopes;
+    if (spec.value("$instance", false)) scopes.push_back(raw);
+    scopes.insert(scopes.end(), outerScopes.begin(), outerScopes.end());
+    refs_.SetScopes(scopes);
+
     FieldBinder fields(spec, where, &refs_, &errors_);
     fields.Ignore("name");
     fields.Ignore("comment");
+    fields.Ignore("$origin");
+    fields.Ignore("$instance");
     bool active = true;
     int layer = 0;
     std::string tag = "Untagged";
@@ -68,7 +87,7 @@ class SceneBuilder {
       if (!kids->is_array()) {
         errors_.push_back(where + ": 'children' must be a list");
       } else {
-        for (const json& k : *kids) Build(k, raw);
+        for (const json& k : *kids) Build(k, raw, scopes, origin);
       }
     }
     fields.CheckUnknown();
@@ -94,9 +113,41 @@ class SceneBuilder {
     fields("enabled", enabled);
     comp->Bind(fields);
     fields.CheckUnknown();
+    if (comp->KeepsSceneData()) comp->setSourceSpec(std::make_shared<const json>(spec));
     Component* raw = obj->AddComponent(std::move(comp));
     raw->setEnabled(enabled);
   }
+
+  // A reference inside a prefab instance: the instance or one of its descendants (by name, then
+  // the rest of the path) before anything else.
+  GameObject* InScope(GameObject* scope, std::string_view first, std::string_view rest) {
+    auto it = byName_.find(std::string(first));
+    if (it == byName_.end()) return nullptr;
+    for (GameObject* o : it->second) {
+      if (o != scope && !o->IsChildOf(scope)) continue;
+      if (rest.empty()) return o;
+      if (GameObject* d = o->Find(rest)) return d;
+    }
+    return nullptr;
+  }
+
+  GameObject* Lookup(std::string_view path, const ReferenceTable::Scopes& scopes) {
+    if (tokens_) {
+      if (GameObject* t = tokens_(path)) return t;
+    }
+    if (!path.empty() && path.front() != '/') {
+      size_t slash = path.find('/');
+      std::string_view first = path.substr(0, slash);
+      std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+      for (GameObject* s : scopes)
+        if (GameObject* d = InScope(s, first, rest)) return d;
+    }
+    if (GameObject* o = Lookup(path)) return o;
+    return seesLiveScene_ ? engine_.Find(path) : nullptr;
+  }
+
+  // Clones spell their references as tokens that this resolves first.
+  void SetTokenLookup(std::function<GameObject*(std::string_view)> tokens) { tokens_ = std::move(tokens); }
 
   // Staged objects first (by path or by name, active or not), then objects kept across loads.
   GameObject* Lookup(std::string_view path) {
@@ -126,7 +177,8 @@ class SceneBuilder {
   }
 
   bool Finish() {
-    auto refErrors = refs_.Resolve([this](std::string_view p) { return Lookup(p); });
+    auto refErrors =
+        refs_.Resolve([this](std::string_view p, const ReferenceTable::Scopes& s) { return Lookup(p, s); });
     errors_.insert(errors_.end(), refErrors.begin(), refErrors.end());
     return errors_.empty();
   }
@@ -137,6 +189,8 @@ class SceneBuilder {
  private:
   Engine& engine_;
   std::string file_;
+  bool seesLiveScene_ = false;
+  std::function<GameObject*(std::string_view)> tokens_;
   ReferenceTable refs_;
   std::vector<std::string> errors_;
   std::vector<std::unique_ptr<GameObject>> objects_;
@@ -260,16 +314,56 @@ bool SceneManager::LoadSceneFile(const std::string& path, int index, std::string
   return LoadFromJson(*doc, path, index, name.empty() ? path : name);
 }
 
+namespace {
+
+// Expands and builds a scene document; the errors, or none with the objects in the builder.
+std::vector<std::string> Stage(Engine& engine, const json& doc, const std::string& file,
+                               std::unique_ptr<SceneBuilder>& builder) {
+  if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+    return {file + ": expected {\"objects\": [...]}"};
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "objects" && it.key() != "comment") return {file + ": unknown key '" + it.key() + "'"};
+
+  std::vector<std::string> errors;
+  PrefabExpander prefabs(engine.resourceRoot(), &errors);
+  json expanded = json::array();
+  for (const auto& o : doc["objects"]) expanded.push_back(prefabs.Expand(o, file));
+  if (!errors.empty()) return errors;
+
+  builder = std::make_unique<SceneBuilder>(engine, file);
+  for (const auto& o : expanded) builder->Build(o, nullptr);
+  builder->Finish();
+  return builder->errors();
+}
+
+}  // namespace
+
+std::vector<std::string> SceneManager::CheckSceneFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return {"scene file not found: " + path};
+  json doc = json::parse(in, nullptr, false, true);
+  if (doc.is_discarded()) return {path + ": not valid JSON"};
+  std::unique_ptr<SceneBuilder> builder;
+  return Stage(engine_, doc, path, builder);
+}
+
+std::vector<std::string> SceneManager::CheckPrefab(const std::string& prefab) {
+  std::vector<std::string> errors;
+  PrefabExpander prefabs(engine_.resourceRoot(), &errors);
+  std::string what = "prefab '" + prefab + "'";
+  json expanded = prefabs.Expand(json{{"prefab", prefab}}, what);
+  if (!errors.empty()) return errors;
+  SceneBuilder builder(engine_, what);
+  builder.Build(expanded, nullptr);
+  return builder.errors();  // references out of the prefab are left to the scenes that place it
+}
+
 bool SceneManager::LoadFromJson(const nlohmann::json& doc, const std::string& file, int index,
                                 const std::string& name) {
-  if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
-    return Fail(file + ": expected {\"objects\": [...]}");
-  for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "objects" && it.key() != "comment") return Fail(file + ": unknown key '" + it.key() + "'");
-
-  SceneBuilder builder(engine_, file);
-  for (const auto& o : doc["objects"]) builder.Build(o, nullptr);
-  if (!builder.Finish()) return Fail("scene load failed: " + JoinErrors(builder.errors()));
+  std::unique_ptr<SceneBuilder> staged;
+  auto errors = Stage(engine_, doc, file, staged);
+  if (!errors.empty()) return Fail("scene load failed: " + JoinErrors(errors));
+  SceneBuilder& builder = *staged;
 
   engine_.DestroySceneObjects();
   activeIndex_ = index;
@@ -283,10 +377,91 @@ bool SceneManager::LoadFromJson(const nlohmann::json& doc, const std::string& fi
 }
 
 GameObject* SceneManager::Instantiate(const nlohmann::json& spec, GameObject* parent) {
-  SceneBuilder builder(engine_, "instantiated object");
-  GameObject* root = builder.Build(spec, nullptr);
+  return BuildLive(spec, "instantiated object", parent);
+}
+
+GameObject* SceneManager::Instantiate(const std::string& prefab, GameObject* parent) {
+  return BuildLive(json{{"prefab", prefab}}, "instantiated prefab '" + prefab + "'", parent);
+}
+
+GameObject* SceneManager::BuildLive(const nlohmann::json& spec, const std::string& what, GameObject* parent) {
+  std::vector<std::string> errors;
+  PrefabExpander prefabs(engine_.resourceRoot(), &errors);
+  json expanded = prefabs.Expand(spec, what, parent ? parent->Path() : "");
+  if (!errors.empty()) {
+    Log::Error("instantiate failed: " + JoinErrors(errors));
+    return nullptr;
+  }
+  SceneBuilder builder(engine_, what, true);
+  GameObject* root = builder.Build(expanded, nullptr);
   if (!builder.Finish() || !root) {
     Log::Error("instantiate failed: " + JoinErrors(builder.errors()));
+    return nullptr;
+  }
+  if (parent) root->SetParent(parent);
+  engine_.Adopt(std::move(builder.objects()));
+  return root;
+}
+
+namespace {
+
+constexpr std::string_view kTokenMark = "\x1f#";
+
+// The scene data of a live object and its subtree: each component's own data, with every bound
+// field replaced by its current value. References are spelled as tokens naming `targets`.
+json CloneSpec(const GameObject& o, std::vector<const GameObject*>& targets) {
+  auto token = [&targets](const GameObject* t) -> json {
+    targets.push_back(t);
+    return std::string(kTokenMark) + std::to_string(targets.size() - 1);
+  };
+  json spec = {{"name", o.name()}, {"active", o.activeSelf()}, {"layer", o.layer()}, {"tag", o.tag()}};
+  WriteTransform(o, spec, token);
+  json comps = json::array();
+  for (const auto& c : o.components()) {
+    if (c->destroyed()) continue;
+    json data = c->sourceSpec() ? *c->sourceSpec() : json::object();
+    json now = FieldBinder::Fields(*c, token);
+    for (auto it = now.begin(); it != now.end(); ++it) data[it.key()] = it.value();
+    data["type"] = std::string(c->TypeName());
+    data["enabled"] = c->enabled();
+    comps.push_back(std::move(data));
+  }
+  spec["components"] = std::move(comps);
+  json kids = json::array();
+  for (const GameObject* k : o.children())
+    if (!k->destroyed()) kids.push_back(CloneSpec(*k, targets));
+  spec["children"] = std::move(kids);
+  return spec;
+}
+
+void PairUp(const GameObject& original, GameObject& clone, std::unordered_map<const GameObject*, GameObject*>& map) {
+  map[&original] = &clone;
+  std::vector<const GameObject*> live;
+  for (const GameObject* k : original.children())
+    if (!k->destroyed()) live.push_back(k);
+  for (size_t i = 0; i < live.size() && i < clone.children().size(); ++i) PairUp(*live[i], *clone.children()[i], map);
+}
+
+}  // namespace
+
+GameObject* SceneManager::Clone(const GameObject& original, GameObject* parent) {
+  std::vector<const GameObject*> targets;
+  json spec = CloneSpec(original, targets);
+  std::string what = "clone of '" + original.Path() + "'";
+  SceneBuilder builder(engine_, what, true);
+  GameObject* root = builder.Build(spec, nullptr);
+  std::unordered_map<const GameObject*, GameObject*> clones;
+  if (root) PairUp(original, *root, clones);
+  // A reference into the cloned subtree points at the clone; any other at the original's target.
+  builder.SetTokenLookup([&](std::string_view path) -> GameObject* {
+    if (path.substr(0, kTokenMark.size()) != kTokenMark) return nullptr;
+    size_t i = std::stoul(std::string(path.substr(kTokenMark.size())));
+    if (i >= targets.size()) return nullptr;
+    auto it = clones.find(targets[i]);
+    return it != clones.end() ? it->second : const_cast<GameObject*>(targets[i]);
+  });
+  if (!builder.Finish() || !root) {
+    Log::Error("clone failed: " + JoinErrors(builder.errors()));
     return nullptr;
   }
   if (parent) root->SetParent(parent);

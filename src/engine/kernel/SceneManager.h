@@ -6,8 +6,10 @@
 //                  "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z],
 //                  "components": [ {"type": "TypeName", "enabled": true, <fields>...} ],
 //                  "children": [ ... ] } ]}
-// ("comment" is allowed anywhere and ignored). The whole scene is built and its references
-// resolved before the current scene is replaced, so a bad file leaves the running scene alone.
+// ("comment" is allowed anywhere and ignored). Any object can be an instance of a prefab
+// ({"prefab": "rooms/Kuhinja", ...overrides}, see PrefabExpander.h). The whole scene is built and
+// its references resolved before the current scene is replaced, so a bad file leaves the running
+// scene alone.
 #include <functional>
 #include <map>
 #include <memory>
@@ -75,8 +77,24 @@ class SceneManager {
   // Loads a scene from a file that is not in the build table (tests).
   bool LoadSceneFile(const std::string& path, int index = -1, std::string name = "");
 
+  // Builds a scene file as a load would, without touching the running scene: the errors, each
+  // naming the file and the object path (none when it would load).
+  std::vector<std::string> CheckSceneFile(const std::string& path);
+  // The same for one prefab. References to objects outside it are left to the scenes that place it.
+  std::vector<std::string> CheckPrefab(const std::string& prefab);
+
   // Builds objects from an object description under a parent (or as a root) in the running scene.
+  // Its references may name objects of the running scene. Null (logged) on any error.
   GameObject* Instantiate(const nlohmann::json& objectSpec, GameObject* parent = nullptr);
+  // The same for a prefab by its path under prefabs/ ("rooms/Kuhinja").
+  GameObject* Instantiate(const std::string& prefab, GameObject* parent = nullptr);
+  GameObject* Instantiate(const char* prefab, GameObject* parent = nullptr) {
+    return Instantiate(std::string(prefab), parent);
+  }
+  // A copy of a live object with its children and components, same names and active flags; every
+  // bound field has the original's current value. References to objects inside the copied subtree
+  // point at their copies, others at the same objects as the original's.
+  GameObject* Clone(const GameObject& original, GameObject* parent = nullptr);
 
   using LoadedHook = std::function<void(int index, const std::string& name)>;
   int AddSceneLoadedHook(LoadedHook hook);
@@ -90,6 +108,7 @@ class SceneManager {
 
  private:
   bool LoadFromJson(const nlohmann::json& doc, const std::string& file, int index, const std::string& name);
+  GameObject* BuildLive(const nlohmann::json& spec, const std::string& what, GameObject* parent);
   bool Fail(const std::string& message);
   std::optional<nlohmann::json> ReadScene(const std::string& file);
 

@@ -4,6 +4,7 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
+#include "support/CaseName.h"
 
 namespace bamboo::test {
 namespace {
@@ -89,6 +90,7 @@ struct BadScene {
   const char* file;
   const char* expected;
 };
+void PrintTo(const BadScene& c, std::ostream* os) { *os << c.file; }
 
 class BadSceneTest : public SceneTest, public ::testing::WithParamInterface<BadScene> {};
 
@@ -112,13 +114,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScene{"unknown-field.json", "object 'Holder': component 'Fields': unknown field 'cuont'"},
                       BadScene{"wrong-shape.json", "object 'Holder': component 'Fields': field 'count': expected an integer"},
                       BadScene{"not-json.json", "not valid JSON"},
+                      BadScene{"prefab-unknown-field.json",
+                               "prefab-unknown-field.json > prefabs/bad/UnknownField.json: object 'Shelf/Box/Inner': "
+                               "component 'Fields': unknown field 'cuont'"},
+                      BadScene{"prefab-missing.json", "object 'Ghost': no prefab 'bad/Nowhere'"},
+                      BadScene{"prefab-loop.json", "> prefabs/bad/Loop.json: object 'Loop/(bad/Loop)': prefab 'bad/Loop' contains itself"},
+                      BadScene{"prefab-bad-path.json", "object 'Lamp': override 'Nope': no object 'Nope' in prefab 'kit/Lamp'"},
+                      BadScene{"prefab-bad-key.json", "object 'Lamp': override 'Bulb': unknown key 'actve'"},
+                      BadScene{"prefab-bad-reference.json",
+                               "object 'Room/LeftLamp/Bulb': component 'Fields': field 'other': no object 'Nowhere'"},
+                      BadScene{"prefab-outside.json", "'../scenes/first' is not a prefab path"},
                       BadScene{"missing.json", "scene file not found"}),
     [](const ::testing::TestParamInfo<BadScene>& info) {
-      std::string n = info.param.file;
-      n = n.substr(0, n.find('.'));
-      for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return n;
+      std::string_view file = info.param.file;
+      return CaseName(file.substr(0, file.find('.')));
     });
 
 TEST_F(SceneTest, UnknownIndexOrNameIsAnError) {
