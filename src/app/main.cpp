@@ -83,8 +83,6 @@ int main(int argc, char** argv) {
   SetLocalTimeZone(std::make_shared<SystemTimeZone>());
   InstallPlatformServices(engine, dataDir, cl->seed ? *cl->seed : std::random_device{}());
   engine.time().SetNow(cl->clock.empty() ? SystemLocalNow() : *DateTime::ParseIso(cl->clock));
-  // Headless keeps the engine's null output and fake microphone.
-  if (!cl->headless) InstallSdlAudio(engine);
   InstallDesktopHost(engine);
   // Headless runs stay off the network unless asked: tests and automation never reach the web.
   if (!cl->headless || cl->downloads) InstallCurlDownloader(engine);
@@ -97,13 +95,16 @@ int main(int argc, char** argv) {
   } else {
     window = std::make_unique<GameWindow>(engine);
     if (!window->Open()) return 1;
+    // Headless keeps the engine's null output and fake microphone; the window's sound device is
+    // looked for while the first frames are drawn.
+    StartSdlAudio(engine);
   }
 
   if (!engine.scenes().LoadBuildTable() || !engine.scenes().LoadSceneNow(0)) {
     std::cerr << "bamboo: " << engine.scenes().lastError() << "\n";
     return 1;
   }
-  if (window) return window->Run();
+  if (window) return window->Run(cl->seconds);
 
   HeadlessRunner runner(engine, std::cout);
   InstallPresentationVerbs(runner, engine);

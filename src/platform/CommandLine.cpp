@@ -9,7 +9,7 @@
 namespace bamboo {
 
 std::string Usage() {
-  return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N]\n"
+  return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N] [--seconds N]\n"
          "       bamboo --headless --data-dir DIR --seconds N [--script FILE] [--dump]\n"
          "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev-keys] [--downloads]\n";
 }
@@ -113,8 +113,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       error = "--headless needs --data-dir DIR";
       return std::nullopt;
     }
-  } else if (cl.seconds >= 0 || !cl.scriptFile.empty() || cl.dump || !cl.clock.empty()) {
-    error = "--seconds, --script, --dump and --clock are for --headless";
+  } else if (!cl.scriptFile.empty() || cl.dump || !cl.clock.empty()) {
+    error = "--script, --dump and --clock are for --headless";
     return std::nullopt;
   }
   return cl;

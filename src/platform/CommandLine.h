@@ -10,7 +10,7 @@ struct CommandLine {
   bool headless = false;
   std::string dataDir;       // empty: the default data folder
   std::string resourceDir;   // empty: the resources the binary was built with
-  double seconds = -1;       // headless: game seconds to run (required)
+  double seconds = -1;       // game seconds to run (headless: required; the window: -1 runs until closed)
   std::string scriptFile;
   bool dump = false;
   std::string clock;         // ISO date-time; empty: now

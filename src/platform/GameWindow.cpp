@@ -47,14 +47,20 @@ GameWindow::~GameWindow() {
 
 bool GameWindow::Open() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << "bamboo: cannot open a window (" << SDL_GetError() << "); run with --headless\n";
+    std::cerr << "bamboo: cannot open a window; run with --headless (" << SDL_GetError() << ")\n";
     return false;
   }
   videoStarted_ = true;
+  // With no display SDL falls back to drawing nowhere; unless asked for by name, that is no window.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    std::cerr << "bamboo: cannot open a window; run with --headless\n";
+    return false;
+  }
   window_ = SDL_CreateWindow("Bamboo House", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
                              kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
-    std::cerr << "bamboo: cannot open a window (" << SDL_GetError() << ")\n";
+    std::cerr << "bamboo: cannot open a window; run with --headless (" << SDL_GetError() << ")\n";
     return false;
   }
   SdlFonts* fonts = dynamic_cast<SdlFonts*>(engine_.Service<FontLibrary>());
@@ -87,6 +93,9 @@ void GameWindow::HandleEvents() {
     switch (e.type) {
       case SDL_QUIT:
         engine_.Quit();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) device_->Expose();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -130,11 +139,12 @@ void GameWindow::HandleEvents() {
   }
 }
 
-int GameWindow::Run() {
+int GameWindow::Run(double seconds) {
   if (!window_ || !device_) return 1;
   Presentation& presentation = Presentation::Of(engine_);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  double next = 0;  // when the next frame is due, seconds on the performance counter
   bool screenSaverOff = false;
   while (!engine_.quitRequested()) {
     HandleEvents();
@@ -149,14 +159,19 @@ int GameWindow::Run() {
     Uint64 now = SDL_GetPerformanceCounter();
     engine_.Step(static_cast<double>(now - last) / frequency);
     last = now;
+    device_->FitWindow();
     presentation.Render(device_);
     device_->Present();
+    if (seconds >= 0 && engine_.time().realtimeSinceStartup() >= seconds) break;
 
-    // Pacing: sleep out the rest of this frame's share of a second.
-    int fps = presentation.targetFrameRate > 0 ? presentation.targetFrameRate : 60;
-    double frame = 1.0 / std::clamp(fps, 1, 1000);
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+    // Pacing: nothing in the game moves faster than 60 frames a second, whatever rate it asks for,
+    // and the time left of a frame is slept, not spun. A frame that ran late moves the schedule
+    // on rather than rushing the next ones.
+    int fps = presentation.targetFrameRate > 0 ? std::min(presentation.targetFrameRate, kMaxFrameRate) : kMaxFrameRate;
+    const double frame = 1.0 / std::max(fps, 1);
+    const double at = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    next = std::max(next + frame, at);
+    if (next - at >= 0.001) SDL_Delay(static_cast<Uint32>((next - at) * 1000));
   }
   engine_.Quit();
   return 0;

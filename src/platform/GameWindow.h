@@ -1,7 +1,8 @@
 #pragma once
 // The game in a window: SDL2, portrait 540 x 960 by default, resizable. Mouse and touch drive the
 // pointer (the first finger only), keys reach the game, Escape and the phone's back key are the
-// Back key. Frames are paced to the target frame rate; closing the window quits the game.
+// Back key. Frames are paced to the target frame rate, at most 60 a second (and to the display's
+// refresh where a GPU draws them); closing the window quits the game.
 #include <memory>
 
 struct SDL_Window;
@@ -15,6 +16,8 @@ class GameWindow {
  public:
   static constexpr int kDefaultWidth = 540;
   static constexpr int kDefaultHeight = 960;
+  // The most frames a second the window draws.
+  static constexpr int kMaxFrameRate = 60;
 
   explicit GameWindow(Engine& engine);
   ~GameWindow();
@@ -24,8 +27,9 @@ class GameWindow {
   // Opens the window and installs its drawing device; false (with a message on stderr) when no
   // display can be reached. Open it before the first scene loads, so the screen size is known.
   bool Open();
-  // Runs frames until the window is closed or the game quits. Returns the exit status.
-  int Run();
+  // Runs frames until the window is closed or the game quits, or (seconds >= 0) until that much game
+  // time has been shown; 0 closes right after the first frame. Returns the exit status.
+  int Run(double seconds = -1);
 
  private:
   void HandleEvents();

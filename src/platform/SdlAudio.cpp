@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -94,13 +99,29 @@ class SdlMicrophone : public MicrophoneDevice {
   SDL_AudioDeviceID device_ = 0;
 };
 
-}  // namespace
+// The playback device, opened with its own hold on SDL's audio subsystem (which the output takes
+// over); 0 with the reason when there is none.
+struct OpenedPlayback {
+  std::unique_ptr<AudioSubsystem> subsystem;
+  SDL_AudioDeviceID device = 0;
+  std::string error;
 
-bool InstallSdlAudio(Engine& engine) {
-  auto sub = std::make_unique<AudioSubsystem>();
-  if (!sub->ok) {
-    Log::Error(Log::Cat("audio: SDL audio does not start: ", SDL_GetError()));
-    return false;
+  OpenedPlayback() = default;
+  OpenedPlayback(OpenedPlayback&& o) noexcept
+      : subsystem(std::move(o.subsystem)), device(std::exchange(o.device, 0)), error(std::move(o.error)) {}
+  OpenedPlayback& operator=(OpenedPlayback&&) = delete;
+  // A device that was never handed to the game (it quit first) is closed.
+  ~OpenedPlayback() {
+    if (device) SDL_CloseAudioDevice(device);
+  }
+};
+
+OpenedPlayback OpenPlayback() {
+  OpenedPlayback p;
+  p.subsystem = std::make_unique<AudioSubsystem>();
+  if (!p.subsystem->ok) {
+    p.error = Log::Cat("audio: SDL audio does not start: ", SDL_GetError());
+    return p;
   }
   SDL_AudioSpec want{}, have{};
   want.freq = AudioSystem::kOutputRate;
@@ -108,15 +129,35 @@ bool InstallSdlAudio(Engine& engine) {
   want.channels = 2;
   want.samples = 1024;
   // No changes allowed: SDL converts to whatever the hardware wants.
-  SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (!device) {
-    Log::Error(Log::Cat("audio: no sound device: ", SDL_GetError()));
+  p.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!p.device) p.error = Log::Cat("audio: no sound device: ", SDL_GetError());
+  return p;
+}
+
+bool Install(Engine& engine, OpenedPlayback opened) {
+  if (!opened.device) {
+    Log::Error(opened.error);
     return false;
   }
   AudioSystem& audio = AudioSystem::Of(engine);
-  audio.SetOutput(std::make_unique<SdlAudioOutput>(device));
+  audio.SetOutput(std::make_unique<SdlAudioOutput>(std::exchange(opened.device, 0)));
   audio.SetMicrophoneDevice(std::make_unique<SdlMicrophone>());
-  return true;
+  return true;  // the output holds the subsystem now; the opener's hold goes with `opened`
+}
+
+}  // namespace
+
+bool InstallSdlAudio(Engine& engine) { return Install(engine, OpenPlayback()); }
+
+void StartSdlAudio(Engine& engine) {
+  // Finding and opening a sound device can take a good part of a second; the game draws its first
+  // frames meanwhile (silent: the null output keeps the clock) and switches over between frames.
+  auto pending = std::make_shared<std::future<OpenedPlayback>>(std::async(std::launch::async, OpenPlayback));
+  Engine* e = &engine;
+  engine.AddFrameStartHook([pending, e] {
+    if (!pending->valid() || pending->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Install(*e, pending->get());
+  });
 }
 
 }  // namespace bamboo

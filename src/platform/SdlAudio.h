@@ -7,5 +7,8 @@ class Engine;
 
 // False (with a log line) when SDL's audio does not start; the game then runs silent.
 bool InstallSdlAudio(Engine& engine);
+// The same without waiting: the device is looked for on another thread and put in at the start of
+// the first frame after it is found (until then the game runs on the silent null output).
+void StartSdlAudio(Engine& engine);
 
 }  // namespace bamboo

@@ -4,8 +4,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "engine/kernel/Engine.h"
 #include "engine/render/Image.h"
@@ -23,6 +28,15 @@ constexpr int kPageSize = 512;
 constexpr size_t kMaxGlyphs = 20000;
 
 Uint8 Byte(float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); }
+
+// One colour into a row of pixels, four at a time with plain stores.
+void FillRow(Uint32* at, Uint32* end, Uint32 argb) {
+#ifdef __SSE2__
+  const __m128i four = _mm_set1_epi32(static_cast<int>(argb));
+  for (; end - at >= 4; at += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
+#endif
+  std::fill(at, end, argb);
+}
 
 }  // namespace
 
@@ -48,15 +62,127 @@ std::unique_ptr<SdlGraphics> SdlGraphics::Offscreen(int width, int height, SdlFo
   return std::unique_ptr<SdlGraphics>(new SdlGraphics(r, surface, fonts, std::move(resourceRoot)));
 }
 
+bool SdlGraphics::GpuPresent() {
+  // The player chose a renderer: SDL honours that itself.
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return true;
+  // Without a render node, OpenGL would be a rasteriser in software: dearer than drawing ourselves.
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return false;
+}
+
 std::unique_ptr<SdlGraphics> SdlGraphics::ForWindow(SDL_Window* window, SdlFonts* fonts,
                                                     std::filesystem::path resourceRoot) {
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!r) {
-    Log::Error(std::string("graphics: cannot make a renderer for the window: ") + SDL_GetError());
+  if (GpuPresent()) {
+    // Presenting waits for the display's refresh.
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r) return std::unique_ptr<SdlGraphics>(new SdlGraphics(r, nullptr, fonts, std::move(resourceRoot)));
+    Log::Warning(std::string("graphics: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+  }
+  // The offscreen surface the headless runner draws on, copied to the window at each present
+  // (straight into the window's own pixels: SDL would otherwise bring up OpenGL to show them).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* target = SDL_GetWindowSurface(window);
+  if (!target) {
+    Log::Error(std::string("graphics: cannot draw in the window: ") + SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<SdlGraphics>(new SdlGraphics(r, nullptr, fonts, std::move(resourceRoot)));
+  auto g = Offscreen(target->w, target->h, fonts, std::move(resourceRoot));
+  if (g) g->window_ = window;
+  return g;
+}
+
+void SdlGraphics::FitWindow() {
+  if (!window_) return;
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target || (target->w == surface_->w && target->h == surface_->h)) return;
+  // A new size: a new surface and renderer; every picture is made again when next drawn.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    if (surface) SDL_FreeSurface(surface);
+    return;
+  }
+  for (SDL_Texture* t : textures_)
+    if (t) SDL_DestroyTexture(t);
+  textures_.clear();
+  pictures_.clear();
+  glyphPages_.clear();
+  glyphCount_ = 0;
+  masks_.clear();
+  maskPixels_.clear();
+  maskCores_.clear();
+  tintedMasks_.clear();
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+  renderer_ = renderer;
+  surface_ = surface;
+  clip_ = {};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  changed_ = true;
+}
+
+// --- the frame's drawing, kept until it is shown (software drawing in a window) ---
+
+bool SdlGraphics::Command::operator==(const Command& o) const {
+  return kind == o.kind && texture == o.texture && rect == o.rect && color == o.color && first == o.first &&
+         count == o.count && firstIndex == o.firstIndex && indexCount == o.indexCount;
+}
+
+void SdlGraphics::Clear(Color c) {
+  if (!window_) return ClearNow(c);
+  frame_.commands.push_back({Command::kClear, 0, {}, c});
+}
+
+void SdlGraphics::SetClip(IntRect r) {
+  if (!window_) return SetClipNow(r);
+  frame_.commands.push_back({Command::kClip, 0, r, {}});
+}
+
+void SdlGraphics::FillRect(IntRect r, Color c) {
+  if (!window_) return FillRectNow(r, c);
+  frame_.commands.push_back({Command::kFill, 0, r, c});
+}
+
+void SdlGraphics::DrawTriangles(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni) {
+  if (!window_) return DrawTrianglesNow(texture, v, n, idx, ni);
+  if (n <= 0 || ni <= 0) return;
+  Command c{Command::kTriangles, texture, {}, {}, frame_.vertices.size(), size_t(n), frame_.indices.size(), size_t(ni)};
+  frame_.commands.push_back(c);
+  frame_.vertices.insert(frame_.vertices.end(), v, v + n);
+  frame_.indices.insert(frame_.indices.end(), idx, idx + ni);
+}
+
+bool SdlGraphics::DrawFrame() {
+  if (!window_) return false;
+  // The same drawing with the same pictures as the frame on the surface makes the same picture:
+  // an idle screen costs next to nothing.
+  auto sameVertices = [](const std::vector<Vertex2D>& a, const std::vector<Vertex2D>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex2D)) == 0);
+  };
+  bool same = !changed_ && frame_.commands == shown_.commands && frame_.indices == shown_.indices &&
+              sameVertices(frame_.vertices, shown_.vertices);
+  if (!same) {
+    for (const Command& c : frame_.commands) {
+      switch (c.kind) {
+        case Command::kClear: ClearNow(c.color); break;
+        case Command::kClip: SetClipNow(c.rect); break;
+        case Command::kFill: FillRectNow(c.rect, c.color); break;
+        case Command::kTriangles:
+          DrawTrianglesNow(c.texture, frame_.vertices.data() + c.first, int(c.count), frame_.indices.data() + c.firstIndex,
+                           int(c.indexCount));
+          break;
+      }
+    }
+    // Drawing may make tinted pictures; they belong to this frame's picture.
+    changed_ = false;
+  }
+  std::swap(frame_, shown_);
+  frame_.commands.clear();
+  frame_.vertices.clear();
+  frame_.indices.clear();
+  return !same;
 }
 
 SdlGraphics::~SdlGraphics() {
@@ -78,12 +204,20 @@ int SdlGraphics::height() const {
   return h;
 }
 
-void SdlGraphics::Clear(Color c) {
+void SdlGraphics::ClearNow(Color c) {
+  if (surface_) {
+    IntRect clip = std::exchange(clip_, IntRect{});
+    FillSurface({0, 0, float(surface_->w), float(surface_->h)},
+                Uint32(Byte(c.a)) << 24 | Uint32(Byte(c.r)) << 16 | Uint32(Byte(c.g)) << 8 | Byte(c.b));
+    clip_ = clip;
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_RenderClear(renderer_);
 }
 
-void SdlGraphics::SetClip(IntRect r) {
+void SdlGraphics::SetClipNow(IntRect r) {
+  clip_ = r;
   if (r.width <= 0 || r.height <= 0) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -92,10 +226,48 @@ void SdlGraphics::SetClip(IntRect r) {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlGraphics::FillRect(IntRect r, Color c) {
-  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-  SDL_Rect rect{r.x, r.y, r.width, r.height};
-  SDL_RenderFillRect(renderer_, &rect);
+void SdlGraphics::FillRectNow(IntRect r, Color c) {
+  SDL_FRect rect{float(r.x), float(r.y), float(r.width), float(r.height)};
+  Fill(rect, c);
+}
+
+void SdlGraphics::Fill(const SDL_FRect& rect, Color c) {
+  const Uint8 alpha = Byte(c.a);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), alpha);
+  // An opaque colour blended over anything is that colour: a plain fill gives the same pixels at a
+  // fraction of the cost.
+  if (alpha == 255 && surface_) {
+    FillSurface(rect, Uint32(alpha) << 24 | Uint32(Byte(c.r)) << 16 | Uint32(Byte(c.g)) << 8 | Byte(c.b));
+    return;
+  }
+  if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRectF(renderer_, &rect);
+  if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlGraphics::FillSurface(const SDL_FRect& rect, uint32_t argb) {
+  // The pixels SDL's renderer would cover: corners cut towards zero, at least one pixel each way.
+  int x0 = int(rect.x), y0 = int(rect.y);
+  int x1 = x0 + std::max(int(rect.w), 1), y1 = y0 + std::max(int(rect.h), 1);
+  int cx0 = 0, cy0 = 0, cx1 = surface_->w, cy1 = surface_->h;
+  if (clip_.width > 0 && clip_.height > 0) {
+    cx0 = std::max(cx0, clip_.x), cy0 = std::max(cy0, clip_.y);
+    cx1 = std::min(cx1, clip_.x + clip_.width), cy1 = std::min(cy1, clip_.y + clip_.height);
+  }
+  x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
+  if (x0 >= x1 || y0 >= y1) return;
+  // SDL's own fill mixes streaming and plain stores in every row that does not end on a cache
+  // line, several times slower than plain stores alone.
+  SDL_RenderFlush(renderer_);
+  for (int y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch));
+    FillRow(row + x0, row + x1, argb);
+  }
+}
+
+void SdlGraphics::Upload(SDL_Texture* t, const SDL_Rect* rect, const void* pixels, int pitch) {
+  changed_ = true;
+  SDL_UpdateTexture(t, rect, pixels, pitch);
 }
 
 SDL_Texture* SdlGraphics::TextureOf(TextureHandle h) const {
@@ -124,12 +296,12 @@ bool SdlGraphics::DrawQuickQuad(TextureHandle texture, const Vertex2D* v, int n,
   if (dst.w <= 0 || dst.h <= 0) return true;
   const Color& c = p.color;
   if (texture == 0) {
-    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-    SDL_RenderFillRectF(renderer_, &dst);
+    Fill(dst, c);
     return true;
   }
   Uint8 mod[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
-  if (maskPixels_.contains(texture) && (mod[0] & mod[1] & mod[2] & mod[3]) != 255) {
+  const TextureHandle mask = maskPixels_.contains(texture) ? texture : 0;
+  if (mask && (mod[0] & mod[1] & mod[2] & mod[3]) != 255) {
     Uint32 argb = Uint32(mod[3]) << 24 | Uint32(mod[0]) << 16 | Uint32(mod[1]) << 8 | mod[2];
     if (TextureHandle tinted = TintedMask(texture, argb)) {
       texture = tinted;
@@ -156,11 +328,17 @@ bool SdlGraphics::DrawQuickQuad(TextureHandle texture, const Vertex2D* v, int n,
   int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
   SDL_SetTextureColorMod(t, mod[0], mod[1], mod[2]);
   SDL_SetTextureAlphaMod(t, mod[3]);
+  if (mask && c.a >= 1 && surface_ && flip == 0 && dst.w == src.w && dst.h == src.h && dst.x == std::floor(dst.x) &&
+      dst.y == std::floor(dst.y) && src.x == 0 && src.y == 0) {
+    CopyOpaqueShape(mask, t, {int(dst.x), int(dst.y), src.w, src.h},
+                    Uint32(0xFF) << 24 | Uint32(Byte(c.r)) << 16 | Uint32(Byte(c.g)) << 8 | Byte(c.b));
+    return true;
+  }
   SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   return true;
 }
 
-void SdlGraphics::DrawTriangles(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni) {
+void SdlGraphics::DrawTrianglesNow(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni) {
   if (n <= 0 || ni <= 0) return;
   if (DrawQuickQuad(texture, v, n, idx, ni)) return;
   std::vector<SDL_Vertex> sv(static_cast<size_t>(n));
@@ -180,7 +358,7 @@ TextureInfo SdlGraphics::Texture(const std::string& path) {
     if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            image->width(), image->height())) {
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      SDL_UpdateTexture(t, nullptr, image->pixels().data(), image->width() * 4);
+      Upload(t, nullptr, image->pixels().data(), image->width() * 4);
       info = {AddTexture(t), image->width(), image->height()};
     } else {
       Log::Error("graphics: cannot make a texture for '" + path + "': " + SDL_GetError());
@@ -244,12 +422,12 @@ GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t c
       return img;
     }
     std::vector<Uint32> clear(static_cast<size_t>(pw) * ph, 0);
-    SDL_UpdateTexture(t, nullptr, clear.data(), pw * 4);
+    Upload(t, nullptr, clear.data(), pw * 4);
     fp.pages.push_back({AddTexture(t), 0, 0, 0});
     page = &fp.pages.back();
   }
   SDL_Rect dst{page->x, page->y, s->w, s->h};
-  SDL_UpdateTexture(TextureOf(page->texture), &dst, s->pixels, s->pitch);
+  Upload(TextureOf(page->texture), &dst, s->pixels, s->pitch);
   img.texture = page->texture;
   img.u0 = static_cast<float>(dst.x) / pw;
   img.v0 = static_cast<float>(dst.y) / ph;
@@ -278,6 +456,7 @@ TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
     for (auto& [k, h] : tintedMasks_) DropTexture(h);
     masks_.clear();
     maskPixels_.clear();
+    maskCores_.clear();
     tintedMasks_.clear();
   }
   std::vector<Uint32> px(static_cast<size_t>(w) * h);
@@ -300,7 +479,7 @@ TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
   }
   TextureInfo info;
   if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)) {
-    SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+    Upload(t, nullptr, px.data(), w * 4);
     info = {AddTexture(t), w, h};
     maskPixels_.emplace(info.handle, std::move(px));
   }
@@ -308,7 +487,59 @@ TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
   return info;
 }
 
+IntRect SdlGraphics::OpaqueCore(TextureHandle mask) {
+  if (auto it = maskCores_.find(mask); it != maskCores_.end()) return it->second;
+  int w = 0, h = 0;
+  SDL_QueryTexture(TextureOf(mask), nullptr, nullptr, &w, &h);
+  const auto& px = maskPixels_.at(mask);
+  // Each row's run of fully opaque pixels (the shapes are convex: one run a row).
+  std::vector<std::pair<int, int>> runs(size_t(h), {0, 0});
+  for (int y = 0; y < h; ++y) {
+    const Uint32* row = px.data() + size_t(y) * size_t(w);
+    int a = 0;
+    while (a < w && row[a] >> 24 != 255) ++a;
+    int b = a;
+    while (b < w && row[b] >> 24 == 255) ++b;
+    runs[size_t(y)] = {a, b};
+  }
+  // The largest rectangle, centred in height, inside every run it spans.
+  IntRect best;
+  int left = 0, right = w;
+  for (int t = h / 2; t >= 0; --t) {
+    const int bottom = h - 1 - t;
+    if (bottom < t) continue;
+    left = std::max({left, runs[size_t(t)].first, runs[size_t(bottom)].first});
+    right = std::min({right, runs[size_t(t)].second, runs[size_t(bottom)].second});
+    if (right <= left) break;
+    if ((right - left) * (bottom - t + 1) > best.width * best.height) best = {left, t, right - left, bottom - t + 1};
+  }
+  maskCores_.emplace(mask, best);
+  return best;
+}
+
+void SdlGraphics::CopyOpaqueShape(TextureHandle mask, SDL_Texture* t, IntRect at, uint32_t argb) {
+  // Inside its opaque core the shape is its colour: that part is a plain fill, and only the ring
+  // around it (the smooth edge) is blended.
+  IntRect core = OpaqueCore(mask);
+  auto copy = [&](int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    SDL_Rect src{x, y, w, h};
+    SDL_Rect dst{at.x + x, at.y + y, w, h};
+    SDL_RenderCopy(renderer_, t, &src, &dst);
+  };
+  if (core.width <= 0 || core.height <= 0) {
+    copy(0, 0, at.width, at.height);
+    return;
+  }
+  FillSurface({float(at.x + core.x), float(at.y + core.y), float(core.width), float(core.height)}, argb);
+  copy(0, 0, at.width, core.y);
+  copy(0, core.y + core.height, at.width, at.height - core.y - core.height);
+  copy(0, core.y, core.x, core.height);
+  copy(core.x + core.width, core.y, at.width - core.x - core.width, core.height);
+}
+
 void SdlGraphics::DropTexture(TextureHandle h) {
+  changed_ = true;
   if (SDL_Texture* t = TextureOf(h)) {
     SDL_DestroyTexture(t);
     textures_[h - 1] = nullptr;
@@ -330,7 +561,7 @@ TextureHandle SdlGraphics::TintedMask(TextureHandle mask, uint32_t argb) {
   for (size_t i = 0; i < src.size(); ++i) px[i] = (((src[i] >> 24) * alpha + 127) / 255) << 24 | rgb;
   TextureHandle handle = 0;
   if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)) {
-    SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+    Upload(t, nullptr, px.data(), w * 4);
     handle = AddTexture(t);
   }
   tintedMasks_.emplace(key, handle);
@@ -338,6 +569,7 @@ TextureHandle SdlGraphics::TintedMask(TextureHandle mask, uint32_t argb) {
 }
 
 bool SdlGraphics::SavePng(const std::string& path) {
+  if (window_ && !frame_.commands.empty()) DrawFrame();
   Image shot(width(), height());
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels().data(), shot.width() * 4) == 0;
   std::optional<std::string> bytes;
@@ -361,7 +593,19 @@ Color SdlGraphics::PixelAt(int x, int y) const {
 }
 
 void SdlGraphics::Present() {
-  if (!surface_) SDL_RenderPresent(renderer_);
+  if (!surface_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (!window_) return;
+  if (!DrawFrame() && !exposed_) return;  // the window still shows this picture
+  exposed_ = false;
+  SDL_RenderFlush(renderer_);
+  if (SDL_Surface* target = SDL_GetWindowSurface(window_)) {
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface_, nullptr, target, nullptr);
+    SDL_UpdateWindowSurface(window_);
+  }
 }
 
 SdlGraphics* InstallOffscreenGraphics(Engine& engine, int width, int height) {

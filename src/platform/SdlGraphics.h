@@ -12,6 +12,8 @@
 #include "engine/render/Graphics.h"
 #include "platform/FileResources.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -27,9 +29,17 @@ class SdlGraphics : public GraphicsDevice {
   // An offscreen picture of the given size.
   static std::unique_ptr<SdlGraphics> Offscreen(int width, int height, SdlFonts* fonts,
                                                 std::filesystem::path resourceRoot);
-  // Draws into a window; null (and a log line) when no renderer can be made for it.
+  // Draws into a window: with an accelerated renderer paced to the display where a GPU is present,
+  // else on an offscreen surface copied to the window at each present. Null (and a log line) when
+  // neither can be made.
   static std::unique_ptr<SdlGraphics> ForWindow(SDL_Window* window, SdlFonts* fonts,
                                                 std::filesystem::path resourceRoot);
+  // A render node of a graphics card exists (or the player named a renderer).
+  static bool GpuPresent();
+  // Follows the window's size (software drawing in a window); call before drawing a frame.
+  void FitWindow();
+  // The window lost its picture (uncovered): the next present shows it again.
+  void Expose() { exposed_ = true; }
   ~SdlGraphics() override;
   SdlGraphics(const SdlGraphics&) = delete;
   SdlGraphics& operator=(const SdlGraphics&) = delete;
@@ -52,11 +62,39 @@ class SdlGraphics : public GraphicsDevice {
 
  private:
   SdlGraphics(SDL_Renderer* renderer, SDL_Surface* surface, SdlFonts* fonts, std::filesystem::path root);
+  void ClearNow(Color color);
+  void SetClipNow(IntRect rect);
+  void FillRectNow(IntRect rect, Color color);
+  void DrawTrianglesNow(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni);
+  // Software drawing in a window keeps a frame's calls and draws them when it is shown, unless they
+  // are those of the picture already there. True when it drew.
+  bool DrawFrame();
+
+  struct Command {
+    enum Kind { kClear, kClip, kFill, kTriangles } kind;
+    TextureHandle texture = 0;
+    IntRect rect;
+    Color color;
+    size_t first = 0, count = 0, firstIndex = 0, indexCount = 0;  // into the frame's vertices and indices
+    bool operator==(const Command& o) const;
+  };
+  struct Frame {
+    std::vector<Command> commands;
+    std::vector<Vertex2D> vertices;
+    std::vector<int> indices;
+  };
+  Frame frame_, shown_;
+  bool changed_ = true;   // a picture changed since the shown frame was drawn
+  bool exposed_ = false;
   SDL_Texture* TextureOf(TextureHandle h) const;
+  void Upload(SDL_Texture* t, const SDL_Rect* rect, const void* pixels, int pitch);
   TextureHandle AddTexture(SDL_Texture* t);
   // An axis-aligned quad of one colour drawn as a plain copy or fill (the software renderer's
   // fast paths); false when the triangles are not such a quad.
   bool DrawQuickQuad(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni);
+  void Fill(const SDL_FRect& rect, Color color);
+  // An opaque fill written straight into the offscreen surface.
+  void FillSurface(const SDL_FRect& rect, uint32_t argb);
 
   struct Page {
     TextureHandle texture = 0;
@@ -68,7 +106,9 @@ class SdlGraphics : public GraphicsDevice {
   };
 
   SDL_Renderer* renderer_;
-  SDL_Surface* surface_;  // offscreen only
+  SDL_Surface* surface_;  // offscreen and software drawing only
+  SDL_Window* window_ = nullptr;  // software drawing in a window
+  IntRect clip_;
   SdlFonts* fonts_;
   FileResources files_;
   std::vector<SDL_Texture*> textures_;  // handle - 1
@@ -80,6 +120,11 @@ class SdlGraphics : public GraphicsDevice {
   std::map<TextureHandle, std::vector<uint32_t>> maskPixels_;
   std::map<std::pair<TextureHandle, uint32_t>, TextureHandle> tintedMasks_;
   TextureHandle TintedMask(TextureHandle mask, uint32_t argb);
+  // The largest rectangle of fully opaque pixels of a mask, and an unscaled copy of an opaque
+  // shape drawn as that fill plus the blended edge around it.
+  IntRect OpaqueCore(TextureHandle mask);
+  void CopyOpaqueShape(TextureHandle mask, SDL_Texture* texture, IntRect at, uint32_t argb);
+  std::map<TextureHandle, IntRect> maskCores_;
   void DropTexture(TextureHandle h);
   size_t glyphCount_ = 0;
 };

@@ -303,7 +303,9 @@ void SqliteKeyValueStore::MoveAside(const std::string& reason) {
 }
 
 void SqliteKeyValueStore::Touch(std::string_view key) {
-  dirty_.emplace(key);
+  // A key written again costs no new string.
+  auto at = dirty_.lower_bound(key);
+  if (at == dirty_.end() || *at != key) dirty_.emplace_hint(at, key);
   if (!firstChange_) firstChange_ = clock_ ? clock_() : 0.0;
 }
 

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
@@ -124,6 +126,25 @@ TEST(AudioRunTest, TwoHeadlessRunsOfTheSameScriptLogTheSame) {
   EXPECT_GT(mic, int(1.3 * 44100));
   EXPECT_LT(mic, int(1.5 * 44100));
   std::filesystem::remove_all(dir);
+}
+
+// Started without waiting, the device arrives between frames; the frames before it ran silent on
+// the null output, and the clock never skipped.
+TEST(SdlAudioTest, StartsWithoutBlockingAndSwitchesOverBetweenFrames) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Engine engine;
+  auto& audio = AudioSystem::Of(engine);
+  StartSdlAudio(engine);
+  int frames = 0;
+  while (dynamic_cast<NullAudioOutput*>(&audio.output()) && frames < 600) {
+    engine.Step(1.0 / 60);
+    ++frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(dynamic_cast<NullAudioOutput*>(&audio.output()), nullptr) << "no device after " << frames << " frames";
+  for (int i = 0; i < 60; ++i) engine.Step(1.0 / 60);
+  EXPECT_EQ(audio.framesMixed(), (frames + 60) * 735);
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(SdlAudioTest, InstallsAndPlaysOnSdlsDummyDevice) {

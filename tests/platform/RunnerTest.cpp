@@ -238,5 +238,17 @@ TEST(HeadlessBinary, HelpExplainsTheOptionsAndTheVerbs) {
     EXPECT_NE(out.find(word), std::string::npos) << word;
 }
 
+// Without a display the window build says so and stops by itself, instead of running unseen.
+TEST(WindowBinary, WithoutADisplaySaysSoAndExitsNonZero) {
+  auto dir = std::filesystem::temp_directory_path() / "bamboo-no-display-test";
+  int status = 0;
+  std::string out = test::RunBamboo("--data-dir " + dir.string(), &status,
+                                    "timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_NE(status, 0);
+  EXPECT_NE(WEXITSTATUS(status), 124) << "still running when killed";
+  EXPECT_NE(out.find("cannot open a window; run with --headless"), std::string::npos) << out;
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace bamboo

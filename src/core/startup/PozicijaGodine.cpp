@@ -16,7 +16,8 @@ void PozicijaGodine::Update() {
   float y = transform().position().y;
   if (logujPoziciju) Log::Info(std::to_string(y));
   if (y > kSredinaOd && y < kSredinaDo) DosaoNaSredinu();
-  if (auto* a = GetComponent<Animator>()) a->SetFloat("Blend", y);
+  if (!animator_) animator_ = GetComponent<Animator>();
+  if (Animator* a = animator_.get()) a->SetFloat("Blend", y);
 }
 
 void PozicijaGodine::DosaoNaSredinu() {

@@ -3,8 +3,11 @@
 // their look as they pass the middle, and a row in the middle band asks the list's tick for a tick.
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
+#include "engine/kernel/Weak.h"
 
 namespace bamboo {
+
+class Animator;
 
 class PozicijaGodine : public Component {
   BAMBOO_COMPONENT(PozicijaGodine)
@@ -17,6 +20,9 @@ class PozicijaGodine : public Component {
   void Bind(FieldBinder& b) override { b("logujPoziciju", logujPoziciju); }
   void Update() override;
   void DosaoNaSredinu();
+
+ private:
+  Weak<Animator> animator_;  // the row's own, found once
 };
 
 }  // namespace bamboo

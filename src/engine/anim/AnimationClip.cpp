@@ -13,13 +13,13 @@ namespace {
 
 GameObject* Resolve(GameObject& root, const std::string& path) { return path.empty() ? &root : root.Find(path); }
 
-Animatable* FindAnimatable(GameObject& o, const std::string& component, const std::string& property) {
+Component* FindAnimatable(GameObject& o, const std::string& component, const std::string& property) {
   for (const auto& c : o.components()) {
     if (!component.empty() && c->TypeName() != component) continue;
     auto* a = dynamic_cast<Animatable*>(c.get());
     if (!a) continue;
     float unused = 0;
-    if (!component.empty() || a->GetAnimatedFloat(property, unused)) return a;
+    if (!component.empty() || a->GetAnimatedFloat(property, unused)) return c.get();
   }
   return nullptr;
 }
@@ -84,9 +84,30 @@ void AnimationTrack::Evaluate(float t, float* out) const {
   for (int d = 0; d < dims; ++d) out[d] = a[1 + d] + (c[1 + d] - a[1 + d]) * f;
 }
 
+GameObject* AnimationTrack::Target(GameObject& root) const {
+  Binding& b = bound_;
+  if (b.root == &root && b.object && !b.objectLife.expired() && !b.object->destroyed()) return b.object;
+  // Not found yet, or gone: looked for again (it may be made later).
+  b = {};
+  GameObject* o = Resolve(root, path);
+  if (o) b = {&root, o, o->LifeToken(), nullptr, {}};
+  return o;
+}
+
+Animatable* AnimationTrack::TargetAnimatable(GameObject& object) const {
+  Binding& b = bound_;
+  if (b.animatable && !b.animatableLife.expired()) return b.animatable;
+  b.animatable = nullptr;
+  Component* c = FindAnimatable(object, component, property);
+  if (!c) return nullptr;
+  b.animatable = dynamic_cast<Animatable*>(c);
+  b.animatableLife = c->LifeToken();
+  return b.animatable;
+}
+
 void AnimationTrack::Apply(GameObject& root, float t) const {
   if (keys.empty()) return;
-  GameObject* o = Resolve(root, path);
+  GameObject* o = Target(root);
   if (!o) return;
   float v[3] = {0, 0, 0};
   Evaluate(t, v);
@@ -112,13 +133,13 @@ void AnimationTrack::Apply(GameObject& root, float t) const {
       break;
     }
     case Target::Float:
-      if (Animatable* a = FindAnimatable(*o, component, property)) a->SetAnimatedFloat(property, v[0]);
+      if (Animatable* a = TargetAnimatable(*o)) a->SetAnimatedFloat(property, v[0]);
       break;
   }
 }
 
 bool AnimationTrack::Read(GameObject& root, float* out) const {
-  GameObject* o = Resolve(root, path);
+  GameObject* o = Target(root);
   if (!o) return false;
   const Transform& tr = o->transform();
   auto put = [&](Vec3 v) {
@@ -131,7 +152,7 @@ bool AnimationTrack::Read(GameObject& root, float* out) const {
     case Target::Scale: return put(tr.localScale());
     case Target::Active: out[0] = o->activeSelf() ? 1.0f : 0.0f; return true;
     case Target::Float: {
-      Animatable* a = FindAnimatable(*o, component, property);
+      Animatable* a = TargetAnimatable(*o);
       return a && a->GetAnimatedFloat(property, out[0]);
     }
   }
@@ -139,7 +160,7 @@ bool AnimationTrack::Read(GameObject& root, float* out) const {
 }
 
 void AnimationTrack::Write(GameObject& root, const float* in) const {
-  GameObject* o = Resolve(root, path);
+  GameObject* o = Target(root);
   if (!o) return;
   Transform& tr = o->transform();
   Vec3 v{in[0], PropertySize() == 3 ? in[1] : 0, PropertySize() == 3 ? in[2] : 0};
@@ -151,7 +172,7 @@ void AnimationTrack::Write(GameObject& root, const float* in) const {
       if (o->activeSelf() != (in[0] >= 0.5f)) o->SetActive(in[0] >= 0.5f);
       break;
     case Target::Float:
-      if (Animatable* a = FindAnimatable(*o, component, property)) a->SetAnimatedFloat(property, in[0]);
+      if (Animatable* a = TargetAnimatable(*o)) a->SetAnimatedFloat(property, in[0]);
       break;
   }
 }

@@ -19,6 +19,7 @@
 // [parameter value, value...], so a head can turn with the finger while the clip plays on
 //   {"path": "Glava", "property": "rotation.z", "driver": "PozicijaGlaveVodoravno",
 //    "keys": [[-3, 25], [3, -25]]}
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@
 
 namespace bamboo {
 
+class Animatable;
 class GameObject;
 
 // Where driven tracks read their parameter (the animator); false when there is no such parameter.
@@ -66,6 +68,20 @@ struct AnimationTrack {
   bool SameProperty(const AnimationTrack& o) const {
     return path == o.path && target == o.target && (target != Target::Float || (property == o.property && component == o.component));
   }
+
+ private:
+  // What the track writes to, found on first use and kept while the object and the component
+  // live: sampling a clip every frame neither walks paths nor searches components.
+  struct Binding {
+    const GameObject* root = nullptr;
+    GameObject* object = nullptr;
+    std::weak_ptr<void> objectLife;
+    Animatable* animatable = nullptr;
+    std::weak_ptr<void> animatableLife;
+  };
+  GameObject* Target(GameObject& root) const;
+  Animatable* TargetAnimatable(GameObject& object) const;
+  mutable Binding bound_;
 };
 
 struct AnimationEvent {

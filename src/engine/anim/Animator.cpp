@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <optional>
 
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
+#include "engine/services/DataFiles.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
 
@@ -276,7 +277,7 @@ void Animator::Refresh() {
   }
   const AnimatorState& s = controller_.states[size_t(current_)];
   const AnimationClip* clip = Clip();
-  info_.name = s.name;
+  if (info_.name != s.name) info_.name = s.name;  // the same state on most updates: no copy
   info_.clipLength = clip ? clip->Length() : s.length;
   info_.speed = s.speed;
   info_.length = s.speed > 0 ? info_.clipLength / s.speed : info_.clipLength;

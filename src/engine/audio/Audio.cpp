@@ -12,6 +12,11 @@
 
 namespace bamboo {
 
+void AudioOutputDevice::SubmitSilence(size_t frames) {
+  if (silence_.size() < frames * 2) silence_.assign(frames * 2, 0.0f);
+  Submit(silence_.data(), frames);
+}
+
 // --- the fake microphone ---
 
 bool FakeMicrophone::Open(const std::string& device, int) {
@@ -207,6 +212,20 @@ void AudioSystem::Advance(double seconds) {
   int frames = int(target - framesMixed_);
   if (frames <= 0) return;
   framesMixed_ = target;
+  // With no source sounding the listener hears silence: nothing to mix, and the output window
+  // only needs zeros until it holds nothing else.
+  if (std::none_of(sources_.begin(), sources_.end(), [](const AudioSource* s) { return s->sounding(); })) {
+    if (silentFrames_ < size_t(kHistoryFrames)) {
+      for (int i = 0; i < std::min(frames, kHistoryFrames); ++i) {
+        history_[historyAt_ * 2] = history_[historyAt_ * 2 + 1] = 0.0f;
+        historyAt_ = (historyAt_ + 1) % kHistoryFrames;
+      }
+      silentFrames_ += size_t(frames);
+    }
+    output_->SubmitSilence(size_t(frames));
+    return;
+  }
+  silentFrames_ = 0;
   mix_.assign(size_t(frames) * 2, 0.0f);
   for (AudioSource* s : sources_) s->Render(mix_.data(), frames, s->OutputGain());
   for (float& v : mix_) v *= listenerVolume_;

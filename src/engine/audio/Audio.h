@@ -28,11 +28,17 @@ class AudioOutputDevice {
   virtual ~AudioOutputDevice() = default;
   // Interleaved stereo frames at AudioSystem::kOutputRate.
   virtual void Submit(const float* stereo, size_t frames) = 0;
+  // The same number of silent frames (the mixer had nothing to mix).
+  virtual void SubmitSilence(size_t frames);
+
+ private:
+  std::vector<float> silence_;
 };
 
 class NullAudioOutput : public AudioOutputDevice {
  public:
   void Submit(const float*, size_t frames) override { frames_ += frames; }
+  void SubmitSilence(size_t frames) override { frames_ += frames; }
   int64_t framesSubmitted() const { return int64_t(frames_); }
 
  private:
@@ -172,6 +178,7 @@ class AudioSystem {
   std::vector<float> mix_;
   std::vector<float> history_;  // stereo ring of the listener's output
   size_t historyAt_ = 0;
+  size_t silentFrames_ = 0;  // frames of silence at the end of history_, counted up to its length
   struct Fft;
   std::map<int, std::unique_ptr<Fft>> ffts_;
 };

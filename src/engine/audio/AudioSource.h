@@ -44,6 +44,8 @@ class AudioSource : public Component {
   void Pause();
   void UnPause();
   bool isPlaying() const { return playing_ && !paused_; }
+  // Playing, or still letting its output window fall to silence: the mixer has work with it.
+  bool sounding() const { return isPlaying() || !history_.empty(); }
 
   // Playback position in the clip.
   float playbackTime() const;

@@ -41,6 +41,7 @@ void Component::setEnabled(bool on) {
     enabledCalled_ = false;
     OnDisable();
   }
+  object_->engine().Refresh(this);
 }
 
 bool Component::isActiveAndEnabled() const {

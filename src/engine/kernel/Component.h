@@ -7,6 +7,7 @@
 //   per frame: FixedUpdate (0..n fixed steps), Update, LateUpdate -> OnDisable -> OnDestroy.
 //   OnApplicationPause(true/false) and OnApplicationQuit reach every awake component.
 // See Engine.h for the order of the phases within one frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -122,6 +123,8 @@ class Component {
   bool destroyed_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool noUpdate_ = false, noLateUpdate_ = false, noFixedUpdate_ = false;
+  uint64_t order_ = 0;   // place in the creation order
+  uint8_t listed_ = 0;   // bit n: an entry in the engine's phase list n
   int iterating_ = 0;  // >0 while one of its routines or timers runs: slots are not freed then
   std::vector<RoutineSlot*> routines_;
   std::vector<TimerSlot*> timers_;

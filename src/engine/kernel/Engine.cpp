@@ -1,6 +1,7 @@
 #include "engine/kernel/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Log.h"
@@ -64,11 +65,59 @@ void Engine::Register(GameObject* o) {
 }
 
 void Engine::RegisterComponent(Component* c) {
+  c->order_ = nextOrder_++;
   components_.push_back(c);
-  starting_.push_back(c);
-  fixedUpdating_.push_back(c);
-  updating_.push_back(c);
-  lateUpdating_.push_back(c);
+  Refresh(c);
+}
+
+bool Engine::Belongs(const Component* c, int phase) const {
+  if (c->destroyed_ || !c->enabled_ || !c->object_ || !c->object_->activeInHierarchy_) return false;
+  switch (phase) {
+    case kStarting: return !c->started_;
+    case kFixedUpdate: return c->started_ && !c->noFixedUpdate_;
+    case kUpdate: return c->started_ && !c->noUpdate_;
+    default: return c->started_ && !c->noLateUpdate_;
+  }
+}
+
+void Engine::Refresh(Component* c) {
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    PhaseList& list = phases_[phase];
+    const uint8_t bit = uint8_t(1u << phase);
+    bool listed = (c->listed_ & bit) != 0;
+    if (Belongs(c, phase)) {
+      if (listed) continue;
+      // Its place in the creation order; an entry put before the running one waits for the next pass.
+      auto at = std::upper_bound(list.items.begin(), list.items.end(), c,
+                                 [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+      long index = long(at - list.items.begin());
+      list.items.insert(at, c);
+      if (list.iterating && index <= list.cursor) ++list.cursor;
+      c->listed_ |= bit;
+    } else if (listed) {
+      list.stale = true;  // taken out by the next sweep; the phase passes over it until then
+    }
+  }
+}
+
+void Engine::Sweep(int phase) {
+  PhaseList& list = phases_[phase];
+  if (!list.stale) return;
+  list.stale = false;
+  const uint8_t bit = uint8_t(1u << phase);
+  long removedBefore = 0;  // entries up to the running one
+  size_t kept = 0;
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    Component* c = list.items[i];
+    if (Belongs(c, phase)) {
+      list.items[kept++] = c;
+    } else {
+      c->listed_ &= uint8_t(~bit);
+      if (list.iterating && long(i) <= list.cursor) ++removedBefore;
+    }
+  }
+  list.items.resize(kept);
+  if (list.iterating) list.cursor -= removedBefore;
 }
 
 void Engine::Unindex(GameObject* o) {
@@ -119,6 +168,8 @@ void Engine::Adopt(std::vector<std::unique_ptr<GameObject>> objects) {
       }
     }
   }
+  for (GameObject* o : order)
+    for (auto& c : o->components_) Refresh(c.get());
 }
 
 void Engine::Destroy(GameObject* object) {
@@ -176,15 +227,17 @@ void Engine::DestroyComponentNow(Component* c) {
   c->CancelInvoke();
   if (c->awoken_) c->OnDestroy();
   c->destroyed_ = true;
+  Refresh(c);
   needsCompact_ = true;
 }
 
 void Engine::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
-  auto gone = [](Component* c) { return c->destroyed_; };
-  for (auto* list : {&components_, &starting_, &fixedUpdating_, &updating_, &lateUpdating_})
-    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+  // Destroyed components leave the phase lists before they are freed, even while a phase runs.
+  for (int phase = 0; phase < kPhaseCount; ++phase) Sweep(phase);
+  components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
+                    components_.end());
   for (auto& o : objects_) {
     if (o->destroyed_) continue;
     auto& cs = o->components_;
@@ -192,9 +245,9 @@ void Engine::Compact() {
              cs.end());
   }
   // An object whose routine is running right now (it destroyed itself immediately) is freed later.
-  auto busy = [](const GameObject& o) {
+  auto busy = [this](const GameObject& o) {
     for (auto& c : o.components_)
-      if (c->iterating_ > 0) return true;
+      if (c->iterating_ > 0 || c.get() == running_) return true;
     return false;
   };
   bool deferred = false;
@@ -266,52 +319,51 @@ const std::vector<GameObject*>& Engine::FindAllNamed(std::string_view name) cons
 }
 
 template <class F>
-void Engine::RunPhase(std::vector<Component*>& list, bool Component::*skipFlag, F&& call) {
+void Engine::RunPhase(int phase, bool Component::*skipFlag, F&& call) {
   time_.BeginPhase();
-  bool drop = false;
-  // Index loop: components added during the phase are appended and wait for their Start.
-  for (size_t i = 0; i < list.size(); ++i) {
-    Component* c = list[i];
-    if (c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+  Sweep(phase);
+  PhaseList& list = phases_[phase];
+  list.iterating = true;
+  // The cursor follows the running entry when entries are put in or taken out before it.
+  for (list.cursor = 0; list.cursor < long(list.items.size()); ++list.cursor) {
+    Component* c = list.items[size_t(list.cursor)];
+    if (!Belongs(c, phase)) continue;
+    // Held while it runs: an object that destroys itself at once is freed after the call.
+    Component* outer = std::exchange(running_, c);
     call(c);
-    drop |= c->*skipFlag;
+    running_ = outer;
+    // A class without its own method of this phase leaves the list after the first call.
+    if (skipFlag && c->*skipFlag) Refresh(c);
   }
-  if (drop) list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return c->*skipFlag; }), list.end());
+  list.iterating = false;
+  list.cursor = -1;
+  Sweep(phase);
 }
 
 void Engine::Step(double realSeconds) {
   for (size_t i = 0; i < frameStartHooks_.size(); ++i) frameStartHooks_[i]();
   time_.BeginFrame(realSeconds);
 
-  time_.BeginPhase();
-  if (!starting_.empty()) {
-    bool anyStarted = false;
-    for (size_t i = 0; i < starting_.size(); ++i) {
-      Component* c = starting_[i];
-      if (!c->started_ && c->isActiveAndEnabled()) {
-        c->started_ = true;
-        c->Start();
-      }
-      anyStarted |= c->started_;
-    }
-    if (anyStarted)
-      starting_.erase(std::remove_if(starting_.begin(), starting_.end(), [](Component* c) { return c->started_; }),
-                      starting_.end());
-  }
+  // Components made during a Start are started in the same pass.
+  RunPhase(kStarting, nullptr, [this](Component* c) {
+    c->started_ = true;
+    Refresh(c);
+    c->Start();
+  });
 
   while (time_.NextFixedStep()) {
-    RunPhase(fixedUpdating_, &Component::noFixedUpdate_, [](Component* c) { c->FixedUpdate(); });
+    RunPhase(kFixedUpdate, &Component::noFixedUpdate_, [](Component* c) { c->FixedUpdate(); });
     time_.BeginPhase();
     scheduler_->RunFixedStepWaits();
   }
 
-  RunPhase(updating_, &Component::noUpdate_, [](Component* c) { c->Update(); });
+  RunPhase(kUpdate, &Component::noUpdate_, [](Component* c) { c->Update(); });
 
   time_.BeginPhase();
   scheduler_->RunFrameWaits();
   scheduler_->RunTimers();
 
-  RunPhase(lateUpdating_, &Component::noLateUpdate_, [](Component* c) { c->LateUpdate(); });
+  RunPhase(kLateUpdate, &Component::noLateUpdate_, [](Component* c) { c->LateUpdate(); });
 
   for (auto& hook : frameHooks_) hook();
 

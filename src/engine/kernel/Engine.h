@@ -13,7 +13,11 @@
 //   8. routines waiting for the end of the frame
 //   9. deferred destruction
 //  10. scene loads: a pending synchronous load completes, asynchronous loads advance
-// Within a phase components run in the order they were created.
+// Within a phase components run in the order they were created. Each phase keeps a list of only
+// the components that can run in it (active and enabled; started, for phases 3, 4 and 6; with their
+// own FixedUpdate / Update / LateUpdate), so a scene of mostly inactive objects costs only what
+// runs. A component that becomes runnable in the middle of a phase runs in it when its place in
+// the creation order is still ahead; one that stops being runnable is passed over at once.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -126,14 +130,26 @@ class Engine {
 
   void Register(GameObject* o);
   void RegisterComponent(Component* c);
+  // Puts the component into or takes it out of the phase lists after its enabled or active state,
+  // its start or its destruction changed.
+  void Refresh(Component* c);
   void Unindex(GameObject* o);
   void Reindex(GameObject* o, const std::string& oldName);
   void DestroyNow(GameObject* o);
   void DestroyComponentNow(Component* c);
   void RemoveRoot(GameObject* o);
   void Compact();
+  enum Phase { kStarting, kFixedUpdate, kUpdate, kLateUpdate, kPhaseCount };
+  struct PhaseList {
+    std::vector<Component*> items;  // in creation order
+    long cursor = -1;               // the entry running now while the list is iterated
+    bool iterating = false;
+    bool stale = false;             // some entries no longer belong (taken out by Sweep)
+  };
+  bool Belongs(const Component* c, int phase) const;
+  void Sweep(int phase);
   template <class F>
-  void RunPhase(std::vector<Component*>& list, bool Component::*skipFlag, F&& call);
+  void RunPhase(int phase, bool Component::*skipFlag, F&& call);
   GameObject* FindPath(std::string_view path) const;
 
   struct Hash {
@@ -148,9 +164,11 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // creation order
-  // Per-phase lists, in creation order: components not yet started, and those whose class has
-  // its own FixedUpdate / Update / LateUpdate.
-  std::vector<Component*> starting_, fixedUpdating_, updating_, lateUpdating_;
+  // Per-phase lists: components waiting for their Start, and those that run in FixedUpdate /
+  // Update / LateUpdate.
+  PhaseList phases_[kPhaseCount];
+  uint64_t nextOrder_ = 0;
+  Component* running_ = nullptr;  // the component a phase is calling
   std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> byName_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Engine.h"
+#include "engine/services/DataFiles.h"
 
 namespace bamboo {
 
@@ -121,16 +121,18 @@ namespace bamboo {
 
 void FieldBinder::BindResourceFile(std::string_view field, const std::string& path,
                                    const std::function<void(FieldBinder&)>& bind) {
+  // Data files shared by many objects (animator controllers, pose tables) are parsed once per
+  // engine; without an engine the file is read just for this binding.
   Engine* engine = Engine::Current();
-  std::filesystem::path file = (engine ? engine->resourceRoot() : std::filesystem::path(BAMBOO_RESOURCE_DIR)) / path;
-  std::ifstream in(file);
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false, true);
-  if (!in || doc.is_discarded() || !doc.is_object()) {
-    Error(where_ + ": field '" + std::string(field) + "': cannot read " + file.string());
+  std::optional<DataFiles> own;
+  DataFiles& files = engine ? DataFiles::Of(*engine) : own.emplace(BAMBOO_RESOURCE_DIR);
+  const nlohmann::json* doc = files.Json(path);
+  if (!doc || !doc->is_object()) {
+    Error(where_ + ": field '" + std::string(field) + "': cannot read " + files.FullPath(path).string());
     return;
   }
   std::vector<std::string> errors;
-  FieldBinder fb(doc, where_ + ": " + std::string(field) + " " + path, nullptr, &errors);
+  FieldBinder fb(*doc, where_ + ": " + std::string(field) + " " + path, nullptr, &errors);
   fb.Ignore("comment");
   bind(fb);
   fb.CheckUnknown();

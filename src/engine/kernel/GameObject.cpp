@@ -14,16 +14,24 @@ Transform* Transform::parent() const {
 }
 
 Affine Transform::worldMatrix() const {
+  if (worldKept_) return world_;
   Affine m = localMatrix();
   for (GameObject* p = owner_->parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
+  world_ = m;
+  worldKept_ = true;
   return m;
+}
+
+void Transform::Moved() {
+  worldKept_ = false;
+  for (GameObject* child : owner_->children()) child->transform().Moved();
 }
 
 void Transform::setPosition(Vec3 world) {
   if (GameObject* p = owner_->parent())
-    localPosition_ = p->transform().worldMatrix().Inverse().Apply(world);
+    setLocalPosition(p->transform().worldMatrix().Inverse().Apply(world));
   else
-    localPosition_ = world;
+    setLocalPosition(world);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -89,6 +97,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive, bool allowCallbacks)
         }
       }
     }
+    if (registered_)
+      for (size_t i = 0; i < components_.size(); ++i) engine_->Refresh(components_[i].get());
   }
   // A callback above may have changed this object's own state again; children follow it.
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(activeInHierarchy_, allowCallbacks);
@@ -112,6 +122,7 @@ void GameObject::SetParent(GameObject* parent) {
   } else if (registered_) {
     engine_->roots_.push_back(this);
   }
+  transform_.Moved();
   if (registered_) UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true, true);
 }
 

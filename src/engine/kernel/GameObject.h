@@ -21,12 +21,21 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   Vec3 localEulerAngles() const { return localEuler_; }
   Vec3 localScale() const { return localScale_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
-  void setLocalEulerAngles(Vec3 e) { localEuler_ = e; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalPosition(Vec3 p) {
+    if (!(p == localPosition_)) localPosition_ = p, Moved();
+  }
+  void setLocalEulerAngles(Vec3 e) {
+    if (!(e == localEuler_)) localEuler_ = e, Moved();
+  }
+  void setLocalScale(Vec3 s) {
+    if (!(s == localScale_)) localScale_ = s, Moved();
+  }
 
   Affine localMatrix() const { return Affine::TRS(localPosition_, localEuler_, localScale_); }
+  // Kept until this transform or one above it changes.
   Affine worldMatrix() const;
+  // Forgets the kept world matrices of this object and everything below it.
+  void Moved();
   Vec3 position() const { return worldMatrix().Apply({}); }
   void setPosition(Vec3 world);
   // Product of the scales up the hierarchy (ignores rotation shear).
@@ -37,6 +46,8 @@ class Transform {
 
  private:
   GameObject* owner_;
+  mutable Affine world_;
+  mutable bool worldKept_ = false;
   Vec3 localPosition_{};
   Vec3 localEuler_{};
   Vec3 localScale_ = Vec3::One();

@@ -39,11 +39,9 @@ class MemoryKeyValueStore : public KeyValueStore {
  public:
   using Value = std::variant<float, int, std::string>;
 
-  void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
-  void SetFloat(std::string_view key, float value) override { values_[std::string(key)] = value; }
-  void SetString(std::string_view key, std::string_view value) override {
-    values_[std::string(key)] = std::string(value);
-  }
+  void SetInt(std::string_view key, int value) override { Put(key, value); }
+  void SetFloat(std::string_view key, float value) override { Put(key, value); }
+  void SetString(std::string_view key, std::string_view value) override { Put(key, std::string(value)); }
   int GetInt(std::string_view key, int defaultValue = 0) const override { return Get<int>(key, defaultValue); }
   float GetFloat(std::string_view key, float defaultValue = 0) const override {
     return Get<float>(key, defaultValue);
@@ -74,6 +72,14 @@ class MemoryKeyValueStore : public KeyValueStore {
   const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
  private:
+  // A key already stored costs no new string.
+  void Put(std::string_view key, Value value) {
+    auto at = values_.lower_bound(key);
+    if (at != values_.end() && at->first == key)
+      at->second = std::move(value);
+    else
+      values_.emplace_hint(at, std::string(key), std::move(value));
+  }
   template <class T>
   T Get(std::string_view key, T fallback) const {
     auto it = values_.find(key);

@@ -228,6 +228,27 @@ TEST_F(AnimatorTest, ClipsMoveChildrenSwitchThemAndDriveAnimatableProperties) {
   EXPECT_FALSE(kasika->activeSelf());
 }
 
+// A track finds its target once, but a target destroyed and made again, or one that comes later,
+// is animated all the same.
+TEST_F(AnimatorTest, TracksFollowTheirTargetWhenItIsDestroyedAndMadeAgain) {
+  animator->SetInteger("BrojAnimacije", 5);
+  Frames(31);  // 0.5 s into "jede"
+  GameObject* glava = pet->Find("Glava");
+  engine.DestroyImmediate(pet->Find("Glava/Oko"));
+  Frames(1);
+  GameObject* oko = engine.CreateObject("Oko", glava);
+  Frames(1);
+  EXPECT_EQ(oko->transform().localPosition().y, 0);  // nothing to paint yet: no harm done
+  auto* paint = oko->AddComponent<TestPaint>();
+  Frames(12);  // 0.73 s
+  EXPECT_NEAR(paint->color.a, 1 - 0.733f, 2e-2);
+  engine.DestroyImmediate(glava);
+  Frames(1);  // its tracks find nothing and do nothing
+  GameObject* again = engine.CreateObject("Glava", pet);
+  Frames(6);  // 0.85 s
+  EXPECT_NEAR(again->transform().localEulerAngles().z, 30 * 0.85f / 1.5f, 0.5f);
+}
+
 TEST_F(AnimatorTest, SwitchingItOffAndOnStartsAgainWithDefaults) {
   Frames(1);
   animator->SetInteger("BrojAnimacije", 7);

@@ -425,5 +425,27 @@ TEST_F(AudioTest, TheMixerRendersExactlyTheTimeThatPassed) {
   EXPECT_TRUE(log.Contains("power of two"));
 }
 
+// Once everything has gone quiet the mixer has nothing to mix, but the clock, the output window and
+// the spectrum go on exactly as if it mixed silence.
+TEST_F(AudioTest, SilenceAfterASoundReadsAsZerosAndTheClockStaysExact) {
+  AudioSource* beep = Source("Beep", Tone(440, 0.2), false);
+  beep->Play();
+  Frames(120);  // the beep, then more silence than the output window holds
+  EXPECT_FALSE(beep->sounding());
+  EXPECT_EQ(audio.framesMixed(), 88200);
+  EXPECT_EQ(dynamic_cast<NullAudioOutput&>(audio.output()).framesSubmitted(), 88200);
+  std::vector<float> all(AudioSystem::kHistoryFrames), spectrum(1024);
+  audio.GetOutputData(all.data(), int(all.size()), 1);
+  EXPECT_EQ(MeanAbs(all), 0.0f);
+  audio.GetSpectrumData(spectrum.data(), 1024, 0);
+  EXPECT_EQ(*std::max_element(spectrum.begin(), spectrum.end()), 0.0f);
+
+  beep->Play();
+  Frames(6);
+  EXPECT_NEAR(beep->playbackTime(), 0.1f, 1e-3);
+  EXPECT_NEAR(MeanAbs(Listener(audio, 256)), 0.5f * 2 / 3.14159f, 0.02f);
+  EXPECT_EQ(PeakBin(audio), AudioSystem::SpectrumBin(440, 1024));
+}
+
 }  // namespace
 }  // namespace bamboo::test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/TestComponents.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
@@ -248,6 +251,70 @@ TEST(Lifecycle, RunsInTheDocumentedOrder) {
                                          "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
 }
 
+// Switches other objects on or off, or destroys one at once, from its Update.
+class Switcher : public Recorder {
+  BAMBOO_COMPONENT(Switcher)
+ public:
+  std::function<void()> onUpdate;
+  void Update() override {
+    Recorder::Update();
+    if (onUpdate) std::exchange(onUpdate, nullptr)();
+  }
+};
+
+// Only runnable components are visited, but the order within a phase stays the creation order
+// however often objects go off and on, and a change in the middle of a phase takes effect at once.
+TEST(Lifecycle, PhasesKeepTheCreationOrderAcrossSwitchingOffAndOn) {
+  Engine engine;
+  std::vector<std::string> j;
+  std::vector<Switcher*> r;
+  for (const char* n : {"a", "b", "c", "d"}) {
+    auto* s = engine.CreateObject(n)->AddComponent<Switcher>();
+    s->journal = &j;
+    s->label = n;
+    r.push_back(s);
+  }
+  auto updates = [&] {
+    std::vector<std::string> u;
+    for (auto& e : j)
+      if (e.ends_with(".Update")) u.push_back(e.substr(0, 1));
+    j.clear();
+    return u;
+  };
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "c", "d"}));
+
+  r[0]->gameObject()->SetActive(false);
+  r[2]->setEnabled(false);
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"b", "d"}));
+  r[2]->setEnabled(true);
+  r[0]->gameObject()->SetActive(true);
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "c", "d"}));
+
+  // b switches c off and a on: c is passed over, a waits for the next frame (its turn is past).
+  r[0]->gameObject()->SetActive(false);
+  engine.Step(kFrame);
+  updates();
+  r[1]->onUpdate = [&] {
+    r[2]->gameObject()->SetActive(false);
+    r[0]->gameObject()->SetActive(true);
+  };
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"b", "d"}));
+  // b switches c back on: c runs after it in the same phase.
+  r[1]->onUpdate = [&] { r[2]->gameObject()->SetActive(true); };
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "c", "d"}));
+  // b destroys itself at once: no one after it is skipped.
+  r[1]->onUpdate = [&] { engine.DestroyImmediate(r[1]->gameObject()); };
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "c", "d"}));
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a", "c", "d"}));
+}
+
 TEST(Lifecycle, AwakeWaitsForTheFirstActivation) {
   Engine engine;
   std::vector<std::string> j;
@@ -315,6 +382,19 @@ TEST(Transforms, WorldPositionFollowsTheParentChain) {
   Vec3 back = c->transform().position();
   EXPECT_NEAR(back.x, 5, 1e-4);
   EXPECT_NEAR(back.y, 5, 1e-4);
+
+  // World matrices are kept between changes: a change anywhere above, or a new parent, shows at once.
+  GameObject* g = engine.CreateObject("G", c);
+  g->transform().setLocalPosition({0, 1, 0});
+  // C sits at (1.5, -2) under P, so G at (1.5, -1): turned, doubled and moved, (3, 5).
+  EXPECT_NEAR(g->transform().position().x, 3, 1e-4);
+  EXPECT_NEAR(g->transform().position().y, 5, 1e-4);
+  p->transform().setLocalEulerAngles({0, 0, 0});
+  EXPECT_NEAR(g->transform().position().x, 4, 1e-4);
+  EXPECT_NEAR(g->transform().position().y, 0, 1e-4);
+  g->SetParent(nullptr);
+  EXPECT_NEAR(g->transform().position().x, 0, 1e-5);
+  EXPECT_NEAR(g->transform().position().y, 1, 1e-5);
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+// The offscreen device draws opaque colours and opaque shapes with plain stores instead of SDL's
+// blending; the pixels must be exactly those that blending gives.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/kernel/Engine.h"
+#include "engine/render/Graphics.h"
+#include "platform/SdlGraphics.h"
+
+namespace bamboo {
+namespace {
+
+constexpr int kW = 120, kH = 90;
+
+// The same drawing done by SDL's own blended calls on a surface of the same size.
+struct SdlReference {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SdlReference() { SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND); }
+  ~SdlReference() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  void Fill(SDL_FRect r, SDL_Color c) {
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer, &r);
+  }
+  uint32_t At(int x, int y) const { return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x]; }
+};
+
+uint32_t Argb(const SdlGraphics& g, int x, int y) {
+  Color c = g.PixelAt(x, y);
+  auto b = [](float f) { return uint32_t(f * 255 + 0.5f); };
+  return b(c.a) << 24 | b(c.r) << 16 | b(c.g) << 8 | b(c.b);
+}
+
+void ExpectSamePixels(const SdlGraphics& g, const SdlReference& ref) {
+  int wrong = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      if (Argb(g, x, y) != ref.At(x, y) && ++wrong <= 3)
+        ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << Argb(g, x, y) << " != " << ref.At(x, y);
+  EXPECT_EQ(wrong, 0);
+}
+
+// Quads of one colour as the renderer sends them: corners at fractions, partly off the picture,
+// inside a clip, one pixel thin; opaque ones and see-through ones over them.
+TEST(SdlGraphicsTest, OpaqueFillsGiveTheSamePixelsAsBlending) {
+  Engine engine;
+  auto g = SdlGraphics::Offscreen(kW, kH, nullptr, engine.resourceRoot());
+  ASSERT_TRUE(g);
+  SdlReference ref;
+  struct Case {
+    SDL_FRect rect;
+    SDL_Color color;
+    IntRect clip;
+  };
+  const Case cases[] = {
+      {{-5.5f, -3.25f, 40.7f, 30.2f}, {200, 40, 30, 255}, {}},
+      {{10.5f, 20.9f, 0.4f, 50.0f}, {10, 220, 90, 255}, {}},
+      {{100.2f, 70.7f, 50.0f, 50.0f}, {250, 250, 10, 255}, {}},
+      {{0, 0, kW, kH}, {30, 60, 200, 255}, {20, 15, 60, 40}},
+      {{15.5f, 15.5f, 60.25f, 20.75f}, {255, 255, 255, 128}, {}},
+      {{40, 30, 30, 30}, {90, 10, 160, 255}, {50, 0, 100, 90}},
+  };
+  g->Clear({0.1f, 0.2f, 0.3f, 1});
+  SDL_SetRenderDrawColor(ref.renderer, 26, 51, 77, 255);
+  SDL_RenderClear(ref.renderer);
+  for (const Case& c : cases) {
+    g->SetClip(c.clip);
+    if (c.clip.width > 0) {
+      SDL_Rect r{c.clip.x, c.clip.y, c.clip.width, c.clip.height};
+      SDL_RenderSetClipRect(ref.renderer, &r);
+    } else {
+      SDL_RenderSetClipRect(ref.renderer, nullptr);
+    }
+    Color col{c.color.r / 255.0f, c.color.g / 255.0f, c.color.b / 255.0f, c.color.a / 255.0f};
+    const SDL_FRect& r = c.rect;
+    Vertex2D q[4] = {{r.x, r.y, col}, {r.x + r.w, r.y, col}, {r.x + r.w, r.y + r.h, col}, {r.x, r.y + r.h, col}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    g->DrawTriangles(0, q, 4, idx, 6);
+    ref.Fill(r, c.color);
+  }
+  g->SetClip({});
+  g->FillRect({-10, 60, 50, 100}, {0.8f, 0.5f, 0.2f, 1});
+  SDL_RenderSetClipRect(ref.renderer, nullptr);
+  ref.Fill({-10, 60, 50, 100}, {204, 128, 51, 255});
+  ExpectSamePixels(*g, ref);
+}
+
+// Opaque rounded rectangles and ellipses, drawn unscaled, as their plain core and blended edge. The
+// masks are symmetric, so the same shape mirrored both ways, which SDL blends whole, is the reference.
+TEST(SdlGraphicsTest, OpaqueShapesGiveTheSamePixelsAsBlendingTheirMask) {
+  Engine engine;
+  auto fast = SdlGraphics::Offscreen(kW, kH, nullptr, engine.resourceRoot());
+  auto blended = SdlGraphics::Offscreen(kW, kH, nullptr, engine.resourceRoot());
+  ASSERT_TRUE(fast && blended);
+  struct Case {
+    ShapeKind kind;
+    IntRect at;
+    int radius;
+    Color color;
+  };
+  const Case cases[] = {{ShapeKind::RoundedRectangle, {5, 5, 70, 40}, 12, {0.2f, 0.6f, 0.3f, 1}},
+                        {ShapeKind::Ellipse, {50, 20, 61, 61}, 0, {1, 1, 1, 1}},
+                        {ShapeKind::Ellipse, {-10, 60, 45, 33}, 0, {0.9f, 0.4f, 0.1f, 1}},
+                        {ShapeKind::RoundedRectangle, {30, 50, 9, 9}, 4, {0.1f, 0.1f, 0.5f, 1}},
+                        {ShapeKind::Ellipse, {90, 2, 3, 3}, 0, {0.5f, 0.5f, 0.5f, 1}}};
+  for (SdlGraphics* g : {fast.get(), blended.get()}) {
+    g->Clear({0.9f, 0.85f, 0.7f, 1});
+    for (const Case& c : cases) {
+      TextureHandle mask = g->ShapeMask(c.kind, c.at.width, c.at.height, c.radius).handle;
+      ASSERT_NE(mask, 0u);
+      float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+      if (g == blended.get()) std::swap(u0, u1), std::swap(v0, v1);
+      const float x0 = float(c.at.x), y0 = float(c.at.y), x1 = x0 + float(c.at.width), y1 = y0 + float(c.at.height);
+      Vertex2D q[4] = {{x0, y0, c.color, u0, v0}, {x1, y0, c.color, u1, v0}, {x1, y1, c.color, u1, v1},
+                       {x0, y1, c.color, u0, v1}};
+      const int idx[6] = {0, 1, 2, 0, 2, 3};
+      g->DrawTriangles(mask, q, 4, idx, 6);
+    }
+  }
+  int wrong = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      if (Argb(*fast, x, y) != Argb(*blended, x, y) && ++wrong <= 3)
+        ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << Argb(*fast, x, y) << " != " << Argb(*blended, x, y);
+  EXPECT_EQ(wrong, 0);
+}
+
+// Drawing in a window without a graphics card: each present shows the frame just drawn, whether it
+// is new, the same as the one shown (not drawn again), or back to an older one.
+TEST(SdlGraphicsTest, AWindowDrawnInSoftwareShowsEveryFrameAsDrawn) {
+  if (SdlGraphics::GpuPresent()) GTEST_SKIP() << "a graphics card draws windows here";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, kW, kH, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    Engine engine;
+    auto g = SdlGraphics::ForWindow(window, nullptr, engine.resourceRoot());
+    ASSERT_TRUE(g);
+    auto shown = [&](int x, int y) {
+      SDL_Surface* s = SDL_GetWindowSurface(window);
+      Uint8 r, gr, b;
+      SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &gr, &b);
+      return uint32_t(r) << 16 | uint32_t(gr) << 8 | b;
+    };
+    auto frame = [&](Color background, Color box) {
+      g->Clear(background);
+      g->FillRect({10, 10, 20, 20}, box);
+      g->Present();
+    };
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, white{1, 1, 1, 1};
+    frame(white, red);
+    EXPECT_EQ(shown(15, 15), 0xFF0000u);
+    EXPECT_EQ(shown(50, 50), 0xFFFFFFu);
+    frame(white, red);
+    EXPECT_EQ(shown(15, 15), 0xFF0000u);
+    frame(white, blue);
+    EXPECT_EQ(shown(15, 15), 0x0000FFu);
+    frame(white, red);
+    EXPECT_EQ(shown(15, 15), 0xFF0000u);
+    EXPECT_EQ(Argb(*g, 15, 15), 0xFFFF0000u);
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+}  // namespace bamboo
