@@ -254,7 +254,7 @@ TEST_P(KucaScena, InspectShowsTheHubsFieldsAndAButtonsAnimatorState) {
   EXPECT_EQ(f["ekrani3d"], "KontrolaEkrana3D");
   EXPECT_EQ(f["kojiZvuk"], "KontrolaZvuka");
   EXPECT_EQ(f["dugmeZaInstallGame"], "Dijalozi/13.InstallGameDijalog/InstallDugme");
-  EXPECT_TRUE(f["lvlKontroler"].is_null());
+  EXPECT_EQ(f["lvlKontroler"], "LevelKontroler");
 
   const nlohmann::json& dugme = seen[1];
   EXPECT_EQ(dugme["layer"], 5);

@@ -2,10 +2,8 @@
 // advance-clock and resume lowers the stored meters, and a dirty pet is tinted and has flies.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "support/Png.h"
-#include "support/RunBamboo.h"
+#include "support/RunHouse.h"
 #include "support/TempDir.h"
 
 namespace bamboo {
@@ -14,16 +12,10 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Pokreni(const fs::path& data, const fs::path& script, const std::string& skripta, double sekundi) {
-  std::ofstream(script) << "8 tap OkDugme\n" << skripta;
-  int status = 0;
-  std::string out = test::RunBamboo("--headless --data-dir " + data.string() + " --clock 2026-06-01T10:00:00 --seconds " +
-                                        std::to_string(sekundi) + " --dump --script " + script.string(),
-                                    &status, "LC_ALL=C");
-  EXPECT_EQ(status, 0) << out;
-  return out;
+  return test::RunHouse(data, script, skripta, sekundi, "--dump");
 }
 
-bool Ima(const std::string& out, const std::string& s) { return out.find(s) != std::string::npos; }
+bool Ima(const std::string& out, const std::string& s) { return test::Has(out, s); }
 
 TEST(PotrebeURadu, ThreeHoursAwayLowerTheMetersAndLeaveADirtyPetWithFlies) {
   test::TempDir dir("potrebe-run");

@@ -1,0 +1,197 @@
+#include "pet/level/LevelKontroler.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/state/DeveloperKeys.h"
+#include "core/state/KeyStore.h"
+#include "core/state/Konstante.h"
+#include "engine/input/Input.h"
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
+#include "engine/render/Text.h"
+
+namespace bamboo {
+
+BAMBOO_REGISTER_COMPONENT(LevelKontroler);
+
+bool LevelKontroler::levelUpPrelaziUVelikiModel = false;
+
+void LevelKontroler::Bind(FieldBinder& b) {
+  b("levelNumberText", levelNumberText)("chargeFill", chargeFill)("animacije", animacije);
+  b("kontrolaProtoka", kontrolaProtoka)("kojiZvuk", kojiZvuk)("dnevnaScript", dnevnaScript);
+}
+
+void LevelKontroler::Poruka(GameObject* o, const char* metoda) const {
+  if (o) o->SendMessage(metoda, {}, SendMessageOptions::DontRequireReceiver);
+}
+
+void LevelKontroler::PodesiBar(float p) const {
+  if (chargeFill) chargeFill->SendMessage("SetProgress", p, SendMessageOptions::DontRequireReceiver);
+}
+
+float LevelKontroler::Prag(int level) {
+  if (level >= 1 && level <= kBrojPragova) return kMaxPoeniLevel[level - 1];
+  return static_cast<float>(kPoeniPosleMaksimalnog);
+}
+
+std::string LevelKontroler::DogadjajLevela(int level) {
+  bool saljeSe = (level >= 1 && level <= 19) || (level >= 20 && level < 200 && level % 5 == 0);
+  if (!saljeSe) return {};
+  char broj[8];
+  std::snprintf(broj, sizeof broj, "%03d", level);
+  return std::string("Level_ ") + broj + "_completed";
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void LevelKontroler::Start() {
+  pauza = true;
+  PodesiBar(0);
+  dozvoljenoPovecanjeLevela = true;
+  OsveziTekstove();
+  if (levelUpPrelaziUVelikiModel) {
+    // The small house stored the new size and level before it left; the big one shows the rest.
+    levelUpPrelaziUVelikiModel = false;
+    Poruka(animacije, "LevelUpAnimacija");
+    pomlevel = 0;
+    novaVelicina_ = 0;
+    ObjaviNoviLevel();
+    if (kojiZvuk) kojiZvuk->SendMessage("PustiZvukInterface", kZvukLevelUp, SendMessageOptions::DontRequireReceiver);
+  }
+}
+
+void LevelKontroler::Update() {
+  float t = Konstante::level < Konstante::maksimalniLevel ? Prag(Konstante::level) : kSkalaBaraPosleMaksimalnog;
+  pomlevel = std::clamp(Poeni / t, 0.0f, 1.03f);
+  OdnosTemp += (pomlevel - OdnosTemp) * 0.05f;
+  if (OdnosTemp > 1) ProveriPoene();
+  if (pomlevel - OdnosTemp > 0.001f) PodesiBar(OdnosTemp);
+  if (DeveloperKeys::enabled && Input::Of(engine()).GetKeyDown("y")) PovecaLevelZa();
+}
+
+void LevelKontroler::InspectExtra(nlohmann::json& out) const {
+  out["Poeni"] = Poeni;
+  out["level"] = Konstante::level;
+  out["OdnosTemp"] = OdnosTemp;
+  out["dozvoljenoPovecanjeLevela"] = dozvoljenoPovecanjeLevela;
+  out["levelUpPrelaziUVelikiModel"] = levelUpPrelaziUVelikiModel;
+}
+
+// ---------------------------------------------------------------- points
+
+void LevelKontroler::PovecajPoene(int n) {
+  Poeni += n;
+  KeyStore::SetInt("TrenutniPoeni", Poeni);
+}
+
+void LevelKontroler::UcitajNaAwakeIzEnergijaKontrolera() {
+  Poeni = KeyStore::GetInt("TrenutniPoeni", 1);
+  Konstante::level = KeyStore::GetInt("TrenutniLevel", 1);
+}
+
+bool LevelKontroler::DaLiMozeLevelUp() const {
+  return dozvoljenoPovecanjeLevela && !Konstante::spavaAvatar && !Konstante::dialogActive &&
+         !Konstante::dressUpSobaAktivna && !Konstante::uPranjeZubaJe && !Konstante::drawerActive &&
+         !Konstante::fullscreenActive;
+}
+
+void LevelKontroler::ProveriPoene() {
+  if (!DaLiMozeLevelUp()) {
+    Log::Info(std::string("Ne moze da poveca Level nije dozvoljeno ") + (dozvoljenoPovecanjeLevela ? "True" : "False"));
+    Log::Info(std::string("Ne moze da poveca Level nije dozvoljeno spavanje") + (Konstante::spavaAvatar ? "True" : "False"));
+    return;
+  }
+  dozvoljenoPovecanjeLevela = false;
+  if (Konstante::level < Konstante::maksimalniLevel) {
+    if (kMaxPoeniLevel[std::max(Konstante::level, 1) - 1] <= Poeni) PovecaLevelZa();
+  } else if (Poeni >= kPoeniPosleMaksimalnog) {
+    PovecaLevelZa();
+  }
+  PodesiBar(0);
+}
+
+// ---------------------------------------------------------------- level-up
+
+bool LevelKontroler::DaLiRaste() const {
+  int s = KeyStore::GetInt("velicinaModela", 1);
+  int p = KeyStore::GetInt("prethodnoSmanjenaNaLevel", -1);
+  Log::Info("velicinaModela " + std::to_string(s) + " prethodnoSmanjenaNaLevel " + std::to_string(p) + " level " +
+            std::to_string(Konstante::level));
+  int b = Konstante::level - p + 1;
+  bool raste = b % 4 == 1 && b >= 2 && s <= 4;
+  if (raste) Log::Info("*********** RASTE SAD *************: " + std::to_string(p));
+  return raste;
+}
+
+void LevelKontroler::PovecaLevelZa(float) {
+  dozvoljenoPovecanjeLevela = false;
+  Poruka(animacije, "ResetujIdleBrojace");
+  Poruka(dnevnaScript, "PrekiniMazenjeZbogLevelUp");
+  Konstante::animacijaLevelUpUToku = true;
+  Konstante::posleLevelUp = true;
+  Konstante::levelUpAktivan = true;
+  novaVelicina_ = 0;
+  if (!DaLiRaste()) {
+    ZavrsiLevelUp();
+    return;
+  }
+  novaVelicina_ = KeyStore::GetInt("velicinaModela", 1) + 1;
+  if (novaVelicina_ == kVelicinaVelikeKuce) {
+    Log::Info("prelazi u veliki model");
+    // The level-up crosses a scene load: size, level and points go to the store together now, and
+    // the big-pet house shows the rest.
+    Poeni = 0;
+    Konstante::level += 1;
+    KeyStore::SetInt("velicinaModela", novaVelicina_);
+    KeyStore::SetInt("TrenutniLevel", Konstante::level);
+    KeyStore::SetInt("TrenutniPoeni", 0);
+    KeyStore::Save();
+    levelUpPrelaziUVelikiModel = true;
+    Poruka(kontrolaProtoka, "UcitajScenuVelikiKadRaste");
+    return;
+  }
+  Poruka(kontrolaProtoka, "UpaliRasteEkran");
+  Invoke("ZavrsiLevelUp", kCekanjeRasta);
+}
+
+void LevelKontroler::ZavrsiLevelUp() {
+  Poruka(animacije, "LevelUpAnimacija");
+  Konstante::animacijaLevelUpUToku = false;
+  pomlevel = 0;
+  PovecajLevel();
+  if (kojiZvuk) kojiZvuk->SendMessage("PustiZvukInterface", kZvukLevelUp, SendMessageOptions::DontRequireReceiver);
+}
+
+void LevelKontroler::PovecajLevel() {
+  Poeni = 0;
+  Konstante::level += 1;
+  if (novaVelicina_ > 0) KeyStore::SetInt("velicinaModela", novaVelicina_);
+  KeyStore::SetInt("TrenutniLevel", Konstante::level);
+  KeyStore::SetInt("TrenutniPoeni", 0);
+  KeyStore::Save();
+  novaVelicina_ = 0;
+  ObjaviNoviLevel();
+}
+
+void LevelKontroler::ObjaviNoviLevel() {
+  OsveziTekstove();
+  std::string dogadjaj = DogadjajLevela(Konstante::level);
+  if (GameObject* k = dogadjaj.empty() ? nullptr : engine().Find("Komunikacija"))
+    k->SendMessage("LogujFlurryDogadjaj", dogadjaj, SendMessageOptions::DontRequireReceiver);
+  OdnosTemp = 0;
+  PodesiBar(0);
+  Poruka(kontrolaProtoka, "UpaliPrethodnuSobu");
+  Poruka(kontrolaProtoka, Konstante::level > Konstante::maksimalniLevel ? "UpaliLevelUpMaxNivoi" : "UpaliLevelUp");
+  if (Konstante::level == 5 && !KeyStore::HasKey("IkadBioSpecialOffer")) KeyStore::SetString("UpaliSpecialOffer", "sss");
+}
+
+void LevelKontroler::OsveziTekstove() {
+  if (!levelNumberText) return;
+  std::string s = std::to_string(Konstante::level);
+  if (auto* t = levelNumberText->GetComponent<Text>()) t->text = s;
+  if (auto* t = levelNumberText->GetComponent<TextMesh>()) t->text = s;
+}
+
+}  // namespace bamboo

@@ -1,0 +1,105 @@
+#pragma once
+// The pet's points and level in a house scene. Every met need hands points over ("PovecajPoene");
+// the level bar eases towards points ÷ threshold, and once the shown fill passes 1 (so the points
+// are above the threshold) and nothing else is on screen the level-up runs: the pet reacts, every
+// fourth level it grows into the next model size, the level goes up, analytics hears of it and the
+// level-up window opens. Growing into size 4 moves into the big-pet house (through scene 19), whose
+// own LevelKontroler finishes the level-up when it starts.
+//
+// The new model size and the new level are written to the store together: a game killed during the
+// growth wait keeps the old size and the old level, and grows once when it levels up again.
+//
+// One instance per house scene, on the object "LevelKontroler". The pet's animations, the screen
+// flow, the sound table, the bar and the living room are reached by message name; none of them is
+// required to be there.
+#include <string>
+
+#include "engine/kernel/Component.h"
+#include "engine/kernel/FieldBinder.h"
+
+namespace bamboo {
+
+class LevelKontroler : public Component {
+  BAMBOO_COMPONENT(LevelKontroler)
+ public:
+  static constexpr const char* kObjectName = "LevelKontroler";
+  static constexpr int kBrojPragova = 29;
+  // Points needed to leave level n, entry n - 1.
+  static constexpr float kMaxPoeniLevel[kBrojPragova] = {100, 150, 200, 250, 300, 300, 350, 400, 400, 400,
+                                                         500, 550, 600, 600, 650, 650, 700, 750, 800, 800,
+                                                         800, 850, 950, 900, 900, 950, 1000, 1200, 1200};
+  // From level 30 on: the level check asks for this many points, the bar is scaled to the other.
+  static constexpr int kPoeniPosleMaksimalnog = 1300;
+  static constexpr float kSkalaBaraPosleMaksimalnog = 1500;
+  static constexpr double kCekanjeRasta = 5;  // seconds the growth screen shows before the level goes up
+  static constexpr int kZvukLevelUp = 198;
+  static constexpr int kVelicinaVelikeKuce = 4;
+  static constexpr int kNajvecaVelicina = 5;
+
+  int Poeni = 0;
+  float OdnosTemp = 0;
+  float pomlevel = 0;
+  bool dozvoljenoPovecanjeLevela = true;
+  bool pauza = false;
+  // A level-up is waiting to be finished in the big-pet house.
+  static bool levelUpPrelaziUVelikiModel;
+
+  // --- scene references (all optional) ---
+  GameObject* levelNumberText = nullptr;  // shows the level (its Text or TextMesh)
+  GameObject* chargeFill = nullptr;       // the level bar ("SetProgress")
+  GameObject* animacije = nullptr;        // the pet's animation controller
+  GameObject* kontrolaProtoka = nullptr;  // the screen flow
+  GameObject* kojiZvuk = nullptr;         // the sound table
+  GameObject* dnevnaScript = nullptr;     // the living room
+
+  void Bind(FieldBinder& b) override;
+  static void RegisterMethods(auto& t);
+
+  void Start() override;
+  void Update() override;
+  void InspectExtra(nlohmann::json& out) const override;
+
+  void PovecajPoene(int n);
+  void UcitajNaAwakeIzEnergijaKontrolera();
+  void OmoguciPovecanjeLevela() { dozvoljenoPovecanjeLevela = true; }
+  bool DaLiMozeLevelUp() const;
+  void ProveriPoene();
+  // The level-up steps; the argument is not used.
+  void PovecaLevelZa(float = 0);
+  void PovecajLevelExterno() { PovecaLevelZa(); }
+  void PovecajLevel();
+  bool DaLiRaste() const;
+  void OsveziTekstove();
+
+  // The points the level check asks for at `level` (more than these levels up).
+  static float Prag(int level);
+  // "Level_ NNN_completed" for the levels that are reported, empty for the others.
+  static std::string DogadjajLevela(int level);
+  // The size the running level-up grows into, 0 when it does not grow.
+  int NovaVelicina() const { return novaVelicina_; }
+
+ private:
+  // The second half of the level-up steps, after the growth wait.
+  void ZavrsiLevelUp();
+  // Everything of PovecajLevel after the level is stored.
+  void ObjaviNoviLevel();
+  void Poruka(GameObject* o, const char* metoda) const;
+  void PodesiBar(float p) const;
+
+  int novaVelicina_ = 0;
+};
+
+void LevelKontroler::RegisterMethods(auto& t) {
+  using K = LevelKontroler;
+  t.Add("PovecajPoene", &K::PovecajPoene);
+  t.Add("UcitajNaAwakeIzEnergijaKontrolera", &K::UcitajNaAwakeIzEnergijaKontrolera);
+  t.Add("OmoguciPovecanjeLevela", &K::OmoguciPovecanjeLevela);
+  t.Add("ProveriPoene", &K::ProveriPoene);
+  t.Add("PovecaLevelZa", &K::PovecaLevelZa);
+  t.Add("PovecajLevelExterno", &K::PovecajLevelExterno);
+  t.Add("PovecajLevel", &K::PovecajLevel);
+  t.Add("OsveziTekstove", &K::OsveziTekstove);
+  t.Add("ZavrsiLevelUp", &K::ZavrsiLevelUp);
+}
+
+}  // namespace bamboo

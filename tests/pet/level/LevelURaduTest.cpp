@@ -1,0 +1,29 @@
+// Levels in the running game, seen from outside: with the stored points just under the first
+// threshold, washing a dirty pet (the developer key D) raises the level and reports it.
+#include <gtest/gtest.h>
+
+#include "support/RunHouse.h"
+#include "support/TempDir.h"
+
+namespace bamboo {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LevelURadu, ACareActionPastTheThresholdLevelsThePetUp) {
+  test::TempDir dir("level-run");
+  const fs::path data = dir / "data", script = dir / "script.txt";
+  test::RunHouse(data, script, "", 12);  // the first start goes to the tutorial
+  std::string out = test::RunHouse(data, script,
+                            "2 prefs-set int TrenutniPoeni 90\n2 prefs-set int trenutnaVrednostCistoce 10\n"
+                            "14 prefs-get int TrenutniLevel\n14 key d\n18 prefs-get int TrenutniLevel\n"
+                            "18 prefs-get int TrenutniPoeni\n",
+                            18.5, "--dev-keys");
+  ASSERT_TRUE(test::Has(out, "scene loaded: 2 2.House")) << out;
+  EXPECT_TRUE(test::Has(out, "prefs TrenutniLevel = 1\n")) << out;
+  EXPECT_TRUE(test::Has(out, "prefs TrenutniLevel = 2\nprefs TrenutniPoeni = 0\n")) << out;
+  EXPECT_TRUE(test::Has(out, "analytics: Level_ 002_completed")) << out;
+}
+
+}  // namespace
+}  // namespace bamboo

@@ -1,0 +1,28 @@
+#pragma once
+// A headless run of the game that confirms the age screen and then plays `steps` (script lines),
+// for `seconds` game seconds at a fixed clock; the second run of a data folder opens the house.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/RunBamboo.h"
+
+namespace bamboo::test {
+
+inline std::string RunHouse(const std::filesystem::path& data, const std::filesystem::path& script,
+                            const std::string& steps, double seconds, const std::string& options = "") {
+  std::ofstream(script) << "8 tap OkDugme\n" << steps;
+  int status = 0;
+  std::string out = RunBamboo("--headless " + options + " --data-dir " + data.string() +
+                                  " --clock 2026-06-01T10:00:00 --seconds " + std::to_string(seconds) + " --script " +
+                                  script.string(),
+                              &status, "LC_ALL=C");
+  EXPECT_EQ(status, 0) << out;
+  return out;
+}
+
+inline bool Has(const std::string& out, const std::string& s) { return out.find(s) != std::string::npos; }
+
+}  // namespace bamboo::test
