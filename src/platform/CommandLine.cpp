@@ -6,10 +6,25 @@
 
 namespace bamboo {
 
+namespace {
+
+// "1080x2340": two whole numbers of pixels, each within what an offscreen surface can hold.
+bool ParseScreenSize(const std::string& v, int& width, int& height) {
+  const size_t x = v.find('x');
+  if (x == std::string::npos) return false;
+  auto number = [](const char* first, const char* last, int& out) {
+    auto [p, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && p == last && out >= 64 && out <= 8192;
+  };
+  return number(v.data(), v.data() + x, width) && number(v.data() + x + 1, v.data() + v.size(), height);
+}
+
+}  // namespace
+
 std::string Usage() {
   return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N]\n"
          "       bamboo --headless --data-dir DIR --seconds N [--script FILE] [--dump]\n"
-         "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev-keys]\n";
+         "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev-keys] [--screen WIDTHxHEIGHT]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -54,6 +69,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       cl.seconds = s;
+    } else if (a == "--screen") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseScreenSize(v, cl.screenWidth, cl.screenHeight)) {
+        error = "--screen wants WIDTHxHEIGHT in pixels from 64 to 8192, like 1080x2340, not '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       unsigned long long s = 0;
@@ -78,8 +99,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       error = "--headless needs --data-dir DIR";
       return std::nullopt;
     }
-  } else if (cl.seconds >= 0 || !cl.scriptFile.empty() || cl.dump || !cl.clock.empty()) {
-    error = "--seconds, --script, --dump and --clock are for --headless";
+  } else if (cl.seconds >= 0 || !cl.scriptFile.empty() || cl.dump || !cl.clock.empty() || cl.screenWidth > 0) {
+    error = "--seconds, --script, --dump, --clock and --screen are for --headless";
     return std::nullopt;
   }
   return cl;

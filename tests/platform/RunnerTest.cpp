@@ -93,6 +93,17 @@ TEST(CommandLineTest, HeadlessNeedsSecondsAndDataDir) {
   EXPECT_FALSE(ParseCommandLine({"--dump"}, err));
 }
 
+TEST(CommandLineTest, ScreenSizeIsWidthByHeightForTheHeadlessRunner) {
+  std::string err;
+  auto ok = ParseCommandLine({"--headless", "--data-dir", "d", "--seconds", "1", "--screen", "1080x2340"}, err);
+  ASSERT_TRUE(ok) << err;
+  EXPECT_EQ(ok->screenWidth, 1080);
+  EXPECT_EQ(ok->screenHeight, 2340);
+  for (const char* bad : {"1080", "1080x", "x2340", "1080x2340x1", "0x960", "1080X2340", "99999x960", "-540x960"})
+    EXPECT_FALSE(ParseCommandLine({"--headless", "--data-dir", "d", "--seconds", "1", "--screen", bad}, err)) << bad;
+  EXPECT_FALSE(ParseCommandLine({"--screen", "1080x2340"}, err));
+}
+
 TEST(HeadlessRunnerTest, PauseStopsFramesButTheDeviceClockMoves) {
   Engine engine;
   engine.time().SetNow(*DateTime::ParseIso("2024-03-03T14:05:09"));

@@ -14,11 +14,13 @@ BAMBOO_REGISTER_COMPONENT(FixIphoneXCanvas);
 BAMBOO_REGISTER_COMPONENT(FixIphoneXCanvasDrawLines);
 
 bool FixIphoneXCamera::pomerioKameru = false;
+bool FixIphoneXCamera::sirokEkran = false;
 int FixIphoneXCamera::width = 0;
 int FixIphoneXCamera::height = 0;
 
 void FixIphoneXCamera::ResetShared() {
   pomerioKameru = false;
+  sirokEkran = false;
   width = 0;
   height = 0;
 }
@@ -32,12 +34,21 @@ void FixIphoneXCamera::Awake() {
   }
   float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   Log::Info(Log::Cat("windowaspect: ", aspect, " width : ", screen.screenWidth(), " height : ", screen.screenHeight()));
+  Camera* camera = GetComponent<Camera>();
+  if (aspect > kNajsiriOdnos) {
+    const float b = kOdnos916 / aspect;
+    pomerioKameru = true;
+    sirokEkran = true;
+    Log::Info("pillarbox");
+    if (camera) camera->rect = Rect{(1 - b) / 2, 0, b, 1};
+    return;
+  }
   if (aspect > kNajvisiOdnos) return;
 
   float a = aspect / kOdnos916;
   pomerioKameru = true;
   Log::Info("letterbox");
-  if (Camera* camera = GetComponent<Camera>()) camera->rect = Rect{0, (1 - a) / 2, 1, a};
+  if (camera) camera->rect = Rect{0, (1 - a) / 2, 1, a};
 }
 
 namespace {
@@ -58,7 +69,7 @@ void FixIphoneXCanvas::OnEnable() {
   Vec2 ref = scaler->referenceResolution;
   if (2 * ref.x <= ref.y) return;  // already at least as tall as two widths
   scaler->referenceResolution = {ref.y * FixIphoneXCamera::kOdnos916, ref.y};
-  scaler->matchWidthOrHeight = 0;
+  scaler->matchWidthOrHeight = FixIphoneXCamera::sirokEkran ? 1 : 0;
 }
 
 void FixIphoneXCanvasDrawLines::OnEnable() {

@@ -20,7 +20,7 @@ void ZalepiKanvas::OnEnable() {
   if (!rect) return;
   const Presentation& screen = Presentation::Of(engine());
   Vec2 p = rect->anchoredPosition();
-  if (FixIphoneXCamera::pomerioKameru && screen.screenHeight() > 0)
+  if (FixIphoneXCamera::pomerioKameru && !FixIphoneXCamera::sirokEkran && screen.screenHeight() > 0)
     p.x = static_cast<float>(screen.screenWidth()) / static_cast<float>(screen.screenHeight()) * -470.0f;
   else
     p.x = -400;
@@ -43,11 +43,15 @@ float SnapToScreenX(Component& c, const Camera* camera, float screenX, float cur
 
 }  // namespace
 
+// The edges of the picture: the screen's, unless the camera is pillarboxed, whose bars are no part
+// of what it sees.
 void zalepiDesno::Start() {
-  xPoz = SnapToScreenX(*this, GlavnaKameran, static_cast<float>(Presentation::Of(engine()).screenWidth()), xPoz);
+  const float x = GlavnaKameran ? GlavnaKameran->pixelRect().x + GlavnaKameran->pixelRect().width
+                                : static_cast<float>(Presentation::Of(engine()).screenWidth());
+  xPoz = SnapToScreenX(*this, GlavnaKameran, x, xPoz);
 }
 
-void zalepiLevo::Start() { xPoz = SnapToScreenX(*this, GlavnaKamera, 0, xPoz); }
+void zalepiLevo::Start() { xPoz = SnapToScreenX(*this, GlavnaKamera, GlavnaKamera ? GlavnaKamera->pixelRect().x : 0, xPoz); }
 
 void SetStupidPause::Start() {
   if (RectTransform* rect = GetComponent<RectTransform>()) rect->setAnchoredPosition({-37, -40});

@@ -8,14 +8,15 @@ namespace bamboo {
 
 class Camera;
 
-// Its anchored x becomes (screen width / screen height) x -470 on a letterboxed screen, else -400.
+// Its anchored x becomes (screen width / screen height) x -470 on a letterboxed tall screen, else -400.
 class ZalepiKanvas : public Component {
   BAMBOO_COMPONENT(ZalepiKanvas)
  public:
   void OnEnable() override;
 };
 
-// At start, moves to the x of the screen's right edge as seen by the camera (y and z kept).
+// At start, moves to the x of the screen's right edge as seen by the camera (y and z kept); on a
+// pillarboxed screen, the right edge of the camera's picture.
 class zalepiDesno : public Component {
   BAMBOO_COMPONENT(zalepiDesno)
  public:

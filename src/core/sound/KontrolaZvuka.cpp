@@ -134,12 +134,14 @@ Routine KontrolaZvuka::FadeOut(AudioSource* target, float fadeTime, bool loop) {
   source->setVolume(start);
 }
 
-void PustiZvukAnim::PustiZvukAnimacija() {
-  if (KontrolaZvuka::kontrolaZvuka)
-    KontrolaZvuka::kontrolaZvuka->PustiZvukInterface(zvuk);
+void KontrolaZvuka::PustiInterfaceZa(const Component& ko, int n) {
+  if (kontrolaZvuka)
+    kontrolaZvuka->PustiZvukInterface(n);
   else
-    Log::Warning(Log::Cat("PustiZvukAnim on ", gameObject()->name(), ": there is no sound table"));
+    Log::Warning(Log::Cat(ko.TypeName(), " on ", ko.gameObject()->name(), ": there is no sound table"));
 }
+
+void PustiZvukAnim::PustiZvukAnimacija() { KontrolaZvuka::PustiInterfaceZa(*this, zvuk); }
 
 bool SliderZvuk::ProveriPoziciju(float y) {
   float r = std::fmod(y, kRed);  // takes the sign of y

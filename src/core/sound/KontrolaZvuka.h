@@ -59,6 +59,8 @@ class KontrolaZvuka : public Component {
   void PustiZvuk(int n);
   // The same, for interface clicks.
   void PustiZvukInterface(int n);
+  // Interface sound n of the shared table, for `ko`; logged for `ko` when no table exists.
+  static void PustiInterfaceZa(const Component& ko, int n);
   // Starts n only when it is silent, ignoring its stop flags; the sound last faded out first gets
   // its fade cancelled and full volume back.
   void PustiLoop(int n);
