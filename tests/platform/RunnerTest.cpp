@@ -60,6 +60,11 @@ TEST(RunnerScript, RejectsMalformedLinesWithTheirNumber) {
       {"1 prefs-set float f 1e50", "1: prefs-set float needs a number"},
       {"1 prefs-set bool b 1", "1: prefs-set: 'bool' is not int, float or string"},
       {"1 prefs-get int", "1: prefs-get needs int|float|string KEY"},
+      {"1 send CoinsControler", "1: send needs OBJECT METHOD"},
+      {"1 send CoinsControler PovecajBrojKoina int", "1: send needs OBJECT METHOD"},
+      {"1 send CoinsControler PovecajBrojKoina int many", "1: send: 'many' is not a value of kind 'int'"},
+      {"1 send X Y bool yes", "1: send: 'yes' is not a value of kind 'bool'"},
+      {"1 send X Y list 1", "1: send: '1' is not a value of kind 'list'"},
   };
   for (auto [text, expected] : cases) {
     std::string err;
