@@ -5,6 +5,7 @@
 
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
+#include "engine/kernel/ObjectInspector.h"
 #include "engine/kernel/SceneManager.h"
 
 namespace bamboo {
@@ -14,6 +15,7 @@ HeadlessRunner::HeadlessRunner(Engine& engine, std::ostream& out) : engine_(engi
   handlers_["resume"] = [this](const ScriptCommand&) { engine_.SetApplicationPaused(false); };
   handlers_["advance-clock"] = [this](const ScriptCommand& c) { engine_.time().AdvanceAway(std::stod(c.args[0])); };
   handlers_["dump"] = [this](const ScriptCommand&) { Dump(engine_, out_); };
+  handlers_["inspect"] = [this](const ScriptCommand& c) { Inspect(engine_, c.args[0], out_); };
   handlers_["prefs-set"] = [this](const ScriptCommand& c) {
     KeyValueStore& p = engine_.prefs();
     if (c.args[0] == "int")
@@ -91,6 +93,12 @@ void DumpTree(const GameObject* o, std::ostream& out) {
   for (const GameObject* ch : o->children()) DumpTree(ch, out);
 }
 }  // namespace
+
+void HeadlessRunner::Inspect(Engine& engine, const std::string& path, std::ostream& out) {
+  const GameObject* o = engine.Find(path);
+  nlohmann::json line = o ? ObjectInspector::Inspect(*o) : nlohmann::json{{"path", path}, {"error", "no active object"}};
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+}
 
 void HeadlessRunner::Dump(Engine& engine, std::ostream& out) {
   out << "scene: " << engine.scenes().activeIndex() << " " << engine.scenes().activeName() << "\n";

@@ -28,6 +28,8 @@ class HeadlessRunner {
 
   // "scene: INDEX NAME", then the path of every active object, depth first.
   static void Dump(Engine& engine, std::ostream& out);
+  // One JSON line for the active object at that path (see ObjectInspector.h).
+  static void Inspect(Engine& engine, const std::string& path, std::ostream& out);
 
  private:
   void Execute(const ScriptCommand& c);

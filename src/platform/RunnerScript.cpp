@@ -76,7 +76,7 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
     c.verb = words[1];
     const std::string& v = c.verb;
     size_t argc = words.size() - 2;
-    if (v == "tap" || v == "key" || v == "screenshot") {
+    if (v == "tap" || v == "key" || v == "screenshot" || v == "inspect") {
       std::string rest = RestAfter(line, 2);
       if (rest.empty()) return fail(v + " needs one argument");
       if (v == "key" && argc != 1) return fail("key needs one key name");

@@ -51,6 +51,7 @@ TEST(RunnerScript, RejectsMalformedLinesWithTheirNumber) {
       {"1 press a b", "1: press needs numbers"},
       {"1 screenshot shot.jpg", "1: screenshot needs a FILE.png"},
       {"1 pause now", "1: pause takes no argument"},
+      {"1 inspect", "1: inspect needs one argument"},
       {"1 advance-clock -5", "1: advance-clock needs SECONDS"},
       {"-1 dump", "1: '-1' is not a time"},
       {"1 prefs-set int brojKoina", "1: prefs-set needs int|float|string KEY VALUE"},

@@ -10,6 +10,7 @@
 #include "core/flow/KontrolaFullScreenEkrana.h"
 #include "core/sound/KontrolaZvuka.h"
 #include "core/flow/MedjuScenaLoader.h"
+#include "core/flow/UlazUKucu.h"
 #include "core/flow/ZvukIEkrani.h"
 #include "economy/WatchVideoAwesome.h"
 #include "engine/anim/Animator.h"
@@ -91,6 +92,9 @@ void KontrolaProtokaKrozEkrane::Bind(FieldBinder& b) {
   b("notifStikeri", notifStikeri)("notifStikeriText", notifStikeriText);
   b("rewardText", rewardText)("textStikeri", textStikeri)("textIgre", textIgre);
 }
+
+void KontrolaProtokaKrozEkrane::Awake() { UlazUKucu::PrviPut(*this); }
+void KontrolaProtokaKrozEkrane::Start() { UlazUKucu::Udji(*this); }
 
 // ---------------------------------------------------------------- rooms
 

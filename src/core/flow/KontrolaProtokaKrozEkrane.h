@@ -87,6 +87,10 @@ class KontrolaProtokaKrozEkrane : public Component {
 
   void Bind(FieldBinder& b) override;
   static void RegisterMethods(auto& t);
+  // The house entry (UlazUKucu): the first-run stamps when the hub is created, the start screens
+  // when the scene starts.
+  void Awake() override;
+  void Start() override;
 
   // --- rooms ---
   void UpaliSobuDnevnu() { UpaliSobu(0); }

@@ -173,6 +173,21 @@ void Animator::Bind(FieldBinder& b) {
   for (const auto& p : controller_.parameters) values_.push_back(p.defaultValue);
 }
 
+void Animator::InspectExtra(nlohmann::json& entry) const {
+  entry["state"] = info_.name;
+  entry["normalizedTime"] = detail::ShortFloat(info_.normalizedTime);
+  nlohmann::json params = nlohmann::json::object();
+  for (size_t i = 0; i < controller_.parameters.size() && i < values_.size(); ++i) {
+    const AnimatorParameter& p = controller_.parameters[i];
+    switch (p.type) {
+      case AnimatorParameterType::Int: params[p.name] = static_cast<int>(values_[i]); break;
+      case AnimatorParameterType::Float: params[p.name] = detail::ShortFloat(values_[i]); break;
+      default: params[p.name] = values_[i] != 0; break;
+    }
+  }
+  entry["parameters"] = std::move(params);
+}
+
 bool Animator::SetController(AnimatorController controller) {
   auto errors = controller.Link();
   for (auto& e : errors) Log::Error("Animator: " + e);

@@ -172,6 +172,8 @@ class Animator : public Component {
 
   void OnEnable() override;
   void LateUpdate() override;
+  // "state", "normalizedTime" and "parameters" (name: value).
+  void InspectExtra(nlohmann::json& entry) const override;
   // One update of `seconds` (LateUpdate passes the frame's game time).
   void Tick(double seconds);
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/kernel/Component.h"
+
 namespace bamboo {
 
 std::vector<std::string> ReferenceTable::Resolve(const Lookup& lookup) {
@@ -31,6 +33,19 @@ const nlohmann::json kNoData = nlohmann::json::object();
 FieldBinder::FieldBinder(nlohmann::json& out, ReferenceWriter writeReference)
     : data_(kNoData), out_(&out), writeReference_(std::move(writeReference)) {
   if (!out_->is_object()) *out_ = nlohmann::json::object();
+}
+
+nlohmann::json FieldBinder::Fields(Component& component, const ReferenceWriter& writeReference) {
+  nlohmann::json out = nlohmann::json::object();
+  FieldBinder b(out, writeReference);
+  component.Bind(b);
+  return out;
+}
+
+void WriteTransform(const GameObject& o, nlohmann::json& out,
+                    const std::function<nlohmann::json(const GameObject*)>& writeReference) {
+  Vec3 p = o.transform().localPosition(), r = o.transform().localEulerAngles(), s = o.transform().localScale();
+  FieldBinder(out, writeReference)("position", p)("rotation", r)("scale", s);
 }
 
 const nlohmann::json* FieldBinder::Raw(std::string_view key) {

@@ -59,6 +59,9 @@ class ReferenceTable {
   Scopes scopes_;
 };
 
+// Puts an object's local transform into out as "position", "rotation" and "scale".
+void WriteTransform(const GameObject& object, nlohmann::json& out, const std::function<nlohmann::json(const GameObject*)>& writeReference);
+
 class FieldBinder {
  public:
   FieldBinder(const nlohmann::json& data, std::string where, ReferenceTable* refs,
@@ -69,6 +72,9 @@ class FieldBinder {
   FieldBinder(nlohmann::json& out, ReferenceWriter writeReference);
 
   bool reading() const { return out_ == nullptr; }
+
+  // Every bound field of a component at its current value.
+  static nlohmann::json Fields(Component& component, const ReferenceWriter& writeReference);
 
   template <class T>
   FieldBinder& operator()(std::string_view key, T& value) {

@@ -313,22 +313,56 @@ bool SceneManager::LoadSceneFile(const std::string& path, int index, std::string
   return LoadFromJson(*doc, path, index, name.empty() ? path : name);
 }
 
-bool SceneManager::LoadFromJson(const nlohmann::json& doc, const std::string& file, int index,
-                                const std::string& name) {
+namespace {
+
+// Expands and builds a scene document; the errors, or none with the objects in the builder.
+std::vector<std::string> Stage(Engine& engine, const json& doc, const std::string& file,
+                               std::unique_ptr<SceneBuilder>& builder) {
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
-    return Fail(file + ": expected {\"objects\": [...]}");
+    return {file + ": expected {\"objects\": [...]}"};
   for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "objects" && it.key() != "comment") return Fail(file + ": unknown key '" + it.key() + "'");
+    if (it.key() != "objects" && it.key() != "comment") return {file + ": unknown key '" + it.key() + "'"};
 
   std::vector<std::string> errors;
-  PrefabExpander prefabs(engine_.resourceRoot(), &errors);
+  PrefabExpander prefabs(engine.resourceRoot(), &errors);
   auto expanded = std::make_shared<json>(json::array());
   for (const auto& o : doc["objects"]) expanded->push_back(prefabs.Expand(o, file));
-  if (!errors.empty()) return Fail("scene load failed: " + JoinErrors(errors));
+  if (!errors.empty()) return errors;
 
-  SceneBuilder builder(engine_, file, expanded);
-  for (const auto& o : *expanded) builder.Build(o, nullptr);
-  if (!builder.Finish()) return Fail("scene load failed: " + JoinErrors(builder.errors()));
+  builder = std::make_unique<SceneBuilder>(engine, file, expanded);
+  for (const auto& o : *expanded) builder->Build(o, nullptr);
+  builder->Finish();
+  return builder->errors();
+}
+
+}  // namespace
+
+std::vector<std::string> SceneManager::CheckSceneFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return {"scene file not found: " + path};
+  json doc = json::parse(in, nullptr, false, true);
+  if (doc.is_discarded()) return {path + ": not valid JSON"};
+  std::unique_ptr<SceneBuilder> builder;
+  return Stage(engine_, doc, path, builder);
+}
+
+std::vector<std::string> SceneManager::CheckPrefab(const std::string& prefab) {
+  std::vector<std::string> errors;
+  PrefabExpander prefabs(engine_.resourceRoot(), &errors);
+  std::string what = "prefab '" + prefab + "'";
+  auto expanded = std::make_shared<json>(prefabs.Expand(json{{"prefab", prefab}}, what));
+  if (!errors.empty()) return errors;
+  SceneBuilder builder(engine_, what, expanded);
+  builder.Build(*expanded, nullptr);
+  return builder.errors();  // references out of the prefab are left to the scenes that place it
+}
+
+bool SceneManager::LoadFromJson(const nlohmann::json& doc, const std::string& file, int index,
+                                const std::string& name) {
+  std::unique_ptr<SceneBuilder> staged;
+  auto errors = Stage(engine_, doc, file, staged);
+  if (!errors.empty()) return Fail("scene load failed: " + JoinErrors(errors));
+  SceneBuilder& builder = *staged;
 
   engine_.DestroySceneObjects();
   activeIndex_ = index;
@@ -380,16 +414,12 @@ json CloneSpec(const GameObject& o, std::vector<const GameObject*>& targets) {
     return std::string(kTokenMark) + std::to_string(targets.size() - 1);
   };
   json spec = {{"name", o.name()}, {"active", o.activeSelf()}, {"layer", o.layer()}, {"tag", o.tag()}};
-  FieldBinder place(spec, token);
-  Vec3 p = o.transform().localPosition(), r = o.transform().localEulerAngles(), s = o.transform().localScale();
-  place("position", p)("rotation", r)("scale", s);
+  WriteTransform(o, spec, token);
   json comps = json::array();
   for (const auto& c : o.components()) {
     if (c->destroyed()) continue;
     json data = c->sourceSpec() ? *c->sourceSpec() : json::object();
-    json now = json::object();
-    FieldBinder out(now, token);
-    c->Bind(out);
+    json now = FieldBinder::Fields(*c, token);
     for (auto it = now.begin(); it != now.end(); ++it) data[it.key()] = it.value();
     data["type"] = std::string(c->TypeName());
     data["enabled"] = c->enabled();

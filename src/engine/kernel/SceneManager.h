@@ -77,6 +77,12 @@ class SceneManager {
   // Loads a scene from a file that is not in the build table (tests).
   bool LoadSceneFile(const std::string& path, int index = -1, std::string name = "");
 
+  // Builds a scene file as a load would, without touching the running scene: the errors, each
+  // naming the file and the object path (none when it would load).
+  std::vector<std::string> CheckSceneFile(const std::string& path);
+  // The same for one prefab. References to objects outside it are left to the scenes that place it.
+  std::vector<std::string> CheckPrefab(const std::string& prefab);
+
   // Builds objects from an object description under a parent (or as a root) in the running scene.
   // Its references may name objects of the running scene. Null (logged) on any error.
   GameObject* Instantiate(const nlohmann::json& objectSpec, GameObject* parent = nullptr);

@@ -175,6 +175,8 @@ void TextMesh::Bind(FieldBinder& b) {
   b("anchor", anchor)("alignment", alignment)("color", color)("wrapWidth", wrapWidth);
 }
 
+void TextMesh::InspectExtra(nlohmann::json& entry) const { entry["string"] = text; }
+
 FontLibrary* TextMesh::Fonts() const { return gameObject() ? engine().Service<FontLibrary>() : nullptr; }
 
 TextStyle TextMesh::Style() const {
@@ -237,6 +239,8 @@ void Text::Bind(FieldBinder& b) {
   b("text", text)("font", font)("fontSize", fontSize)("lineSpacing", lineSpacing)("alignment", alignment);
   b("color", color)("horizontalOverflow", horizontalOverflow);
 }
+
+void Text::InspectExtra(nlohmann::json& entry) const { entry["string"] = text; }
 
 TextLayout Text::Measure(float rectWidth) const {
   TextStyle s;

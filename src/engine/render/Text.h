@@ -72,6 +72,8 @@ class TextMesh : public Renderer {
   float wrapWidth = 0;  // in local units; 0: no wrapping
 
   void Bind(FieldBinder& b) override;
+  // "string": the text as it shows.
+  void InspectExtra(nlohmann::json& entry) const override;
   void Draw(DrawContext& ctx) override;
 
   TextStyle Style() const;
@@ -108,6 +110,7 @@ class Text : public Graphic {
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
 
   void Bind(FieldBinder& b) override;
+  void InspectExtra(nlohmann::json& entry) const override;
   void DrawIn(DrawContext& ctx, Rect rect) override;
   // The layout for a rectangle this wide (canvas units).
   TextLayout Measure(float rectWidth) const;

@@ -258,7 +258,49 @@ TEST_P(KucaScena, TheCountersShowTheStoredMoneyAndRollToACredit) {
   ASSERT_TRUE(Presentation::Of(engine).CaptureScreenshot((Folder() / "8-koini-rastu.png").string()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kuce, KucaScena, ::testing::Values(2, 18));
+TEST_P(KucaScena, InspectShowsTheHubsFieldsAndAButtonsAnimatorState) {
+  std::ostringstream out;
+  HeadlessRunner runner(engine, out);
+  std::string err;
+  auto script = ParseRunnerScript("0.1 inspect KontrolaProtokaKrozEkrane\n"
+                                  "0.1 inspect HUD/ZajednickoZaSobe/DnevnaSobaDugme\n"
+                                  "0.1 inspect 12.QuitDijalog\n",
+                                  err);
+  ASSERT_TRUE(script) << err;
+  ASSERT_EQ(runner.Run(0.2, *script, false), 0);
+  std::istringstream lines(out.str());
+  std::string line;
+  std::vector<nlohmann::json> seen;
+  while (std::getline(lines, line)) seen.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(seen.size(), 3u) << out.str();
+
+  const nlohmann::json& hub = seen[0];
+  EXPECT_EQ(hub["path"], "KontrolaProtokaKrozEkrane");
+  EXPECT_EQ(hub["activeInHierarchy"], true);
+  ASSERT_EQ(hub["components"].size(), 1u);
+  EXPECT_EQ(hub["components"][0]["type"], "KontrolaProtokaKrozEkrane");
+  const nlohmann::json& f = hub["components"][0]["fields"];
+  EXPECT_EQ(f["ekrani3d"], "KontrolaEkrana3D");
+  EXPECT_EQ(f["kojiZvuk"], "KontrolaZvuka");
+  EXPECT_EQ(f["dugmeZaInstallGame"], "Dijalozi/13.InstallGameDijalog/InstallDugme");
+  EXPECT_TRUE(f["lvlKontroler"].is_null());
+
+  const nlohmann::json& dugme = seen[1];
+  EXPECT_EQ(dugme["layer"], 5);
+  EXPECT_EQ(dugme["position"], nlohmann::json::parse("[-3.4, -7.0, 0]"));
+  const nlohmann::json* animator = nullptr;
+  for (const auto& c : dugme["components"])
+    if (c["type"] == "Animator") animator = &c;
+  ASSERT_NE(animator, nullptr) << dugme.dump();
+  EXPECT_EQ((*animator)["state"], "Miruje");
+  EXPECT_EQ((*animator)["parameters"], nlohmann::json::parse(R"({"treperiDugme": false, "dugmePritisnuto": false})"));
+
+  // An inactive dialog is not found, as with tap.
+  EXPECT_EQ(seen[2]["error"], "no active object");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kuce, KucaScena, ::testing::Values(2, 18),
+                         [](const ::testing::TestParamInfo<int>& info) { return "scena" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace bamboo

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 namespace bamboo {
 namespace {
 
@@ -27,6 +29,7 @@ struct ShapeCase {
   std::u32string logical;
   std::u32string visual;
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.what; }
 
 class ArabicShapingTest : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -52,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"each line is put in order on its own", U"\u0628\u0627\n\u0645\u0627",
                   U"\uFE8E\uFE91\n\uFE8E\uFEE3"},
         ShapeCase{"brackets are mirrored for right-to-left", U"(\u0628)", U"(\uFE8F)"},
-        ShapeCase{"empty text", U"", U""}));
+        ShapeCase{"empty text", U"", U""}),
+    test::NameByWhat());
 
 }  // namespace
 }  // namespace bamboo

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include "engine/kernel/Engine.h"
 
 namespace bamboo {
@@ -13,6 +15,7 @@ struct WrapCase {
   int length;
   std::string expected;
 };
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.what; }
 
 class WrapTextTest : public ::testing::TestWithParam<WrapCase> {};
 
@@ -43,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"a long word after a line leaves an empty line", "ab\n\nabcdefghijklmn", 1,
                  "ab\n\nabcdefghijklmn"},
         WrapCase{"lengths count 16-bit units, not bytes", "\xD0\xBF\xD1\x80\xD0\xB8 \xD0\xB2\xD0\xB5\xD1\x82",
-                 7, "\xD0\xBF\xD1\x80\xD0\xB8 \xD0\xB2\xD0\xB5\xD1\x82"}));
+                 7, "\xD0\xBF\xD1\x80\xD0\xB8 \xD0\xB2\xD0\xB5\xD1\x82"}),
+    test::NameByWhat());
 
 TEST(WrapText, NamedVariantsUseTheirLengths) {
   Engine engine;

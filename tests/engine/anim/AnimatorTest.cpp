@@ -6,6 +6,7 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
+#include "engine/kernel/ObjectInspector.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/anim/Tween.h"
 
@@ -383,6 +384,34 @@ TEST(TweenTest, MovesScalesFadesAndShakesOnGameTime) {
   o->SetActive(true);
   frames(10);
   EXPECT_EQ(o->transform().localPosition().x, x);
+}
+
+TEST_F(AnimatorTest, InspectShowsTheStateAndParametersAndACloneKeepsTheStateMachine) {
+  animator->SetInteger("BrojAnimacije", 5);
+  animator->SetBool("Srecan", true);
+  Frames(2);
+  nlohmann::json seen = ObjectInspector::Inspect(*pet);
+  const nlohmann::json* entry = nullptr;
+  for (const auto& c : seen["components"])
+    if (c["type"] == "Animator") entry = &c;
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ((*entry)["state"], "Jede");
+  EXPECT_EQ((*entry)["parameters"],
+            nlohmann::json::parse(R"({"BrojAnimacije": 5, "Skok": false, "Srecan": true, "Brzina": 0.5})"));
+  EXPECT_EQ((*entry)["fields"], nlohmann::json::parse(R"({"controller": "", "speed": 1})"));
+
+  // The state machine is scene data, not a bound field: the clone has it all the same.
+  GameObject* copy = engine.scenes().Clone(*pet);
+  ASSERT_NE(copy, nullptr);
+  Animator* a = copy->GetComponent<Animator>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->controller().states.size(), animator->controller().states.size());
+  Frames(1);
+  EXPECT_TRUE(a->IsInState("Idle"));
+  a->SetInteger("BrojAnimacije", 7);
+  Frames(1);
+  EXPECT_TRUE(a->IsInState("Spava"));
+  EXPECT_TRUE(animator->IsInState("Jede"));
 }
 
 }  // namespace

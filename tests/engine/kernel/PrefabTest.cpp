@@ -130,5 +130,25 @@ TEST_F(PrefabTest, ACloneCopiesTheSubtreeWithCurrentValuesAndRepointsInnerRefere
   EXPECT_EQ(bulb->other, lamp->Find("Switch"));
 }
 
+TEST_F(PrefabTest, ACheckBuildsWithoutTouchingTheRunningSceneAndNamesFileAndObject) {
+  LoadScene();
+  EXPECT_TRUE(engine.scenes().CheckPrefab("kit/Room").empty());
+  EXPECT_TRUE(engine.scenes().CheckSceneFile((kFixtures / "scenes" / "prefabs.json").string()).empty());
+
+  auto errors = engine.scenes().CheckPrefab("bad/UnknownField");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("prefabs/bad/UnknownField.json: object 'Box/Inner': component 'Fields': unknown field 'cuont'"),
+            std::string::npos)
+      << errors[0];
+  errors = engine.scenes().CheckSceneFile((kFixtures / "scenes" / "prefab-bad-reference.json").string());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("prefab-bad-reference.json > prefabs/kit/Room.json > prefabs/kit/Lamp.json: object "
+                           "'Room/LeftLamp/Bulb'"),
+            std::string::npos)
+      << errors[0];
+  EXPECT_NE(At("Attic"), nullptr);  // the running scene stays
+  EXPECT_EQ(engine.scenes().failedLoads(), 0);
+}
+
 }  // namespace
 }  // namespace bamboo::test

@@ -4,6 +4,7 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
+#include "support/CaseName.h"
 
 namespace bamboo::test {
 namespace {
@@ -89,6 +90,7 @@ struct BadScene {
   const char* file;
   const char* expected;
 };
+void PrintTo(const BadScene& c, std::ostream* os) { *os << c.file; }
 
 class BadSceneTest : public SceneTest, public ::testing::WithParamInterface<BadScene> {};
 
@@ -124,11 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScene{"prefab-outside.json", "'../scenes/first' is not a prefab path"},
                       BadScene{"missing.json", "scene file not found"}),
     [](const ::testing::TestParamInfo<BadScene>& info) {
-      std::string n = info.param.file;
-      n = n.substr(0, n.find('.'));
-      for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return n;
+      std::string_view file = info.param.file;
+      return CaseName(file.substr(0, file.find('.')));
     });
 
 TEST_F(SceneTest, UnknownIndexOrNameIsAnError) {
