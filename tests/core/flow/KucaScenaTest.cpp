@@ -258,6 +258,31 @@ TEST_P(KucaScena, TheCountersShowTheStoredMoneyAndRollToACredit) {
   ASSERT_TRUE(Presentation::Of(engine).CaptureScreenshot((Folder() / "8-koini-rastu.png").string()));
 }
 
+TEST_P(KucaScena, APulsingRoomButtonGrowsAndShrinksOnScreen) {
+  auto* device = dynamic_cast<SdlGraphics*>(engine.Service<GraphicsDevice>());
+  ASSERT_NE(device, nullptr);
+  // Just outside the kitchen button's resting edge, on the room bar: inside it while it swells.
+  const int x = 270 + int((-1.7f + 0.79f) * 60), y = 480 + 7 * 60;
+  auto green = [&] {
+    Presentation::Of(engine).Render();
+    Color c = device->PixelAt(x, y);
+    return c.g > 0.55f && c.r < 0.5f;
+  };
+  EXPECT_FALSE(green());
+  engine.Find("KontrolaBubbles")->SendMessage("PulsirajSobu", 1);
+  bool grew = false, shrank = false;
+  for (int i = 0; i < 60; ++i) {
+    Koraci(1);
+    if (green()) grew = true;
+    else if (grew) shrank = true;
+  }
+  EXPECT_TRUE(grew && shrank) << "one pulse within a second";
+  ASSERT_TRUE(Presentation::Of(engine).CaptureScreenshot((Folder() / "9-pulsira.png").string()));
+  engine.Find("KontrolaBubbles")->SendMessage("ZavrshiPulsiranje");
+  Koraci(60);
+  EXPECT_FALSE(green()) << "back at rest";
+}
+
 TEST_P(KucaScena, InspectShowsTheHubsFieldsAndAButtonsAnimatorState) {
   std::ostringstream out;
   HeadlessRunner runner(engine, out);
