@@ -3,15 +3,12 @@
 #include "engine/render/Camera.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
-#include "engine/ui/Interface.h"
 #include "engine/kernel/Log.h"
 #include "engine/render/Presentation.h"
 
 namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(FixIphoneXCamera);
-BAMBOO_REGISTER_COMPONENT(FixIphoneXCanvas);
-BAMBOO_REGISTER_COMPONENT(FixIphoneXCanvasDrawLines);
 
 bool FixIphoneXCamera::pomerioKameru = false;
 bool FixIphoneXCamera::sirokEkran = false;
@@ -49,31 +46,6 @@ void FixIphoneXCamera::Awake() {
   pomerioKameru = true;
   Log::Info("letterbox");
   if (camera) camera->rect = Rect{0, (1 - a) / 2, 1, a};
-}
-
-namespace {
-
-// The scaler of a canvas on this object that scales with the screen, once a camera is letterboxed.
-CanvasScaler* ScalerToFit(const Component& c) {
-  if (!c.GetComponent<Canvas>() || !FixIphoneXCamera::pomerioKameru) return nullptr;
-  CanvasScaler* scaler = c.GetComponent<CanvasScaler>();
-  if (!scaler || scaler->uiScaleMode != ScaleMode::ScaleWithScreenSize) return nullptr;
-  return scaler;
-}
-
-}  // namespace
-
-void FixIphoneXCanvas::OnEnable() {
-  CanvasScaler* scaler = ScalerToFit(*this);
-  if (!scaler) return;
-  Vec2 ref = scaler->referenceResolution;
-  if (2 * ref.x <= ref.y) return;  // already at least as tall as two widths
-  scaler->referenceResolution = {ref.y * FixIphoneXCamera::kOdnos916, ref.y};
-  scaler->matchWidthOrHeight = FixIphoneXCamera::sirokEkran ? 1 : 0;
-}
-
-void FixIphoneXCanvasDrawLines::OnEnable() {
-  if (CanvasScaler* scaler = ScalerToFit(*this)) scaler->matchWidthOrHeight = kMatch;
 }
 
 }  // namespace bamboo

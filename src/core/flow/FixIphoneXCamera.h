@@ -33,21 +33,4 @@ class FixIphoneXCamera : public Component {
   static void ResetShared();
 };
 
-// A canvas that scales with the screen size takes the 9:16 picture's shape as its reference
-// resolution and follows its width once a camera has been letterboxed (its height, on a wide
-// screen), so the canvas fills the picture and no more.
-class FixIphoneXCanvas : public Component {
-  BAMBOO_COMPONENT(FixIphoneXCanvas)
- public:
-  void OnEnable() override;
-};
-
-// The draw-lines game's canvas: only its match value changes on a letterboxed screen.
-class FixIphoneXCanvasDrawLines : public Component {
-  BAMBOO_COMPONENT(FixIphoneXCanvasDrawLines)
- public:
-  static constexpr float kMatch = 0.617f;
-  void OnEnable() override;
-};
-
 }  // namespace bamboo

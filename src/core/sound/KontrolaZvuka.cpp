@@ -11,8 +11,6 @@
 namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(KontrolaZvuka);
-BAMBOO_REGISTER_COMPONENT(PustiZvukAnim);
-BAMBOO_REGISTER_COMPONENT(SliderZvuk);
 
 KontrolaZvuka* KontrolaZvuka::kontrolaZvuka = nullptr;
 
@@ -139,32 +137,6 @@ void KontrolaZvuka::PustiInterfaceZa(const Component& ko, int n) {
     kontrolaZvuka->PustiZvukInterface(n);
   else
     Log::Warning(Log::Cat(ko.TypeName(), " on ", ko.gameObject()->name(), ": there is no sound table"));
-}
-
-void PustiZvukAnim::PustiZvukAnimacija() { KontrolaZvuka::PustiInterfaceZa(*this, zvuk); }
-
-bool SliderZvuk::ProveriPoziciju(float y) {
-  float r = std::fmod(y, kRed);  // takes the sign of y
-  return std::fabs(r) < kBlizu || std::fabs(r) > kRed - kBlizu;
-}
-
-bool SliderZvuk::ProveriZadnjuPoziciju(float last, float current) { return std::fabs(current - last) > kRazmak; }
-
-void SliderZvuk::ProveriSlider() {
-  if (!rectTrans) return;
-  float y = rectTrans->localPosition().y;
-  if (!ProveriPoziciju(y) || !ProveriZadnjuPoziciju(zadnjaPozicijaOkidanja, y)) return;
-  zadnjaPozicijaOkidanja = y;
-  OkiniSlider();
-}
-
-void SliderZvuk::OkiniSlider() {
-  if (prviPut) {
-    prviPut = false;
-    return;
-  }
-  Log::Info("OkiniSlider");
-  if (dugme) dugme->Play();
 }
 
 }  // namespace bamboo

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/flow/FixIphoneXCamera.h"
+#include "core/flow/FixIphoneXCanvas.h"
+#include "core/flow/FixIphoneXCanvasDrawLines.h"
 #include "core/flow/ZalepiKanvas.h"
+#include "core/flow/zalepiDesno.h"
+#include "core/flow/zalepiLevo.h"
+#include "core/flow/SetStupidPause.h"
 #include "engine/render/Camera.h"
 #include "engine/kernel/Engine.h"
 #include "engine/ui/Interface.h"
