@@ -25,6 +25,7 @@ class Animation : public Component {
     t.Add("Stop", &Animation::Stop);
   }
   void Bind(FieldBinder& b) override;
+  bool KeepsSceneData() const override { return true; }
 
   // False (and a warning) when there is no such clip. An empty name is the default clip.
   bool Play(std::string_view clip = "", float speed = 1);

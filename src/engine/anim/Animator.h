@@ -147,6 +147,7 @@ class Animator : public Component {
     t.Add("Play", &Animator::Play);
   }
   void Bind(FieldBinder& b) override;
+  bool KeepsSceneData() const override { return true; }
   // Replaces the state machine (tools and tests); false with the problems logged when it is bad.
   bool SetController(AnimatorController controller);
   const AnimatorController& controller() const { return controller_; }

@@ -42,8 +42,10 @@ class Component {
   // State beyond the bound fields for `inspect` (an animator's state, a meter's value): added to
   // the component's entry, which already holds "type", "enabled" and the fields.
   virtual void InspectExtra(nlohmann::json&) const {}
-  // The scene data the component was built from (null for components added by code); a clone
-  // starts from it, so data that a writing binder leaves out (a state machine) is kept.
+  // True for a component whose Bind writes less than it reads (an animator leaves out its state
+  // machine): it keeps the scene data it was built from, and a clone starts from that data.
+  virtual bool KeepsSceneData() const { return false; }
+  // That data (null for other components and for components added by code).
   const nlohmann::json* sourceSpec() const { return sourceSpec_.get(); }
   void setSourceSpec(std::shared_ptr<const nlohmann::json> spec) { sourceSpec_ = std::move(spec); }
 
@@ -124,7 +126,7 @@ class Component {
   std::vector<RoutineSlot*> routines_;
   std::vector<TimerSlot*> timers_;
   mutable std::shared_ptr<void> lifeToken_;  // made on first request
-  std::shared_ptr<const nlohmann::json> sourceSpec_;  // shares the ownership of the whole scene document
+  std::shared_ptr<const nlohmann::json> sourceSpec_;
 };
 
 // Put inside the class body of every concrete component.

@@ -74,25 +74,18 @@ PrefabExpander::PrefabExpander(std::filesystem::path resourceRoot, std::vector<s
     : resourceRoot_(std::move(resourceRoot)), errors_(errors) {}
 
 json PrefabExpander::Expand(const json& spec, const std::string& file, const std::string& parentPath) {
-  return ExpandObject(spec, parentPath, Origin{file, {}});
+  return ExpandObject(spec, parentPath, Origin{file, {}}, false);
 }
 
-json PrefabExpander::Load(const std::string& prefab, const std::string& file) {
-  size_t before = errors_->size();
-  json out = Instance(json{{"prefab", prefab}}, "", Origin{file, {}});
-  return errors_->size() == before ? out : json();
-}
-
-json PrefabExpander::ExpandObject(const json& spec, const std::string& parentPath, const Origin& origin) {
+json PrefabExpander::ExpandObject(json spec, const std::string& parentPath, const Origin& origin, bool markOrigin) {
   if (!spec.is_object()) return spec;  // the builder reports it
-  std::string path = Join(parentPath, NameOf(spec));
   if (spec.contains("prefab")) return Instance(spec, parentPath, origin);
-  json out = spec;
-  if (!origin.chain.empty()) out["$origin"] = origin.text;
-  auto kids = out.find("children");
-  if (kids != out.end() && kids->is_array())
-    for (json& k : *kids) k = ExpandObject(k, path, origin);
-  return out;
+  std::string path = Join(parentPath, NameOf(spec));
+  if (markOrigin) spec["$origin"] = origin.text;
+  auto kids = spec.find("children");
+  if (kids != spec.end() && kids->is_array())
+    for (json& k : *kids) k = ExpandObject(std::move(k), path, origin, false);
+  return spec;
 }
 
 const json* PrefabExpander::Read(const std::string& prefab, const std::string& where) {
@@ -133,7 +126,8 @@ const json* PrefabExpander::Read(const std::string& prefab, const std::string& w
 json PrefabExpander::Instance(const json& spec, const std::string& parentPath, const Origin& origin) {
   const json& ref = spec["prefab"];
   std::string shownName = spec.contains("name") ? NameOf(spec) : "";
-  std::string where = origin.text + ": object '" + Join(parentPath, shownName.empty() ? "?" : shownName) + "'";
+  std::string unnamed = ref.is_string() ? "(" + ref.get<std::string>() + ")" : "?";
+  std::string where = origin.text + ": object '" + Join(parentPath, shownName.empty() ? unnamed : shownName) + "'";
   if (!ref.is_string()) {
     Error(where + ": \"prefab\" must be a prefab path");
     return json();
@@ -162,7 +156,7 @@ json PrefabExpander::Instance(const json& spec, const std::string& parentPath, c
   // errors name the place the object really has.
   json named = *root;
   named["name"] = shownName;
-  json out = ExpandObject(named, parentPath, inner);
+  json out = ExpandObject(std::move(named), parentPath, inner, true);
 
   if (auto ov = spec.find("overrides"); ov != spec.end()) {
     if (!ov->is_object()) {
@@ -204,7 +198,7 @@ void PrefabExpander::ApplyEdit(json& target, const json& edit, bool isOverride, 
       }
       json& kids = target["children"];
       if (!kids.is_array()) kids = json::array();
-      for (const json& c : *it) kids.push_back(ExpandObject(c, path, origin));
+      for (const json& c : *it) kids.push_back(ExpandObject(c, path, origin, true));
     } else if (isOverride && k == "remove") {
       if (!it->is_boolean()) Error(where + ": 'remove' must be true or false");
       else if (it->get<bool>()) target["$remove"] = true;

@@ -20,8 +20,9 @@
 // that contains itself, a missing file, an unknown key or a path to nothing is an error naming the
 // scene file, the prefab files on the way and the object path.
 //
-// Expanded objects carry two keys for the builder: "$origin" (the files they came from, for
-// errors) and "$instance" on an instance's root (references inside an instance look there first).
+// Expanded objects carry two keys for the builder: "$origin" (the files that an object and its
+// subtree came from, for errors) and "$instance" on an instance's root (references inside an
+// instance look there first).
 #include <filesystem>
 #include <map>
 #include <string>
@@ -37,17 +38,18 @@ class PrefabExpander {
 
   // file: the file the description came from (for errors); parentPath: the object path it goes under.
   nlohmann::json Expand(const nlohmann::json& spec, const std::string& file, const std::string& parentPath = "");
-  // The expanded root object of one prefab ("rooms/Kuhinja"), or null after an error.
-  nlohmann::json Load(const std::string& prefab, const std::string& file);
 
  private:
   struct Origin {
     std::string text;                // "scenes/02.json > prefabs/rooms/Kuhinja.json"
     std::vector<std::string> chain;  // the prefabs on the way, to refuse a prefab inside itself
   };
-  nlohmann::json ExpandObject(const nlohmann::json& spec, const std::string& parentPath, const Origin& origin);
+  // markOrigin: the object comes from other files than its parent (a prefab's root, a child added
+  // by an edit); its subtree inherits the mark.
+  nlohmann::json ExpandObject(nlohmann::json spec, const std::string& parentPath, const Origin& origin,
+                              bool markOrigin);
   nlohmann::json Instance(const nlohmann::json& spec, const std::string& path, const Origin& origin);
-  // Applies one edit to an expanded object; false (with an error) on a bad edit.
+  // Applies one edit to an expanded object; a bad edit adds an error.
   void ApplyEdit(nlohmann::json& target, const nlohmann::json& edit, bool isOverride, const std::string& path,
                  const Origin& origin, const std::string& where);
   void EditComponents(nlohmann::json& target, const nlohmann::json& edits, const std::string& where);

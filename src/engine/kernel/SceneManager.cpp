@@ -18,34 +18,35 @@ namespace {
 using nlohmann::json;
 
 // Builds the objects of one scene (or one instantiated description) without waking them. The
-// descriptions have their prefab instances expanded already; `owner` keeps them alive, so each
-// component can keep the data it was built from.
+// descriptions have their prefab instances expanded already.
 class SceneBuilder {
  public:
-  SceneBuilder(Engine& engine, std::string file, std::shared_ptr<const json> owner, bool seesLiveScene = false)
-      : engine_(engine), file_(std::move(file)), owner_(std::move(owner)), seesLiveScene_(seesLiveScene) {}
+  SceneBuilder(Engine& engine, std::string file, bool seesLiveScene = false)
+      : engine_(engine), file_(std::move(file)), seesLiveScene_(seesLiveScene) {}
 
   GameObject* Build(const json& spec, GameObject* parent) {
     ReferenceTable::Scopes none;
-    return Build(spec, parent, none);
+    return Build(spec, parent, none, file_);
   }
 
-  GameObject* Build(const json& spec, GameObject* parent, const ReferenceTable::Scopes& outerScopes) {
+  GameObject* Build(const json& spec, GameObject* parent, const ReferenceTable::Scopes& outerScopes,
+                    const std::string& inheritedOrigin) {
     std::string parentPath = parent ? parent->Path() : "";
     if (!spec.is_object()) {
-      errors_.push_back(file_ + ": an object description must be a JSON object");
+      errors_.push_back(inheritedOrigin + ": an object description must be a JSON object");
       return nullptr;
     }
+    auto mark = spec.find("$origin");
+    const std::string& origin =
+        mark != spec.end() && mark->is_string() ? mark->get_ref<const std::string&>() : inheritedOrigin;
     auto nameIt = spec.find("name");
     if (nameIt == spec.end() || !nameIt->is_string()) {
-      errors_.push_back(file_ + ": an object under '" + parentPath + "' has no name");
+      errors_.push_back(origin + ": an object under '" + parentPath + "' has no name");
       return nullptr;
     }
     std::string name = nameIt->get<std::string>();
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    auto origin = spec.find("$origin");
-    std::string where =
-        (origin != spec.end() && origin->is_string() ? origin->get<std::string>() : file_) + ": object '" + path + "'";
+    std::string where = origin + ": object '" + path + "'";
 
     auto obj = std::make_unique<GameObject>(engine_, name);
     GameObject* raw = obj.get();
@@ -86,7 +87,7 @@ class SceneBuilder {
       if (!kids->is_array()) {
         errors_.push_back(where + ": 'children' must be a list");
       } else {
-        for (const json& k : *kids) Build(k, raw, scopes);
+        for (const json& k : *kids) Build(k, raw, scopes, origin);
       }
     }
     fields.CheckUnknown();
@@ -112,20 +113,21 @@ class SceneBuilder {
     fields("enabled", enabled);
     comp->Bind(fields);
     fields.CheckUnknown();
-    if (owner_) comp->setSourceSpec(std::shared_ptr<const json>(owner_, &spec));
+    if (comp->KeepsSceneData()) comp->setSourceSpec(std::make_shared<const json>(spec));
     Component* raw = obj->AddComponent(std::move(comp));
     raw->setEnabled(enabled);
   }
 
-  // A reference inside a prefab instance: a descendant of the instance (by name, then the rest of
-  // the path) before anything else.
-  static GameObject* InScope(GameObject* scope, std::string_view first, std::string_view rest) {
-    if (scope->name() == first) {
-      if (rest.empty()) return scope;
-      if (GameObject* d = scope->Find(rest)) return d;
+  // A reference inside a prefab instance: the instance or one of its descendants (by name, then
+  // the rest of the path) before anything else.
+  GameObject* InScope(GameObject* scope, std::string_view first, std::string_view rest) {
+    auto it = byName_.find(std::string(first));
+    if (it == byName_.end()) return nullptr;
+    for (GameObject* o : it->second) {
+      if (o != scope && !o->IsChildOf(scope)) continue;
+      if (rest.empty()) return o;
+      if (GameObject* d = o->Find(rest)) return d;
     }
-    for (GameObject* c : scope->children())
-      if (GameObject* d = InScope(c, first, rest)) return d;
     return nullptr;
   }
 
@@ -187,7 +189,6 @@ class SceneBuilder {
  private:
   Engine& engine_;
   std::string file_;
-  std::shared_ptr<const json> owner_;
   bool seesLiveScene_ = false;
   std::function<GameObject*(std::string_view)> tokens_;
   ReferenceTable refs_;
@@ -325,12 +326,12 @@ std::vector<std::string> Stage(Engine& engine, const json& doc, const std::strin
 
   std::vector<std::string> errors;
   PrefabExpander prefabs(engine.resourceRoot(), &errors);
-  auto expanded = std::make_shared<json>(json::array());
-  for (const auto& o : doc["objects"]) expanded->push_back(prefabs.Expand(o, file));
+  json expanded = json::array();
+  for (const auto& o : doc["objects"]) expanded.push_back(prefabs.Expand(o, file));
   if (!errors.empty()) return errors;
 
-  builder = std::make_unique<SceneBuilder>(engine, file, expanded);
-  for (const auto& o : *expanded) builder->Build(o, nullptr);
+  builder = std::make_unique<SceneBuilder>(engine, file);
+  for (const auto& o : expanded) builder->Build(o, nullptr);
   builder->Finish();
   return builder->errors();
 }
@@ -350,10 +351,10 @@ std::vector<std::string> SceneManager::CheckPrefab(const std::string& prefab) {
   std::vector<std::string> errors;
   PrefabExpander prefabs(engine_.resourceRoot(), &errors);
   std::string what = "prefab '" + prefab + "'";
-  auto expanded = std::make_shared<json>(prefabs.Expand(json{{"prefab", prefab}}, what));
+  json expanded = prefabs.Expand(json{{"prefab", prefab}}, what);
   if (!errors.empty()) return errors;
-  SceneBuilder builder(engine_, what, expanded);
-  builder.Build(*expanded, nullptr);
+  SceneBuilder builder(engine_, what);
+  builder.Build(expanded, nullptr);
   return builder.errors();  // references out of the prefab are left to the scenes that place it
 }
 
@@ -386,13 +387,13 @@ GameObject* SceneManager::Instantiate(const std::string& prefab, GameObject* par
 GameObject* SceneManager::BuildLive(const nlohmann::json& spec, const std::string& what, GameObject* parent) {
   std::vector<std::string> errors;
   PrefabExpander prefabs(engine_.resourceRoot(), &errors);
-  auto expanded = std::make_shared<json>(prefabs.Expand(spec, what, parent ? parent->Path() : ""));
+  json expanded = prefabs.Expand(spec, what, parent ? parent->Path() : "");
   if (!errors.empty()) {
     Log::Error("instantiate failed: " + JoinErrors(errors));
     return nullptr;
   }
-  SceneBuilder builder(engine_, what, expanded, true);
-  GameObject* root = builder.Build(*expanded, nullptr);
+  SceneBuilder builder(engine_, what, true);
+  GameObject* root = builder.Build(expanded, nullptr);
   if (!builder.Finish() || !root) {
     Log::Error("instantiate failed: " + JoinErrors(builder.errors()));
     return nullptr;
@@ -445,10 +446,10 @@ void PairUp(const GameObject& original, GameObject& clone, std::unordered_map<co
 
 GameObject* SceneManager::Clone(const GameObject& original, GameObject* parent) {
   std::vector<const GameObject*> targets;
-  auto spec = std::make_shared<json>(CloneSpec(original, targets));
+  json spec = CloneSpec(original, targets);
   std::string what = "clone of '" + original.Path() + "'";
-  SceneBuilder builder(engine_, what, spec, true);
-  GameObject* root = builder.Build(*spec, nullptr);
+  SceneBuilder builder(engine_, what, true);
+  GameObject* root = builder.Build(spec, nullptr);
   std::unordered_map<const GameObject*, GameObject*> clones;
   if (root) PairUp(original, *root, clones);
   // A reference into the cloned subtree points at the clone; any other at the original's target.

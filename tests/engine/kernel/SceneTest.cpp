@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "prefab-unknown-field.json > prefabs/bad/UnknownField.json: object 'Shelf/Box/Inner': "
                                "component 'Fields': unknown field 'cuont'"},
                       BadScene{"prefab-missing.json", "object 'Ghost': no prefab 'bad/Nowhere'"},
-                      BadScene{"prefab-loop.json", "> prefabs/bad/Loop.json: object 'Loop/?': prefab 'bad/Loop' contains itself"},
+                      BadScene{"prefab-loop.json", "> prefabs/bad/Loop.json: object 'Loop/(bad/Loop)': prefab 'bad/Loop' contains itself"},
                       BadScene{"prefab-bad-path.json", "object 'Lamp': override 'Nope': no object 'Nope' in prefab 'kit/Lamp'"},
                       BadScene{"prefab-bad-key.json", "object 'Lamp': override 'Bulb': unknown key 'actve'"},
                       BadScene{"prefab-bad-reference.json",
