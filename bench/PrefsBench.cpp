@@ -1,4 +1,6 @@
-// The preferences store on disk: a burst of writes with its one commit, and a read from the cache.
+// The preferences store on disk: a burst of writes with its one commit, a read from the cache, the
+// opening of a player's store (every value checked against its kind), and the start's repair of a
+// key index that lacks every stored key.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -6,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/state/KeyStore.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
 #include "platform/SqliteKeyValueStore.h"
 
 namespace bamboo {
@@ -45,6 +50,34 @@ void BM_PrefsCachedRead(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("brojKoina"));
 }
 BENCHMARK(BM_PrefsCachedRead);
+
+void BM_PrefsOpen500Keys(benchmark::State& state) {
+  BenchDir dir;
+  {
+    SqliteKeyValueStore store(dir.path / "prefs.sqlite");
+    for (int i = 0; i < 500; ++i) store.SetInt("key" + std::to_string(i), i);
+  }
+  for (auto _ : state) {
+    SqliteKeyValueStore store(dir.path / "prefs.sqlite");
+    benchmark::DoNotOptimize(store.GetInt("key499"));
+  }
+}
+BENCHMARK(BM_PrefsOpen500Keys)->Unit(benchmark::kMicrosecond);
+
+void BM_KeyIndexRepairOf500Keys(benchmark::State& state) {
+  Engine engine;
+  auto* store = static_cast<MemoryKeyValueStore*>(engine.SetService<KeyValueStore>(std::make_unique<MemoryKeyValueStore>()));
+  LogCapture quiet;
+  for (auto _ : state) {
+    state.PauseTiming();
+    store->DeleteAll();
+    for (int i = 0; i < 500; ++i) store->SetInt("key" + std::to_string(i), i);
+    quiet.Clear();
+    state.ResumeTiming();
+    KeyStore::UcitajListu();
+  }
+}
+BENCHMARK(BM_KeyIndexRepairOf500Keys)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bamboo

@@ -4,8 +4,10 @@
 
 #include "core/state/ArrayStore.h"
 #include "core/state/KeyStore.h"
+#include "core/state/SaveLoadControll.h"
 #include "core/state/SaveRecordCodec.h"
 #include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
 
 namespace bamboo {
 namespace {
@@ -25,39 +27,21 @@ void FillStore() {
   }
 }
 
-// The copy of every indexed key that a save makes.
-PlayerPrefsData BuildRecord() {
-  KeyStore::SacuvajCeluListu();
-  PlayerPrefsData r;
-  r.DeviceID = "Bench device";
-  r.vremeFajla = "March 3rd, 2024 @ 14:05:09";
-  for (const PrefsPodatak& e : KeyStore::listaItemaPrefs()) {
-    if (e.tip == KeyStore::kTipString) {
-      r.kljuceviString.push_back(e.key);
-      r.vrednostiString.push_back(KeyStore::GetString(e.key));
-    } else if (e.tip == KeyStore::kTipInt) {
-      r.kljuceviInt.push_back(e.key);
-      r.vrednostiInt.push_back(KeyStore::GetInt(e.key));
-    } else if (e.tip == KeyStore::kTipFloat) {
-      r.kljuceviFloat.push_back(e.key);
-      r.vrednostiFloat.push_back(KeyStore::GetFloat(e.key));
-    }
-  }
-  r.brojStringova = int(r.kljuceviString.size());
-  r.brojIntova = int(r.kljuceviInt.size());
-  r.brojFloatova = int(r.kljuceviFloat.size());
-  return r;
-}
-
+// The copy of every indexed key that a save makes, as the save controller makes it (its line per
+// key goes nowhere here).
 void BM_BuildAndEncodeRecord1000Keys(benchmark::State& state) {
   Engine engine;
+  // The controller loads the stored key index when it is made: before the keys are written.
+  SaveLoadControll* save = engine.CreateObject("Komunikacija")->AddComponent<SaveLoadControll>();
   FillStore();
+  const Log::Sink previous = Log::SetSink([](LogLevel, std::string_view) {});
   size_t bytes = 0;
   for (auto _ : state) {
-    auto encoded = SaveRecordCodec::Encode(BuildRecord());
+    auto encoded = SaveRecordCodec::Encode(save->NapraviPodatke());
     bytes = encoded.size();
     benchmark::DoNotOptimize(encoded.data());
   }
+  Log::SetSink(previous);
   state.counters["record_bytes"] = double(bytes);
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
@@ -65,8 +49,12 @@ BENCHMARK(BM_BuildAndEncodeRecord1000Keys)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeRecord1000Keys(benchmark::State& state) {
   Engine engine;
+  // The controller loads the stored key index when it is made: before the keys are written.
+  SaveLoadControll* save = engine.CreateObject("Komunikacija")->AddComponent<SaveLoadControll>();
   FillStore();
-  const auto encoded = SaveRecordCodec::Encode(BuildRecord());
+  const Log::Sink previous = Log::SetSink([](LogLevel, std::string_view) {});
+  const auto encoded = SaveRecordCodec::Encode(save->NapraviPodatke());
+  Log::SetSink(previous);
   for (auto _ : state) {
     PlayerPrefsData r = SaveRecordCodec::Decode(encoded);
     benchmark::DoNotOptimize(r.vrednostiInt.data());

@@ -11,6 +11,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
 #include "platform/CommandLine.h"
+#include "platform/CurlDownloader.h"
 #include "platform/DesktopHost.h"
 #include "platform/FileDataFolder.h"
 #include "platform/GameWindow.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (cl->help) {
-    std::cout << Usage();
+    std::cout << Help();
     return 0;
   }
 
@@ -42,9 +43,11 @@ int main(int argc, char** argv) {
 
   std::vector<ScriptCommand> script;
   if (!cl->scriptFile.empty()) {
-    std::ifstream in(cl->scriptFile);
-    if (!in) {
-      std::cerr << "bamboo: cannot read script " << cl->scriptFile << "\n";
+    std::error_code fileError;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(cl->scriptFile, fileError)) in.open(cl->scriptFile);
+    if (!in.is_open() || !in) {
+      std::cerr << "bamboo: cannot read script " << cl->scriptFile << ": not a readable file\n";
       return 2;
     }
     std::stringstream text;
@@ -69,6 +72,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // One clear message for a resources folder that is not one, instead of a line for each resource.
+  if (!cl->resourceDir.empty() && !std::filesystem::is_regular_file(
+                                      std::filesystem::path(cl->resourceDir) / "scenes" / "build.json", ec)) {
+    std::cerr << "bamboo: --resources " << cl->resourceDir << " is not a resources folder (no scenes/build.json)\n";
+    return 2;
+  }
   Engine engine(cl->resourceDir.empty() ? std::filesystem::path(BAMBOO_RESOURCE_DIR)
                                         : std::filesystem::path(cl->resourceDir));
   SetLocalTimeZone(std::make_shared<SystemTimeZone>());
@@ -77,6 +86,8 @@ int main(int argc, char** argv) {
   // Headless keeps the engine's null output and fake microphone.
   if (!cl->headless) InstallSdlAudio(engine);
   InstallDesktopHost(engine);
+  // Headless runs stay off the network unless asked: tests and automation never reach the web.
+  if (!cl->headless || cl->downloads) InstallCurlDownloader(engine);
 
   // The drawing device exists before the first scene loads, so the screen size is known then.
   InstallFonts(engine);

@@ -1,15 +1,22 @@
 #include "bridge/Komunikacija.h"
 
+#include <algorithm>
+
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
+#include "core/startup/SnapujSlider.h"
 #include "core/state/SaveLoadControll.h"
+#include "core/text/Jezici.h"
 #include "engine/kernel/ComponentRegistry.h"
-#include "engine/services/DataFolder.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/FieldBinder.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
+#include "bridge/GPlaySkripta.h"
 #include "bridge/HostSettings.h"
+#include "bridge/ads/MiniGamesListNative.h"
+#include "bridge/ads/NativeInterstitialController.h"
+#include "bridge/store/InAppProizvodi.h"
 
 namespace bamboo {
 
@@ -18,6 +25,7 @@ BAMBOO_REGISTER_COMPONENT(Komunikacija);
 Komunikacija* Komunikacija::instance = nullptr;
 bool Komunikacija::inicijalnoProsao = false;
 bool Komunikacija::inicijalnoProsao2 = false;
+std::string Komunikacija::lokacijaNativeInterstitial;
 
 namespace {
 
@@ -52,11 +60,13 @@ void Komunikacija::ResetProcessState() {
   instance = nullptr;
   inicijalnoProsao = false;
   inicijalnoProsao2 = false;
+  lokacijaNativeInterstitial.clear();
 }
 
 void Komunikacija::Bind(FieldBinder& b) {
   b("loader", loader)("watermark", watermark)("mikrofonEkranAndroid", mikrofonEkranAndroid);
   b("mikrofonEkranAndroid2", mikrofonEkranAndroid2)("xmlObjekat", xmlObjekat);
+  b("nativeInterstitialObject", nativeInterstitialObject);
 }
 
 void Komunikacija::Awake() {
@@ -149,7 +159,13 @@ void Komunikacija::UcitajGlavnuScenuIzTavrel() {
 
 void Komunikacija::PodesiJezik(std::string jezik) {
   poceoUcitavanjeScene = true;
-  if (!KeyStore::HasKey("jezik")) KeyStore::SetString("jezik", jezik);
+  // The name comes from outside and becomes part of the text files' paths: only the game's own
+  // languages are stored.
+  if (!JeJezik(jezik)) {
+    Log::Warning(Log::Cat("PodesiJezik: '", Log::Printable(jezik), "' is not one of the game's languages; not stored"));
+  } else if (!KeyStore::HasKey("jezik")) {
+    KeyStore::SetString("jezik", jezik);
+  }
   if (xmlObjekat) xmlObjekat->SetActive(true);
 }
 
@@ -254,16 +270,25 @@ void Komunikacija::ZavrsenoSnimanjeVidea(std::string arg) {
   ZaustaviSlusanje();
 }
 
-// The leaderboards belong to the game-services facade, which is not in the game yet: the score is
-// logged and goes no further.
-void Komunikacija::OtvoriLeaderBoard(int index) { Log::Info("ShowLeaderBoard " + std::to_string(index)); }
-
 namespace {
+GPlaySkripta* IgraServisi() {
+  Engine* e = Engine::Current();
+  GameObject* o = e ? e->Find(GPlaySkripta::kObjectName) : nullptr;
+  return o ? o->GetComponent<GPlaySkripta>() : nullptr;
+}
+
 void PublishScore(int index, int score) {
   Konstante::odigraoMiniIgricu = true;
-  Log::Info("PublishScore " + std::to_string(index) + " " + std::to_string(score));
+  if (GPlaySkripta* g = IgraServisi())
+    g->PublishScore(index, score);
+  else
+    Log::Warning("score " + std::to_string(score) + " of leaderboard " + std::to_string(index) + ": no object \"GooglePlay\"");
 }
 }  // namespace
+
+void Komunikacija::OtvoriLeaderBoard(int index) {
+  if (GPlaySkripta* g = IgraServisi()) g->ShowLeaderBoard(index);
+}
 
 void Komunikacija::ScoreZaConnect(int score) { PublishScore(0, score); }
 void Komunikacija::ScoreZaDrawLines(int score) { PublishScore(1, score); }
@@ -274,8 +299,11 @@ void Komunikacija::ScoreZaTapTheColor(int score) { PublishScore(4, score); }
 void Komunikacija::PosaljiGodineIPol(int godine, int pol) {
   LogujFlurryDogadjaj(pol == 1 ? "PLAYER_GENDER_MALE" : "PLAYER_GENDER_FEMALE");
   // The age is reckoned from the device's current year, not from a year fixed in the code.
-  int godina = time().Now().Civil().year;
-  int age = godina - godine;
+  int godina = SnapujSlider::ReferentnaGodina(time().Now());
+  // Within the age list's own range, whatever year came in.
+  int age = std::clamp(godina - godine, 0, SnapujSlider::kNajvecaStarost);
+  if (age != godina - godine)
+    Log::Warning(Log::Cat("godine: birth year ", godine, " gives the age ", godina - godine, "; counted as ", age));
   const char* bucket = age <= 12   ? "PLAYER_AGE_0_TO_12"
                        : age <= 17 ? "PLAYER_AGE_13_TO_17"
                        : age <= 24 ? "PLAYER_AGE_18_TO_24"
@@ -333,12 +361,7 @@ void Komunikacija::SnimljeniSuFajloviSaClauda(std::string) { ProveriBrojSnimljen
 
 void Komunikacija::ProveriBrojSnimljenihFajlova() {
   // The count resumes where the last one stopped: files written since (from the cloud) add on.
-  if (auto* folder = engine().Service<DataFolder>()) {
-    while (folder->Exists("playerInfo" + std::to_string(brojFajlova) + ".dat")) {
-      ++brojFajlova;
-      ++brojNadjenih;
-    }
-  }
+  SaveLoadControll::NastaviBrojanje(brojFajlova, brojNadjenih);
   Log::Info("broj sacuvanih progresa: " + std::to_string(brojNadjenih));
   KeyStore::SetInt("brojSacuvanihProgresa", brojNadjenih);
   if (auto* save = GetComponent<SaveLoadControll>()) save->PodesiLoadSaveEkranNaPocetku(brojNadjenih);
@@ -387,5 +410,172 @@ void Komunikacija::VracaNakonProvere(std::string rezultat) {
   if (GameObject* menu = engine().Find("4MiniGamesScreenController"))
     menu->SendMessage("ProverioDonwload", rezultat);
 }
+
+// --- store prices and purchases ---
+
+void Komunikacija::InAppKupovina(std::string proizvod) { Log::Info("InAppKupovina: " + proizvod); }
+
+void Komunikacija::KupioInApp(std::string proizvod) {
+  const InAppProizvodi::Proizvod* p = InAppProizvodi::Nadji(proizvod);
+  if (!p) {
+    Log::Warning("KupioInApp: no product \"" + proizvod + "\"; nothing credited");
+    return;
+  }
+  if (p->dogadjaj) LogujFlurryDogadjaj(p->dogadjaj);
+  InAppProizvodi::Kredituj(engine(), *p);
+}
+
+void Komunikacija::CenaSpecialOfferCoini(std::string cena) { Konstante::cenaSpecialOfferC = cena; }
+void Komunikacija::PaketKoini1(std::string cena) { Konstante::paketC1 = cena; }
+void Komunikacija::PaketKoini2(std::string cena) { Konstante::paketC2 = cena; }
+void Komunikacija::PaketKoini3(std::string cena) { Konstante::paketC3 = cena; }
+void Komunikacija::PaketKoini4(std::string cena) { Konstante::paketC4 = cena; }
+void Komunikacija::PaketKoini5(std::string cena) { Konstante::paketC5 = cena; }
+void Komunikacija::CenaSpecialOfferDijamanti(std::string cena) { Konstante::cenaSpecialOfferD = cena; }
+void Komunikacija::PaketDijamanti1(std::string cena) { Konstante::paketD1 = cena; }
+void Komunikacija::PaketDijamanti2(std::string cena) { Konstante::paketD2 = cena; }
+void Komunikacija::PaketDijamanti3(std::string cena) { Konstante::paketD3 = cena; }
+void Komunikacija::PaketDijamanti4(std::string cena) { Konstante::paketD4 = cena; }
+void Komunikacija::PaketDijamanti5(std::string cena) { Konstante::paketD5 = cena; }
+
+// --- native ads ---
+
+void Komunikacija::PodesiAdTitle(std::string text) { Konstante::adtitleFace = text; }
+void Komunikacija::PodesiCallToAction(std::string text) { Konstante::adCalltoActionFace = text; }
+void Komunikacija::PodesiAdChoiceUrl(std::string text) { Konstante::adAdChoiceUrl = text; }
+void Komunikacija::PodesiAdDescription(std::string text) { Konstante::adDescription = text; }
+
+void Komunikacija::SkloniNativeAd(std::string) {
+  if (GameObject* hub = engine().Find("KontrolaProtokaKrozEkrane")) hub->SendMessage("SkloniObeBubble");
+}
+
+void Komunikacija::UcitanNativeAdZaInterstitial(std::string arg) {
+  interstitialData1.imaNativeAdInterstitial = arg == "ima";
+}
+void Komunikacija::PodesiAdTitleInterstitial(std::string text) { interstitialData1.adtitleFaceInterstitial = text; }
+void Komunikacija::PodesiCallToActionInterstitial(std::string text) {
+  interstitialData1.adCalltoActionFaceInterstitial = text;
+}
+void Komunikacija::PodesiDescriptionInterstitial(std::string text) { interstitialData1.adDescriptionInterstitial = text; }
+
+void Komunikacija::OglasJeSaVelikuSliku(std::string arg) {
+  Log::Info("OglasJeSaVelikuSliku: " + arg);
+  interstitialData1.imaVelikuSlikuNativeIntersititial = true;
+}
+
+void Komunikacija::SkloniNativeAdInterstitial(std::string) {
+  if (nativeInterstitialObject) nativeInterstitialObject->SetActive(false);
+}
+
+void Komunikacija::ReklamePosleChartboost(std::string location) {
+  if (!unifiedNativeAdFullyLoaded) return;
+  Log::Info("ReklamePosleChartboost: " + location);
+  lokacijaNativeInterstitial = location;
+  NativeInterstitialController::currentLocation = location;
+  if (nativeInterstitialObject) nativeInterstitialObject->SetActive(true);
+}
+
+void Komunikacija::UcitajNoviNativeIntestitial() {
+  unifiedNativeAdFullyLoaded = false;
+  Invoke("RequestNativeAd", 1);
+}
+
+void Komunikacija::UcitajNoviNativeBubble() {
+  unifiedNativeAdFullyLoadedBubble = false;
+  Invoke("RequestNativeAdBubble", 1);
+}
+
+namespace {
+std::string ImeObjekta(const GameObject* o) { return o ? o->name() : std::string(); }
+}  // namespace
+
+bool Komunikacija::RegisterForBubble(GameObject* cta, GameObject* ico, GameObject* adchoice) {
+  return PozoviHost("RegisterForBubble", {ImeObjekta(cta), ImeObjekta(ico), ImeObjekta(adchoice)}).value_or(false);
+}
+
+bool Komunikacija::RegisterForMiniGame(GameObject* cta, GameObject* ico, GameObject* adchoice) {
+  return PozoviHost("RegisterForMiniGame", {ImeObjekta(cta), ImeObjekta(ico), ImeObjekta(adchoice)}).value_or(false);
+}
+
+bool Komunikacija::RegisterForInterstitial(GameObject* cta, GameObject* ico, GameObject* adchoice, GameObject* bigImage,
+                                           GameObject* headlineText, GameObject* bodyText) {
+  return PozoviHost("RegisterForInterstitial", {ImeObjekta(cta), ImeObjekta(ico), ImeObjekta(adchoice),
+                                                ImeObjekta(bigImage), ImeObjekta(headlineText), ImeObjekta(bodyText)})
+      .value_or(false);
+}
+
+void Komunikacija::PrikazanNativeBubbleAd() {
+  LogujFlurryDogadjaj("nt_all_imp");
+  LogujFlurryDogadjaj("nt_" + VratiLokacijuZaReklame() + "_imp");
+  RazneFunkcije("PrikazanNativeBubbleAd");
+}
+
+void Komunikacija::OtvoriNativeAd() {
+  Log::Info("OtvoriNativeAd");
+  LogujFlurryDogadjaj("nt_all_cl");
+  LogujFlurryDogadjaj("nt_" + VratiLokacijuZaReklame() + "_cl");
+  Invoke("RequestNativeAdBubble", 0.5);
+}
+
+void Komunikacija::OtvoriNativeInterstitialAd() { Log::Info("OtvoriNativeInterstitialAd"); }
+
+void Komunikacija::UcitajNoviNativeInterstitialAd() {
+  Log::Info("UcitajNoviNativeInterstitialAd");
+  RazneFunkcije("unistiNativeInterstitialAd");
+}
+
+std::string Komunikacija::VratiLokacijuZaReklame() {
+  switch (engine().scenes().activeIndex()) {
+    case 4: return "Plumdrop";
+    case 5: return "Tic_Tac_Toe";
+    case 6: return "Scufflewood";
+    case 7: return "Crumbleroo";
+    case 8: return "Huezzle";
+    case 9: return "Draw_Lines";
+    default: break;
+  }
+  if (MiniGamesListNative::isActive) return "mini_list";
+  switch (Konstante::kojaSoba) {
+    case 0: return "bubble_dnevna";
+    case 1: return "bubble_kuhinja";
+    case 2: return "bubble_kupatilo";
+    case 3: return Konstante::spavaAvatar ? "sleep_bubble" : "bubble_spavaca";
+    default: return "";
+  }
+}
+
+// --- interstitials: what the native interstitial needs of them ---
+
+void Komunikacija::UgasiBanerBojanke(std::string) { RazneFunkcije("SkloniBanerBojanka"); }
+
+void Komunikacija::PrikazaoInterstitialReklamu(std::string) {
+  engine().time().setTimeScale(0);
+  vremeZadnjePrikazaReklame = time().realtimeSinceStartup();
+  UgasiZvukZaVideoReklame("");
+}
+
+void Komunikacija::SklonioInterstitialReklamu(std::string) {
+  engine().time().setTimeScale(1);
+  vremeZadnjePrikazaReklame = time().realtimeSinceStartup();
+  UpaliZvukZaVideoReklame("");
+}
+
+void Komunikacija::UgasiZvukZaVideoReklame(std::string) {
+  if (Konstante::muzika) PostaviJacinuSlusaoca(engine(), 0.0f);
+}
+
+void Komunikacija::UpaliZvukZaVideoReklame(std::string) {
+  if (Konstante::muzika) PostaviJacinuSlusaoca(engine(), 1.0f);
+}
+
+// Unscaled: the advert has stopped game time.
+void Komunikacija::ZakasniChartboost() { StartRoutine("SklonjenCH", CekajSklonjenCH()); }
+
+Routine Komunikacija::CekajSklonjenCH() {
+  co_await WaitRealtime(0.2);
+  SklonjenCH();
+}
+
+void Komunikacija::SklonjenCH() { Konstante::Chartboost = false; }
 
 }  // namespace bamboo

@@ -7,6 +7,8 @@
 // `Komunikacija::instance` or by a message to "Komunikacija".
 #include <string>
 
+#include "bridge/ads/NativeInterstitialData.h"
+#include "bridge/ads/SlikaReklame.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/DateTime.h"
 #include "engine/services/Host.h"
@@ -32,6 +34,25 @@ class Komunikacija : public Component {
   GameObject* mikrofonEkranAndroid = nullptr;
   GameObject* mikrofonEkranAndroid2 = nullptr;
   GameObject* xmlObjekat = nullptr;
+
+  // --- native ads (scene data and what the host's ad network hands over) ---
+  // The native interstitial, hidden until shown; kept with the bridge across scene loads.
+  GameObject* nativeInterstitialObject = nullptr;
+  NativeInterstitialData interstitialData1;
+  bool unifiedNativeAdLoaded = false, unifiedNativeAdFullyLoaded = false;
+  std::vector<SlikaReklame> textures;
+  SlikaReklame icon;
+  bool unifiedNativeAdLoadedMiniGames = false, unifiedNativeAdFullyLoadedMiniGames = false;
+  std::vector<SlikaReklame> texturesMiniGames;
+  SlikaReklame iconMiniGames;
+  // The bubble advert: the house bubble, the mini-games list tile and the mini-game card share it.
+  bool unifiedNativeAdLoadedBubble = false, unifiedNativeAdFullyLoadedBubble = false;
+  std::vector<SlikaReklame> texturesBubble;
+  SlikaReklame iconBubble;
+  static std::string lokacijaNativeInterstitial;
+
+  // --- interstitials (what the native interstitial needs of them) ---
+  double vremeZadnjePrikazaReklame = -100;
 
   // --- state ---
   bool poceoUcitavanjeScene = false;
@@ -107,6 +128,71 @@ class Komunikacija : public Component {
   void OtvoriExternuIgru(std::string arg);
   void ProveriKojeEksterneIgriceSuInstalirane(std::string arg);
 
+  // --- store prices and purchases ---
+  // The shop's purchase request. The store is the host's; a desktop has none, so it is only logged.
+  void InAppKupovina(std::string proizvod);
+  // A completed purchase: analytics for diamond packs, the reward dialog and the credit. An
+  // unknown key (compared exactly) is logged and credits nothing.
+  void KupioInApp(std::string proizvod);
+  // The store's own price texts, kept unchanged.
+  void CenaSpecialOfferCoini(std::string cena);
+  void PaketKoini1(std::string cena);
+  void PaketKoini2(std::string cena);
+  void PaketKoini3(std::string cena);
+  void PaketKoini4(std::string cena);
+  void PaketKoini5(std::string cena);
+  void CenaSpecialOfferDijamanti(std::string cena);
+  void PaketDijamanti1(std::string cena);
+  void PaketDijamanti2(std::string cena);
+  void PaketDijamanti3(std::string cena);
+  void PaketDijamanti4(std::string cena);
+  void PaketDijamanti5(std::string cena);
+
+  // --- native ads ---
+  void PodesiAdTitle(std::string text);
+  void PodesiCallToAction(std::string text);
+  void PodesiAdChoiceUrl(std::string text);
+  void PodesiAdDescription(std::string text);
+  void SkloniNativeAd(std::string arg);
+  void UcitanNativeAdZaInterstitial(std::string arg);
+  void PodesiAdTitleInterstitial(std::string text);
+  void PodesiCallToActionInterstitial(std::string text);
+  void PodesiDescriptionInterstitial(std::string text);
+  void OglasJeSaVelikuSliku(std::string arg);
+  void SkloniNativeAdInterstitial(std::string arg);
+  void ReklamePosleChartboost(std::string location);
+  void UcitajNoviNativeIntestitial();
+  void UcitajNoviNativeBubble();
+  // The advert's click areas are registered with the host's ad network; a host that has none
+  // (the desktop) declines, and the view hides itself.
+  bool RegisterForBubble(GameObject* cta, GameObject* ico, GameObject* adchoice);
+  bool RegisterForMiniGame(GameObject* cta, GameObject* ico, GameObject* adchoice);
+  bool RegisterForInterstitial(GameObject* cta, GameObject* ico, GameObject* adchoice, GameObject* bigImage,
+                               GameObject* headlineText, GameObject* bodyText);
+  void PrikazanNativeBubbleAd();
+  void OtvoriNativeAd();
+  void OtvoriNativeInterstitialAd();
+  void UcitajNoviNativeInterstitialAd();
+  bool ProveriSpremnostNativeInterstitial() const { return unifiedNativeAdFullyLoaded; }
+  void RequestNativeAd() {}
+  void RequestNativeAdMiniGames() {}
+  void RequestNativeAdBubble() {}
+  void NativeAwake() {}
+  void PrikazanNativeIntersititialDialog() {}
+  void PrikazanNativeIntersititialFullscreen() {}
+  // Where an advert shows, for the analytics events: the mini-game, the list, the room, or "".
+  std::string VratiLokacijuZaReklame();
+
+  // --- interstitials: the banner, the time stop and the sound around an advert ---
+  void UgasiBanerBojanke(std::string arg);
+  void PrikazaoInterstitialReklamu(std::string arg);
+  void SklonioInterstitialReklamu(std::string arg);
+  void UgasiZvukZaVideoReklame(std::string arg);
+  void UpaliZvukZaVideoReklame(std::string arg);
+  // The advert flag clears 0.2 s later.
+  void ZakasniChartboost();
+  void SklonjenCH();
+
   // The steps of the start sequence, in the order it runs them.
   void PodesiNaPocetku();
   void ProveraDozvola();
@@ -119,6 +205,7 @@ class Komunikacija : public Component {
  private:
   Routine SnimiFajloveSaClauda();
   Routine ProveravajNet();
+  Routine CekajSklonjenCH();
   // The hub of the house, when the current scene has it.
   void PorukaKontroliProtoka(const char* message);
   void ZaustaviSlusanje();
@@ -175,6 +262,53 @@ void Komunikacija::RegisterMethods(auto& t) {
   t.Add("VracaNakonProvere", &Komunikacija::VracaNakonProvere);
   t.Add("OtvoriExternuIgru", &Komunikacija::OtvoriExternuIgru);
   t.Add("ProveriKojeEksterneIgriceSuInstalirane", &Komunikacija::ProveriKojeEksterneIgriceSuInstalirane);
+  // Native ads.
+  t.Add("PodesiAdTitle", &Komunikacija::PodesiAdTitle);
+  t.Add("PodesiCallToAction", &Komunikacija::PodesiCallToAction);
+  t.Add("PodesiAdChoiceUrl", &Komunikacija::PodesiAdChoiceUrl);
+  t.Add("PodesiAdDescription", &Komunikacija::PodesiAdDescription);
+  t.Add("SkloniNativeAd", &Komunikacija::SkloniNativeAd);
+  t.Add("UcitanNativeAdZaInterstitial", &Komunikacija::UcitanNativeAdZaInterstitial);
+  t.Add("PodesiAdTitleInterstitial", &Komunikacija::PodesiAdTitleInterstitial);
+  t.Add("PodesiCallToActionInterstitial", &Komunikacija::PodesiCallToActionInterstitial);
+  t.Add("PodesiDescriptionInterstitial", &Komunikacija::PodesiDescriptionInterstitial);
+  t.Add("OglasJeSaVelikuSliku", &Komunikacija::OglasJeSaVelikuSliku);
+  t.Add("SkloniNativeAdInterstitial", &Komunikacija::SkloniNativeAdInterstitial);
+  t.Add("ReklamePosleChartboost", &Komunikacija::ReklamePosleChartboost);
+  t.Add("UcitajNoviNativeIntestitial", &Komunikacija::UcitajNoviNativeIntestitial);
+  t.Add("UcitajNoviNativeBubble", &Komunikacija::UcitajNoviNativeBubble);
+  t.Add("PrikazanNativeBubbleAd", &Komunikacija::PrikazanNativeBubbleAd);
+  t.Add("OtvoriNativeAd", &Komunikacija::OtvoriNativeAd);
+  t.Add("OtvoriNativeInterstitialAd", &Komunikacija::OtvoriNativeInterstitialAd);
+  t.Add("UcitajNoviNativeInterstitialAd", &Komunikacija::UcitajNoviNativeInterstitialAd);
+  t.Add("RequestNativeAd", &Komunikacija::RequestNativeAd);
+  t.Add("RequestNativeAdMiniGames", &Komunikacija::RequestNativeAdMiniGames);
+  t.Add("RequestNativeAdBubble", &Komunikacija::RequestNativeAdBubble);
+  t.Add("NativeAwake", &Komunikacija::NativeAwake);
+  t.Add("PrikazanNativeIntersititialDialog", &Komunikacija::PrikazanNativeIntersititialDialog);
+  t.Add("PrikazanNativeIntersititialFullscreen", &Komunikacija::PrikazanNativeIntersititialFullscreen);
+  t.Add("UgasiBanerBojanke", &Komunikacija::UgasiBanerBojanke);
+  t.Add("PrikazaoInterstitialReklamu", &Komunikacija::PrikazaoInterstitialReklamu);
+  t.Add("SklonioInterstitialReklamu", &Komunikacija::SklonioInterstitialReklamu);
+  t.Add("UgasiZvukZaVideoReklame", &Komunikacija::UgasiZvukZaVideoReklame);
+  t.Add("UpaliZvukZaVideoReklame", &Komunikacija::UpaliZvukZaVideoReklame);
+  t.Add("ZakasniChartboost", &Komunikacija::ZakasniChartboost);
+  t.Add("SklonjenCH", &Komunikacija::SklonjenCH);
+  // Store prices and purchases.
+  t.Add("InAppKupovina", &Komunikacija::InAppKupovina);
+  t.Add("KupioInApp", &Komunikacija::KupioInApp);
+  t.Add("CenaSpecialOfferCoini", &Komunikacija::CenaSpecialOfferCoini);
+  t.Add("PaketKoini1", &Komunikacija::PaketKoini1);
+  t.Add("PaketKoini2", &Komunikacija::PaketKoini2);
+  t.Add("PaketKoini3", &Komunikacija::PaketKoini3);
+  t.Add("PaketKoini4", &Komunikacija::PaketKoini4);
+  t.Add("PaketKoini5", &Komunikacija::PaketKoini5);
+  t.Add("CenaSpecialOfferDijamanti", &Komunikacija::CenaSpecialOfferDijamanti);
+  t.Add("PaketDijamanti1", &Komunikacija::PaketDijamanti1);
+  t.Add("PaketDijamanti2", &Komunikacija::PaketDijamanti2);
+  t.Add("PaketDijamanti3", &Komunikacija::PaketDijamanti3);
+  t.Add("PaketDijamanti4", &Komunikacija::PaketDijamanti4);
+  t.Add("PaketDijamanti5", &Komunikacija::PaketDijamanti5);
 }
 
 }  // namespace bamboo

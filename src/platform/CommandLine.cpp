@@ -1,8 +1,10 @@
 #include "platform/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/kernel/DateTime.h"
+#include "platform/RunnerScript.h"
 
 namespace bamboo {
 
@@ -23,8 +25,41 @@ bool ParseScreenSize(const std::string& v, int& width, int& height) {
 
 std::string Usage() {
   return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N]\n"
-         "       bamboo --headless --data-dir DIR --seconds N [--script FILE] [--dump]\n"
-         "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev-keys] [--screen WIDTHxHEIGHT]\n";
+         "       bamboo --headless --data-dir DIR --seconds N [--script FILE] [--dump] [--screen WxH]\n"
+         "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev-keys] [--downloads]\n";
+}
+
+std::string Help() {
+  return Usage() +
+         "\n"
+         "Without --headless the game opens its window. Options:\n"
+         "  --data-dir DIR     where the stored state lives (default $XDG_DATA_HOME/bamboo-house)\n"
+         "  --resources DIR    another resources folder (it must hold scenes/build.json)\n"
+         "  --seed N           seed of the game's random numbers (default: a new one each run)\n"
+         "  --dev-keys         the developer keyboard shortcuts that change the game's state\n"
+         "  --headless         no window or sound device: 60 frames per game second, as fast as it goes\n"
+         "  --seconds N        headless: game seconds to run, 0 to 1e9\n"
+         "  --clock DATETIME   headless: the device's local date-time at the start (default: now)\n"
+         "  --dump             headless: at exit print 'scene: INDEX NAME' and every active object\n"
+         "  --script FILE      headless: one command a line, 'AT VERB ARGS', AT in game seconds\n"
+         "  --screen WxH       headless: the screen in pixels (default 540x960), e.g. 1080x2340\n"
+         "  --help, -h         this text\n"
+         "\n"
+         "Script verbs:\n"
+         "  tap NAME                     press and release on the active collider of that name\n"
+         "  press X Y, move X Y, release X Y   the pointer in screenshot pixels (origin top-left)\n"
+         "  key NAME                     back, a letter or digit, space, return, backspace, tab,\n"
+         "                               left, right, up, down\n"
+         "  host METHOD [ARG]            a callback of the host app to the game's bridge\n"
+         "  pause, resume                the app going to the background and back\n"
+         "  advance-clock SECONDS        time away; negative sets the device clock back\n"
+         "  screenshot FILE.png          the current frame (the folder must exist)\n"
+         "  dump                         the scene and every active object\n"
+         "  prefs-set int|float|string KEY VALUE, prefs-get int|float|string KEY   the stored state\n"
+         "  send OBJECT METHOD [int|float|string|bool VALUE]   a method by name on an active object\n"
+         "\n"
+         "Exit status: 0 after a clean run; 1 when a scene failed to load or a command failed (a\n"
+         "screenshot not written); 2 on bad arguments or a malformed script line (its number is given).\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -46,6 +81,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.dump = true;
     } else if (a == "--dev-keys") {
       cl.devKeys = true;
+    } else if (a == "--downloads") {
+      cl.downloads = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--data-dir") {
@@ -64,8 +101,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!value(v)) return std::nullopt;
       double s = 0;
       auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
-      if (ec != std::errc() || p != v.data() + v.size() || s < 0) {
-        error = "--seconds wants a number of seconds, not '" + v + "'";
+      if (ec != std::errc() || p != v.data() + v.size() || !std::isfinite(s) || s < 0 || s > kMaxRunSeconds) {
+        error = "--seconds wants a number of seconds from 0 to 1e9, not '" + v + "'";
         return std::nullopt;
       }
       cl.seconds = s;

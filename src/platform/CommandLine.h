@@ -18,11 +18,14 @@ struct CommandLine {
   bool devKeys = false;
   int screenWidth = 0;       // headless: the screen in pixels; 0: the window's default size
   int screenHeight = 0;
+  bool downloads = false;    // headless: download from the web (the window game always does)
   bool help = false;
 };
 
 // Parses argv; on failure returns nullopt and sets error.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 std::string Usage();
+// Usage, then every option and script verb explained, and the exit statuses.
+std::string Help();
 
 }  // namespace bamboo

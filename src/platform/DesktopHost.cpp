@@ -1,12 +1,17 @@
 #include "platform/DesktopHost.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <cstdlib>
 #include <map>
 
 #include "engine/audio/Audio.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
+#include "engine/services/DataFolder.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/LocalGameServices.h"
 
 namespace bamboo {
 
@@ -24,6 +29,12 @@ std::string FirstString(const std::vector<HostArg>& args) {
 
 DesktopHost::DesktopHost(HostCallbacks& callbacks, std::string locale, std::function<bool()> hasMicrophone)
     : callbacks_(callbacks), locale_(std::move(locale)), hasMicrophone_(std::move(hasMicrophone)) {}
+
+std::string DesktopHost::DeviceName() const {
+  char name[HOST_NAME_MAX + 1] = {};
+  if (::gethostname(name, sizeof name - 1) != 0 || !name[0]) return "Desktop";
+  return name;
+}
 
 std::string DesktopHost::LocaleFromEnvironment() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -81,12 +92,21 @@ DesktopHost& InstallDesktopHost(Engine& engine) {
   });
   DesktopHost* raw = host.get();
   engine.SetService<Host>(std::move(host));
+  if (DataFolder* folder = engine.Service<DataFolder>())
+    engine.SetService<GameServices>(std::make_unique<LocalGameServices>(*folder, callbacks));
   return *raw;
 }
 
 void InstallHostVerb(HeadlessRunner& runner, Engine& engine) {
   HostCallbacks& callbacks = InstallHostCallbacks(engine);
-  runner.SetHandler("host", [&callbacks](const ScriptCommand& c) {
+  runner.SetHandler("host", [&callbacks, &engine](const ScriptCommand& c) {
+    // The desktop's own game-services account takes "GameServices" orders.
+    if (c.args[0] == "GameServices") {
+      auto* services = dynamic_cast<LocalGameServices*>(engine.Service<GameServices>());
+      if (!services || c.args.size() < 2 || !services->Command(c.args[1]))
+        Log::Error("host GameServices: no such order for the desktop's game services");
+      return;
+    }
     if (c.args.size() < 2 || c.args[1].empty())
       callbacks.Post(c.args[0]);
     else

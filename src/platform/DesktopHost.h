@@ -13,6 +13,8 @@ class DesktopHost : public Host {
   DesktopHost(HostCallbacks& callbacks, std::string locale, std::function<bool()> hasMicrophone);
 
   std::optional<bool> Call(std::string_view method, const std::vector<HostArg>& args) override;
+  // The computer's host name.
+  std::string DeviceName() const override;
 
   // The game's language name for a locale such as "de_DE.UTF-8"; empty when none fits.
   static std::string LanguageForLocale(const std::string& locale);

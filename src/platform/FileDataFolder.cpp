@@ -33,12 +33,15 @@ FileDataFolder::FileDataFolder(fs::path root) : root_(std::move(root)) {
 std::optional<fs::path> FileDataFolder::FullPath(std::string_view path) const {
   fs::path rel(path);
   rel = rel.relative_path();  // a leading '/' means the data folder
+  bool refused = path.find('\0') != std::string_view::npos;
   for (const auto& part : rel)
-    if (part == "..") {
-      Log::Error("data folder: refused path '" + std::string(path) + "'");
-      return std::nullopt;
-    }
-  return rel.empty() ? root_ : root_ / rel;
+    if (part == "..") refused = true;
+  if (refused) {
+    Log::Error(Log::Cat("data folder: refused path '", Log::Printable(path), "'"));
+    return std::nullopt;
+  }
+  rel = rel.lexically_normal();
+  return rel.empty() || rel == "." ? root_ : root_ / rel;
 }
 
 bool FileDataFolder::Exists(std::string_view path) const {
@@ -131,8 +134,10 @@ bool FileDataFolder::WriteAtomic(std::string_view path, std::string_view bytes) 
 bool FileDataFolder::Delete(std::string_view path) {
   auto p = FullPath(path);
   if (!p) return false;
-  if (*p == root_) {
-    Log::Error("data folder: refused to delete the data folder itself");
+  // "." or "a/.." name the folder itself, and so may a link to it.
+  std::error_code same;
+  if (*p == root_ || fs::equivalent(*p, root_, same)) {
+    Log::Error(Log::Cat("data folder: refused to delete the data folder itself ('", Log::Printable(path), "')"));
     return false;
   }
   std::error_code ec;

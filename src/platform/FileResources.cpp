@@ -26,8 +26,20 @@ std::optional<std::string> ReadFile(const fs::path& p) {
 
 FileResources::FileResources(fs::path root) : root_(std::move(root)) {}
 
+// A resource path names a file inside resources/: no "..", no absolute path, no NUL. Names from
+// outside (a language sent by the host) end up in these paths.
+bool FileResources::Allowed(std::string_view path) {
+  if (path.empty() || path.find('\0') != std::string_view::npos) return false;
+  fs::path p(path);
+  if (p.is_absolute() || p.has_root_path()) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
 std::optional<fs::path> FileResources::Find(std::string_view path, std::initializer_list<const char*> exts) const {
-  fs::path base = root_ / fs::path(path).relative_path();
+  if (!Allowed(path)) return std::nullopt;
+  fs::path base = root_ / fs::path(path);
   for (const char* ext : exts) {
     fs::path p = base;
     p += ext;
@@ -39,6 +51,10 @@ std::optional<fs::path> FileResources::Find(std::string_view path, std::initiali
 
 std::optional<std::string> FileResources::Load(std::string_view path, std::initializer_list<const char*> exts,
                                                const char* kind) {
+  if (!Allowed(path)) {
+    Log::Error(Log::Cat("resources: refused path '", Log::Printable(path), "'"));
+    return std::nullopt;
+  }
   auto p = Find(path, exts);
   std::optional<std::string> bytes;
   if (p) bytes = ReadFile(*p);

@@ -18,6 +18,8 @@ class FileResources : public Resources {
   void UnloadUnused() override;
 
   const std::filesystem::path& root() const { return root_; }
+  // False for a path that could leave the folder: "..", absolute, empty or with a NUL.
+  static bool Allowed(std::string_view path);
 
  private:
   std::optional<std::filesystem::path> Find(std::string_view path, std::initializer_list<const char*> exts) const;

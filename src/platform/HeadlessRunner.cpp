@@ -28,8 +28,12 @@ HeadlessRunner::HeadlessRunner(Engine& engine, std::ostream& out) : engine_(engi
   handlers_["prefs-get"] = [this](const ScriptCommand& c) {
     const KeyValueStore& p = engine_.prefs();
     out_ << "prefs " << c.args[1];
-    if (!p.HasKey(c.args[1]))
+    auto kind = p.KindOf(c.args[1]);
+    const char* stored = !kind ? "" : *kind == ValueKind::Int ? "int" : *kind == ValueKind::Float ? "float" : "string";
+    if (!kind)
       out_ << " missing";
+    else if (c.args[0] != stored)
+      out_ << " is " << (*kind == ValueKind::Int ? "an " : "a ") << stored << ", not " << c.args[0];
     else if (c.args[0] == "int")
       out_ << " = " << p.GetInt(c.args[1]);
     else if (c.args[0] == "float")
@@ -59,6 +63,11 @@ HeadlessRunner::HeadlessRunner(Engine& engine, std::ostream& out) : engine_(engi
 
 void HeadlessRunner::SetHandler(const std::string& verb, Handler handler) { handlers_[verb] = std::move(handler); }
 
+void HeadlessRunner::Fail(const ScriptCommand& c, const std::string& why) {
+  Log::Error("runner: line " + std::to_string(c.line) + ": " + c.verb + ": " + why);
+  failed_ = true;
+}
+
 void HeadlessRunner::Execute(const ScriptCommand& c) {
   auto it = handlers_.find(c.verb);
   if (it == handlers_.end()) {
@@ -81,9 +90,13 @@ int HeadlessRunner::Run(double seconds, const std::vector<ScriptCommand>& script
     else
       engine_.Step(kFrame);
   }
+  const std::string end = engine_.quitRequested() ? "the game quit first" : Log::Cat("the run ends at ", seconds, " s");
+  for (; next < script.size(); ++next)
+    Log::Warning(Log::Cat("runner: line ", script[next].line, ": '", script[next].verb, "' at ", script[next].at,
+                          " s was not run: ", end));
   engine_.Quit();
   if (dumpAtExit) Dump(engine_, out_);
-  return engine_.scenes().failedLoads() > 0 ? 1 : 0;
+  return engine_.scenes().failedLoads() > 0 || failed_ ? 1 : 0;
 }
 
 namespace {

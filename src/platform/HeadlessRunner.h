@@ -21,9 +21,13 @@ class HeadlessRunner {
 
   // Input, drawing and host verbs are answered by the layers that provide them.
   void SetHandler(const std::string& verb, Handler handler);
+  // A command that could not do its work (a screenshot not written): logged with its line, and the
+  // run's exit status becomes 1.
+  void Fail(const ScriptCommand& c, const std::string& why);
 
   // Runs `seconds` of runner time. While the game is paused no frames run, but the device clock
-  // still moves. Returns the process exit status.
+  // still moves. Commands timed after the end are reported, not run. Returns the process exit
+  // status: 1 after a failed scene load or command, else 0.
   int Run(double seconds, const std::vector<ScriptCommand>& script, bool dumpAtExit);
 
   // "scene: INDEX NAME", then the path of every active object, depth first.
@@ -37,6 +41,7 @@ class HeadlessRunner {
   Engine& engine_;
   std::ostream& out_;
   std::map<std::string, Handler> handlers_;
+  bool failed_ = false;
 };
 
 }  // namespace bamboo

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -95,11 +94,13 @@ void InstallPresentationVerbs(HeadlessRunner& runner, Engine& engine) {
     in.QueueKeyDown(key);
     in.QueueKeyUp(key);
   });
-  runner.SetHandler("screenshot", [&engine](const ScriptCommand& c) {
-    std::filesystem::path file(c.args[0]);
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (Presentation::Of(engine).CaptureScreenshot(file.string())) Log::Info("screenshot: " + file.string());
+  // The file's folder must exist: a mistyped path creates no folders, it fails the run.
+  runner.SetHandler("screenshot", [&engine, &runner](const ScriptCommand& c) {
+    const std::string& file = c.args[0];
+    if (Presentation::Of(engine).CaptureScreenshot(file))
+      Log::Info("screenshot: " + file);
+    else
+      runner.Fail(c, "cannot write " + file);
   });
 }
 

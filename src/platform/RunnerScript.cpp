@@ -1,16 +1,34 @@
 #include "platform/RunnerScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace bamboo {
 
 namespace {
 
-bool ParseNumber(const std::string& s, double& out) {
+// A finite decimal number within [low, high]: "nan", "inf" and values past the range are refused
+// here, so that no verb converts a number it cannot hold.
+bool ParseNumber(const std::string& s, double& out, double low, double high) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out) && out >= low && out <= high;
+}
+
+// Screen coordinates: far outside the screen is still a position, but one a float holds exactly
+// enough.
+constexpr double kMaxPixel = 1e6;
+// About 3,000 years either way; the device clock stops at its own limits anyway.
+constexpr double kMaxClockStep = 1e11;
+
+bool KnownKey(std::string key) {
+  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  if (key.size() == 1) return (key[0] >= 'a' && key[0] <= 'z') || (key[0] >= '0' && key[0] <= '9');
+  for (const char* name : {"back", "escape", "space", "return", "backspace", "tab", "left", "right", "up", "down"})
+    if (key == name) return true;
+  return false;
 }
 
 std::vector<std::string> Split(const std::string& line) {
@@ -19,6 +37,12 @@ std::vector<std::string> Split(const std::string& line) {
   std::string w;
   while (in >> w) out.push_back(w);
   return out;
+}
+
+std::string Format(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
 }
 
 // The rest of the line after the first n words, trimmed: names may contain spaces.
@@ -47,7 +71,7 @@ bool IsValueOfKind(const std::string& kind, const std::string& value) {
   if (kind == "float") {
     float f;
     auto [p, e] = std::from_chars(value.data(), end, f);
-    return e == std::errc() && p == end;
+    return e == std::errc() && p == end && std::isfinite(f);
   }
   if (kind == "bool") return value == "true" || value == "false";
   return kind == "string";
@@ -71,7 +95,8 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
     };
     ScriptCommand c;
     c.line = n;
-    if (!ParseNumber(words[0], c.at) || c.at < 0) return fail("'" + words[0] + "' is not a time in seconds");
+    if (!ParseNumber(words[0], c.at, 0, kMaxRunSeconds))
+      return fail("'" + words[0] + "' is not a time in seconds (0 to " + Format(kMaxRunSeconds) + ")");
     if (words.size() < 2) return fail("a verb is missing after the time");
     c.verb = words[1];
     const std::string& v = c.verb;
@@ -80,20 +105,26 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
       std::string rest = RestAfter(line, 2);
       if (rest.empty()) return fail(v + " needs one argument");
       if (v == "key" && argc != 1) return fail("key needs one key name");
+      if (v == "key" && !KnownKey(rest))
+        return fail("'" + rest + "' is not a key name (back, a letter or digit, space, return, backspace, tab, "
+                    "left, right, up, down)");
       if (v == "screenshot" && (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png"))
         return fail("screenshot needs a FILE.png");
       c.args = {rest};
     } else if (v == "press" || v == "move" || v == "release") {
       if (argc != 2) return fail(v + " needs X Y");
       double x, y;
-      if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y)) return fail(v + " needs numbers X Y");
+      if (!ParseNumber(words[2], x, -kMaxPixel, kMaxPixel) || !ParseNumber(words[3], y, -kMaxPixel, kMaxPixel))
+        return fail(v + " needs numbers X Y (pixels, at most " + Format(kMaxPixel) + " either way)");
       c.args = {words[2], words[3]};
     } else if (v == "host") {
       if (argc < 1) return fail("host needs METHOD [ARG]");
       c.args = {words[2], RestAfter(line, 3)};
     } else if (v == "advance-clock") {
+      // Negative: the device clock is set back.
       double s;
-      if (argc != 1 || !ParseNumber(words[2], s) || s < 0) return fail("advance-clock needs SECONDS");
+      if (argc != 1 || !ParseNumber(words[2], s, -kMaxClockStep, kMaxClockStep))
+        return fail("advance-clock needs SECONDS (at most " + Format(kMaxClockStep) + " either way)");
       c.args = {words[2]};
     } else if (v == "prefs-set" || v == "prefs-get") {
       // Test verbs: put a value into the preferences store, or print one.

@@ -6,6 +6,9 @@
 
 namespace bamboo {
 
+// The longest run, and the latest time of a command, in game seconds (more than 30 years).
+inline constexpr double kMaxRunSeconds = 1e9;
+
 struct ScriptCommand {
   double at = 0;
   std::string verb;
@@ -13,8 +16,9 @@ struct ScriptCommand {
   int line = 0;
 };
 
-// Blank lines and lines starting with '#' are skipped. On a malformed line returns nullopt and sets
-// error to "LINE: message". Commands come back sorted by time, stable for equal times.
+// Blank lines and lines starting with '#' are skipped. On a malformed line (a number that is not
+// finite or out of its range included) returns nullopt and sets error to "LINE: message".
+// Commands come back sorted by time, stable for equal times.
 std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& text, std::string& error);
 
 }  // namespace bamboo

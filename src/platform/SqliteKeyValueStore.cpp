@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "engine/kernel/Log.h"
 
@@ -28,9 +31,9 @@ bool Exec(sqlite3* db, const char* sql, std::string& error, int& code) {
 }
 
 // The first column of the first row, as text.
-bool QueryText(sqlite3* db, const char* sql, std::string& out, std::string& error) {
+bool QueryText(sqlite3* db, const char* sql, std::string& out, std::string& error, int& rc) {
   sqlite3_stmt* st = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_step(st);
   if (rc == SQLITE_ROW) {
     const unsigned char* t = sqlite3_column_text(st, 0);
@@ -59,84 +62,206 @@ bool IsDamage(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool IsBusy(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+const char* TypeName(int type) {
+  switch (type) {
+    case SQLITE_INTEGER: return "an integer";
+    case SQLITE_FLOAT: return "a real number";
+    case SQLITE_TEXT: return "a text";
+    case SQLITE_BLOB: return "a blob";
+  }
+  return "no";
+}
+
+// A stored number within the range of the type the game reads it as; logged when it was not.
+template <class T, class V>
+T Clamped(const std::string& key, V v) {
+  const V low = static_cast<V>(std::numeric_limits<T>::lowest()), high = static_cast<V>(std::numeric_limits<T>::max());
+  const V c = std::clamp(v, low, high);
+  if (c != v)
+    Log::Warning(Log::Cat("prefs: '", key, "' holds ", v, ", outside the range of its kind; it reads as ", c));
+  return static_cast<T>(c);
+}
+
+// A file URI for SQLite: the characters a URI gives a meaning to are escaped.
+std::string FileUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      uri += buf;
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+bool Missing(const std::filesystem::path& file) {
+  std::error_code ec;
+  return !std::filesystem::exists(file, ec) && !ec;
+}
+
+// An empty file with no journal beside it holds nothing: SQLite takes it as a new database.
+bool IsEmptyFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) != 0 || ec) return false;
+  std::filesystem::path wal = file;
+  wal += "-wal";
+  auto walSize = std::filesystem::file_size(wal, ec);
+  return ec || walSize == 0;
+}
+
 }  // namespace
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, Clock realTime)
     : file_(std::move(file)), clock_(std::move(realTime)) {
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+  if (IsEmptyFile(file_))
+    Log::Warning("prefs: " + file_.string() + " is empty (0 bytes); starting a new store in it");
   std::string reason;
-  if (Open(true, reason)) return;
-  MoveAside(reason);
-  if (!Open(true, reason))
-    Log::Error("prefs: cannot create " + file_.string() + " (" + reason + "); values are kept in memory only");
+  int code = 0;
+  for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
+    if (Open(true, reason, code)) return;
+    if (!IsBusy(code)) break;
+    Log::Warning("prefs: " + file_.string() + " is held by another process (" + reason + "); trying again");
+  }
+  if (IsDamage(code)) {
+    MoveAside(reason);
+    if (Open(true, reason, code)) return;
+  }
+  // The file is there but cannot be written now (a full disk, a read-only folder, a lock that
+  // lasts): its values are read and the store retries the commit later.
+  const bool missing = Missing(file_);
+  std::string readReason;
+  if (!missing && OpenReadOnly(readReason)) {
+    Log::Error("prefs: cannot write " + file_.string() + " (" + reason +
+               "); its values are read, changes are kept in memory until it can be written again");
+    return;
+  }
+  cache_.DeleteAll();
+  if (missing) {
+    Log::Error("prefs: cannot create " + file_.string() + " (" + reason +
+               "); values are kept in memory only until it can be created");
+    return;
+  }
+  knowsStored_ = false;
+  Log::Error("prefs: cannot read " + file_.string() + " (" + reason + "; " + readReason +
+             "); values are kept in memory only and the file is left as it is");
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
+  if (db_) sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
   Save();
   Close();
 }
 
-bool SqliteKeyValueStore::Open(bool loadValues, std::string& reason) {
-  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+bool SqliteKeyValueStore::Open(bool loadValues, std::string& reason, int& code) {
+  Close();
+  code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto fail = [&](std::string why) {
     reason = std::move(why);
     Close();
     return false;
   };
-  if (rc != SQLITE_OK) return fail(Message(db_, rc));
-  // Another process holding the file stalls a frame at most this long.
-  sqlite3_busy_timeout(db_, 250);
+  if (code != SQLITE_OK) return fail(Message(db_, code));
+  // The start waits for another process; a retry during play must not stall the game as long.
+  sqlite3_busy_timeout(db_, loadValues ? kOpenBusyMilliseconds : kCommitBusyMilliseconds);
   std::string error, mode, check;
-  int code = 0;
-  if (!QueryText(db_, "PRAGMA journal_mode=WAL", mode, error)) return fail(error);
-  if (mode != "wal") return fail("journal mode stays '" + mode + "'");
+  // A file SQLite can open only for reading (a read-only folder or file) is not writable.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    code = SQLITE_READONLY;
+    return fail("the file is read-only");
+  }
+  if (!QueryText(db_, "PRAGMA journal_mode=WAL", mode, error, code)) return fail(error);
+  if (mode != "wal") {
+    code = SQLITE_CANTOPEN;
+    return fail("journal mode stays '" + mode + "'");
+  }
   // Each commit reaches the disk before Save returns: commits are rare (at most two a second).
   if (!Exec(db_, "PRAGMA synchronous=FULL", error, code)) return fail(error);
   if (!Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)", error,
             code))
     return fail(error);
-  if (!QueryText(db_, "PRAGMA quick_check", check, error)) return fail(error);
-  if (check != "ok") return fail("damaged: " + check);
-  rc = sqlite3_prepare_v2(db_,
-                          "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                          "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                          -1, &upsert_, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
-  if (rc != SQLITE_OK) return fail(Message(db_, rc));
-  if (!loadValues) return true;
+  if (!QueryText(db_, "PRAGMA quick_check", check, error, code)) return fail(error);
+  if (check != "ok") {
+    code = SQLITE_CORRUPT;
+    return fail("damaged: " + check);
+  }
+  code = sqlite3_prepare_v2(db_,
+                            "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                            "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                            -1, &upsert_, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
+  if (code != SQLITE_OK) return fail(Message(db_, code));
+  if (loadValues && !Load(error, code)) return fail(error);
+  sqlite3_busy_timeout(db_, kCommitBusyMilliseconds);
+  writable_ = true;
+  return true;
+}
 
+bool SqliteKeyValueStore::OpenReadOnly(std::string& reason) {
+  // A WAL database whose folder cannot be written may lack the files SQLite shares readers through;
+  // then the main file is read as it is (the journal is folded into it at every clean close).
+  for (bool immutable : {false, true}) {
+    Close();
+    std::string uri = FileUri(file_) + (immutable ? "?immutable=1" : "");
+    int code = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (code == SQLITE_OK) sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+    if (code == SQLITE_OK && Load(reason, code)) {
+      // Nothing is written through this connection: the next commit opens the file afresh.
+      Close();
+      return true;
+    }
+    if (code != SQLITE_OK && reason.empty()) reason = Message(db_, code);
+  }
+  Close();
+  return false;
+}
+
+bool SqliteKeyValueStore::Load(std::string& reason, int& code) {
   cache_.DeleteAll();
   sqlite3_stmt* st = nullptr;
-  rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
+  code = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
   int skipped = 0;
-  while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+  while (code == SQLITE_OK && (code = sqlite3_step(st)) == SQLITE_ROW) {
+    code = SQLITE_OK;
     auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     std::string key(k ? k : "", sqlite3_column_bytes(st, 0));
-    switch (sqlite3_column_int(st, 1)) {
-      case kFloat:
-        cache_.SetFloat(key, static_cast<float>(sqlite3_column_double(st, 2)));
-        break;
-      case kInt:
-        cache_.SetInt(key, static_cast<int>(sqlite3_column_int64(st, 2)));
-        break;
-      case kString: {
-        auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-        cache_.SetString(key, std::string_view(v ? v : "", sqlite3_column_bytes(st, 2)));
-        break;
-      }
-      default:
-        ++skipped;
+    const int kind = sqlite3_column_int(st, 1), type = sqlite3_column_type(st, 2);
+    if (kind != kInt && kind != kFloat && kind != kString) {
+      ++skipped;
+      continue;
     }
-    rc = SQLITE_OK;
-  }
-  if (rc != SQLITE_DONE) {
-    std::string why = Message(db_, rc);
-    sqlite3_finalize(st);
-    cache_.DeleteAll();
-    return fail(why);
+    // A value changed by hand or by another program: kept within its kind, never changed silently.
+    const bool fits = kind == kInt     ? type == SQLITE_INTEGER
+                      : kind == kFloat ? type == SQLITE_FLOAT || type == SQLITE_INTEGER
+                                       : type == SQLITE_TEXT || type == SQLITE_BLOB;
+    if (!fits) {
+      Log::Warning(Log::Cat("prefs: '", key, "' of kind ", kind, " holds ", TypeName(type),
+                            " value; it reads as the default"));
+    } else if (kind == kInt) {
+      cache_.SetInt(key, Clamped<int>(key, sqlite3_column_int64(st, 2)));
+    } else if (kind == kFloat) {
+      cache_.SetFloat(key, Clamped<float>(key, sqlite3_column_double(st, 2)));
+    } else {
+      auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+      cache_.SetString(key, std::string_view(v ? v : "", sqlite3_column_bytes(st, 2)));
+    }
   }
   sqlite3_finalize(st);
+  if (code != SQLITE_DONE) {
+    reason = Message(db_, code);
+    cache_.DeleteAll();
+    return false;
+  }
+  code = SQLITE_OK;
   if (skipped) Log::Warning("prefs: " + std::to_string(skipped) + " rows of an unknown kind were ignored");
   return true;
 }
@@ -147,6 +272,7 @@ void SqliteKeyValueStore::Close() {
   upsert_ = erase_ = nullptr;
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
+  writable_ = false;
 }
 
 void SqliteKeyValueStore::MoveAside(const std::string& reason) {
@@ -209,54 +335,108 @@ void SqliteKeyValueStore::DeleteAll() {
   if (!firstChange_) firstChange_ = clock_ ? clock_() : 0.0;
 }
 
-bool SqliteKeyValueStore::Commit(std::string& error, int& code) {
-  if (!Exec(db_, "BEGIN IMMEDIATE", error, code)) return false;
-  bool ok = !wipe_ || Exec(db_, "DELETE FROM prefs", error, code);
+bool SqliteKeyValueStore::WriteKey(const std::string& key, std::string& error, int& code) {
   const auto& values = cache_.values();
-  for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
-    const std::string& key = *it;
-    auto v = values.find(key);
-    sqlite3_stmt* st = v == values.end() ? erase_ : upsert_;
-    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (v != values.end()) {
-      if (auto* f = std::get_if<float>(&v->second)) {
-        sqlite3_bind_int(st, 2, kFloat);
-        sqlite3_bind_double(st, 3, *f);
-      } else if (auto* i = std::get_if<int>(&v->second)) {
-        sqlite3_bind_int(st, 2, kInt);
-        sqlite3_bind_int(st, 3, *i);
-      } else {
-        const auto& s = std::get<std::string>(v->second);
-        sqlite3_bind_int(st, 2, kString);
-        sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-      }
-    }
-    code = sqlite3_step(st);
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    if (code != SQLITE_DONE) {
-      error = Message(db_, code);
-      ok = false;
+  auto v = values.find(key);
+  sqlite3_stmt* st = v == values.end() ? erase_ : upsert_;
+  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (v != values.end()) {
+    if (auto* f = std::get_if<float>(&v->second)) {
+      sqlite3_bind_int(st, 2, kFloat);
+      sqlite3_bind_double(st, 3, *f);
+    } else if (auto* i = std::get_if<int>(&v->second)) {
+      sqlite3_bind_int(st, 2, kInt);
+      sqlite3_bind_int(st, 3, *i);
+    } else {
+      const auto& s = std::get<std::string>(v->second);
+      sqlite3_bind_int(st, 2, kString);
+      sqlite3_bind_text64(st, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
   }
-  if (ok && Exec(db_, "COMMIT", error, code)) return true;
+  code = sqlite3_step(st);
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  if (code == SQLITE_DONE) return true;
+  error = Message(db_, code);
+  return false;
+}
+
+bool SqliteKeyValueStore::Transaction(const std::function<bool(std::string&, int&)>& body, std::string& error,
+                                      int& code) {
+  if (!Exec(db_, "BEGIN IMMEDIATE", error, code)) return false;
+  if (body(error, code) && Exec(db_, "COMMIT", error, code)) return true;
   std::string ignored;
   int ignoredCode;
   Exec(db_, "ROLLBACK", ignored, ignoredCode);
   return false;
 }
 
-void SqliteKeyValueStore::Save() {
-  if (!HasUncommittedWrites()) return;
-  bool done = !db_;  // a store in memory only has nowhere to commit to
+bool SqliteKeyValueStore::Commit(std::string& error, int& code) {
+  return Transaction(
+      [this](std::string& e, int& c) {
+        if (wipe_ && !Exec(db_, "DELETE FROM prefs", e, c)) return false;
+        for (const std::string& key : dirty_)
+          if (!WriteKey(key, e, c)) return false;
+        return true;
+      },
+      error, code);
+}
+
+bool SqliteKeyValueStore::CommitKeyByKey() {
   std::string error;
   int code = 0;
-  if (!done) done = Commit(error, code);
-  if (!done && IsDamage(code)) {
+  // A pending wipe goes first, on its own: it only frees room.
+  if (wipe_) {
+    if (!Transaction([this](std::string& e, int& c) { return Exec(db_, "DELETE FROM prefs", e, c); }, error, code))
+      return false;
+    wipe_ = false;
+  }
+  for (auto it = dirty_.begin(); it != dirty_.end();) {
+    const std::string& key = *it;
+    if (Transaction([&](std::string& e, int& c) { return WriteKey(key, e, c); }, error, code)) {
+      unstorable_.erase(key);
+      it = dirty_.erase(it);
+      continue;
+    }
+    if (IsBusy(code) || IsDamage(code)) return false;
+    if (unstorable_.insert(key).second) {
+      auto v = cache_.values().find(key);
+      size_t bytes = v == cache_.values().end()                    ? 0
+                     : std::holds_alternative<std::string>(v->second) ? std::get<std::string>(v->second).size()
+                                                                      : sizeof(int);
+      Log::Error(Log::Cat("prefs: cannot store '", key, "' (", bytes, " bytes) in ", file_.string(), ": ", error,
+                          "; it is kept in memory and tried again"));
+    }
+    ++it;
+  }
+  return dirty_.empty();
+}
+
+bool SqliteKeyValueStore::Reopen(std::string& error, int& code) {
+  if (!Open(false, error, code)) return false;
+  // The changes made meanwhile are all among the uncommitted writes.
+  Log::Info("prefs: " + file_.string() + " can be written again");
+  return true;
+}
+
+void SqliteKeyValueStore::Save() {
+  if (!HasUncommittedWrites()) return;
+  // A file whose values could not be read is never written: it may hold a child's progress.
+  if (!knowsStored_) {
+    dirty_.clear();
+    wipe_ = false;
+    firstChange_.reset();
+    return;
+  }
+  std::string error;
+  int code = 0;
+  bool done = writable_ || Reopen(error, code);
+  if (done) done = Commit(error, code);
+  if (!done && writable_ && IsDamage(code)) {
     // The file went bad under us; the cache still holds every value, so a new file gets them all.
     MoveAside(error);
     std::string reason;
-    if (Open(false, reason)) {
+    if (Open(false, reason, code)) {
       wipe_ = true;
       for (const auto& [key, value] : cache_.values()) dirty_.insert(key);
       done = Commit(error, code);
@@ -264,12 +444,15 @@ void SqliteKeyValueStore::Save() {
       error = reason;
     }
   }
+  // One value that cannot be stored (a full disk) must not hold back the others.
+  if (!done && writable_ && !IsBusy(code) && !IsDamage(code)) done = CommitKeyByKey();
   if (!done) {
     if (!commitFailing_) Log::Error("prefs: cannot commit to " + file_.string() + ": " + error);
     commitFailing_ = true;
     firstChange_ = clock_ ? clock_() : 0.0;  // CommitIfDue tries again after the delay, not every frame
     return;
   }
+  if (commitFailing_) Log::Info("prefs: committing to " + file_.string() + " works again");
   commitFailing_ = false;
   dirty_.clear();
   wipe_ = false;

@@ -4,6 +4,12 @@
 // so that anyone can read a player's state with the sqlite3 tool. Reads come from a cache; writes go
 // to the cache and are committed together by Save() (the platform calls it on pause, on quit and
 // from CommitIfDue shortly after a change).
+//
+// A child's progress on disk is never hidden or replaced because of a passing trouble: only a file
+// that SQLite reports as damaged or not a database is moved aside. Another process holding the file
+// is waited for; a full disk or a read-only folder opens the store read-only, keeps changes in
+// memory and retries the commit; a commit that fails as a whole is retried key by key, so one value
+// that cannot be stored holds back no other.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,11 +27,17 @@ class SqliteKeyValueStore : public KeyValueStore {
  public:
   // Writes wait at most this long (real seconds) before CommitIfDue commits them.
   static constexpr double kCommitDelay = 0.5;
+  // Opening waits this long for another process that holds the file, and tries this often.
+  static constexpr int kOpenBusyMilliseconds = 5000;
+  static constexpr int kOpenAttempts = 2;
+  // A commit during play stalls a frame at most this long; the one at the end waits as long as opening.
+  static constexpr int kCommitBusyMilliseconds = 250;
   using Clock = std::function<double()>;
 
-  // Opens or creates the database. One that cannot be opened or is corrupt is moved aside (renamed
-  // with a timestamp) and a new one is created; when even that fails the store lives in memory only.
-  // `realTime` stamps changes for CommitIfDue; without it changes are due at once.
+  // Opens or creates the database. One that SQLite reports as damaged is moved aside (renamed with a
+  // timestamp) and a new one is created. One that cannot be written is read, and the store keeps its
+  // changes in memory and retries; one that cannot even be read is left alone and the store lives in
+  // memory only. `realTime` stamps changes for CommitIfDue; without it changes are due at once.
   explicit SqliteKeyValueStore(std::filesystem::path file, Clock realTime = {});
   ~SqliteKeyValueStore() override;
   SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -44,22 +56,40 @@ class SqliteKeyValueStore : public KeyValueStore {
   bool HasKey(std::string_view key) const override { return cache_.HasKey(key); }
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
-  // Commits every cached write in one transaction. A failed commit keeps the writes for the next one.
+  std::optional<ValueKind> KindOf(std::string_view key) const override { return cache_.KindOf(key); }
+  std::vector<std::string> Keys() const override { return cache_.Keys(); }
+  // Commits every cached write in one transaction; when that fails, key by key. Writes that could
+  // not be committed are kept for the next try.
   void Save() override;
 
   // Commits when the oldest uncommitted write is at least kCommitDelay old.
   void CommitIfDue();
   bool HasUncommittedWrites() const { return wipe_ || !dirty_.empty(); }
-  // False when the store could not get a database and keeps values in memory only.
-  bool persistent() const { return db_ != nullptr; }
+  // True while changes reach the file; false while they are kept in memory (the file cannot be
+  // written now, or could not be read and is left alone).
+  bool persistent() const { return writable_; }
+  // False when the file's values could not be read: the store then never writes to it.
+  bool holdsStoredValues() const { return knowsStored_; }
   const std::filesystem::path& file() const { return file_; }
 
  private:
   using Value = MemoryKeyValueStore::Value;
-  // On failure returns false with the reason and leaves no database open.
-  bool Open(bool loadValues, std::string& reason);
+  // On failure returns false with the reason and SQLite's code and leaves no database open. Loading
+  // the values (the start) waits kOpenBusyMilliseconds for another process, a reopen during play
+  // kCommitBusyMilliseconds.
+  bool Open(bool loadValues, std::string& reason, int& code);
+  // The same, read-only: the values of a file that cannot be written now.
+  bool OpenReadOnly(std::string& reason);
+  bool Load(std::string& reason, int& code);
   void Close();
+  bool WriteKey(const std::string& key, std::string& error, int& code);
+  // Runs `body` inside one transaction; rolls back when it or the commit fails.
+  bool Transaction(const std::function<bool(std::string&, int&)>& body, std::string& error, int& code);
   bool Commit(std::string& error, int& code);
+  // After a failed commit: each key in its own transaction; true when all got through.
+  bool CommitKeyByKey();
+  // Gets a writable database back after the file could not be written.
+  bool Reopen(std::string& error, int& code);
   void MoveAside(const std::string& reason);
   void Touch(std::string_view key);
 
@@ -74,6 +104,10 @@ class SqliteKeyValueStore : public KeyValueStore {
   bool wipe_ = false;
   std::optional<double> firstChange_;
   bool commitFailing_ = false;
+  bool writable_ = false;
+  bool knowsStored_ = true;
+  // Keys already logged as impossible to store, so that a retry logs nothing new.
+  std::set<std::string, std::less<>> unstorable_;
 };
 
 }  // namespace bamboo

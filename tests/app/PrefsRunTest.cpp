@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cstdio>
 #include <fstream>
 
 #include "support/RunBamboo.h"
 #include "support/TempDir.h"
+#include "support/Tmpfs.h"
 
 namespace bamboo {
 namespace {
@@ -116,6 +119,110 @@ TEST(PrefsRun, ACorruptStoreIsMovedAsideAndTheGameStarts) {
     if (e.path().filename().string().starts_with("prefs.sqlite.corrupt-")) ++aside;
   EXPECT_EQ(aside, 1);
   EXPECT_EQ(Sql(dir / "data", "select kind, value from prefs where key='proba'"), "2|5\n");
+}
+
+// Stored keys that no "LISTA<n>" entry names.
+std::string Unindexed(const fs::path& data) {
+  return Sql(data,
+             "select key from prefs where key not glob 'LISTA[0-9]*' and key not in "
+             "(select substr(value, 1, instr(value, '###') - 1) from prefs where key glob 'LISTA[0-9]*')");
+}
+
+// A first start killed at some moment, then a clean run: every stored key is in the key index, so
+// that the save slots copy it.
+TEST(PrefsRun, AFirstStartKilledAtAnyMomentLeavesEveryStoredKeyInTheIndex) {
+  for (int delayMs : {150, 400, 900, 2000}) {
+    SCOPED_TRACE(delayMs);
+    TempDir dir("prefs-index-kill");
+    const std::string data = (dir / "data").string();
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, 1);
+      ::dup2(null, 2);
+      ::execl(BAMBOO_BINARY, BAMBOO_BINARY, "--headless", "--data-dir", data.c_str(), "--seconds", "100000",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::usleep(delayMs * 1000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    // Killed before the table existed there is nothing to check yet, but the clean run still is.
+    if (fs::exists(dir / "data" / "prefs.sqlite") &&
+        Sql(dir / "data", "select count(*) from sqlite_master where name = 'prefs'") == "1\n") {
+      EXPECT_EQ(Unindexed(dir / "data"), "") << "right after the kill";
+    }
+    std::ofstream(dir / "none.txt") << "# nothing\n";
+    std::string out = RunGame(dir / "data", dir / "none.txt", 2, &status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_EQ(Unindexed(dir / "data"), "") << "after a clean run";
+    EXPECT_NE(Sql(dir / "data", "select count(*) from prefs where key glob 'LISTA[0-9]*'"), "0\n");
+  }
+}
+
+// One start through the age screen; returns everything printed, with the final dump.
+std::string Start(const fs::path& data, const fs::path& script, const std::string& prefix = "") {
+  std::ofstream(script) << "8 tap OkDugme\n";
+  int status = 0;
+  std::string out = test::RunCommand(prefix + BAMBOO_BINARY + " --headless --data-dir " + data.string() +
+                                         " --seconds 12 --dump --script " + script.string(),
+                                     &status);
+  EXPECT_EQ(status, 0) << out;
+  return out;
+}
+
+bool NothingMovedAside(const fs::path& data) {
+  for (auto& e : fs::directory_iterator(data))
+    if (e.path().filename().string().starts_with("prefs.sqlite.corrupt-")) return false;
+  return true;
+}
+
+// A returning player whose data folder cannot be written (a read-only mount) plays on in the house.
+TEST(PrefsRun, AReadOnlyDataFolderStartsAReturningPlayerInTheHouse) {
+  test::Tmpfs tmpfs("prefs-ro-run", 8 << 20);
+  TempDir plain("prefs-ro-run");
+  const fs::path base = tmpfs.mounted() ? tmpfs.path() : plain.path();
+  const fs::path data = base / "data", script = base.parent_path() / (base.filename().string() + "-script.txt");
+  ASSERT_NE(Start(data, script).find("scene: 13 13.Tutorial"), std::string::npos);
+  // Where no mount is allowed the folder is made read-only for the game: root writes anywhere, so
+  // the game then runs as a user without write access to it.
+  std::string prefix;
+  if (!tmpfs.SetReadOnly(true)) {
+    if (::geteuid() == 0)
+      prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    else
+      fs::permissions(data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+  }
+  std::string out = Start(data, script, prefix);
+  EXPECT_NE(out.find("scene: 2 2.House"), std::string::npos) << out;
+  EXPECT_NE(out.find("changes are kept in memory"), std::string::npos) << out;
+  EXPECT_TRUE(NothingMovedAside(data));
+  std::error_code ec;
+  fs::permissions(data, fs::perms::owner_write, fs::perm_options::add, ec);
+  fs::remove(script, ec);
+}
+
+// Another program holds the store for 3 s while the game starts: it waits and plays on.
+TEST(PrefsRun, AStoreLockedFor3SecondsAtStartIsWaitedForAndKept) {
+  TempDir dir("prefs-lock-run");
+  const fs::path data = dir / "data", script = dir / "script.txt";
+  ASSERT_NE(Start(data, script).find("scene: 13 13.Tutorial"), std::string::npos);
+  std::ofstream(dir / "hold.sql") << "PRAGMA locking_mode=EXCLUSIVE;\nBEGIN EXCLUSIVE;\n"
+                                     "UPDATE prefs SET value = value;\nSELECT 'held';\n.shell sleep 3\nROLLBACK;\n";
+  FILE* holder = ::popen(("sqlite3 " + (data / "prefs.sqlite").string() + " < " + (dir / "hold.sql").string()).c_str(),
+                         "r");
+  ASSERT_NE(holder, nullptr);
+  char line[16] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, holder), nullptr);  // "held": the lock is taken
+  std::string out = Start(data, script);
+  ::pclose(holder);
+  EXPECT_NE(out.find("scene: 2 2.House"), std::string::npos) << out;
+  EXPECT_TRUE(NothingMovedAside(data)) << out;
+  EXPECT_EQ(Sql(data, "select value from prefs where key='Sesija'"), "2\n");
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ class Launch {
     void DeleteKey(std::string_view k) override { s.DeleteKey(k); }
     void DeleteAll() override { s.DeleteAll(); }
     void Save() override {}
+    std::optional<ValueKind> KindOf(std::string_view k) const override { return s.KindOf(k); }
+    std::vector<std::string> Keys() const override { return s.Keys(); }
     MemoryKeyValueStore& s;
   };
 
@@ -133,6 +135,10 @@ TEST(Komunikacija, StartAnswersOfTheHost) {
       {"other word, no dialog", {{"UpaliIgru", "nemoj"}}, nullptr, 3, nullptr, false},
       {"PrikaziMic stops the fallback", {{"PrikaziMic", "x"}}, nullptr, 2, nullptr, false},
       {"fallback keeps a stored language", {}, "Nemacki", 2, "Nemacki", false},
+      // A name from outside becomes part of file paths: only the game's languages are stored.
+      {"a path is no language", {{"PodesiJezik", "../../etc/passwd"}}, nullptr, 2, nullptr, false},
+      {"an unknown name is no language", {{"PodesiJezik", "Klingonski"}}, nullptr, 2, nullptr, false},
+      {"the case must match", {{"PodesiJezik", "ruski"}}, nullptr, 2, nullptr, false},
   };
   for (const auto& c : cases) {
     MemoryKeyValueStore store;

@@ -98,8 +98,16 @@ TEST(FileDataFolder, PathsThatLeaveTheFolderAreRefused) {
   }
   EXPECT_TRUE(fs::exists(dir / "outside.txt"));
   LogCapture log;
-  EXPECT_FALSE(data.Delete("/"));  // the folder itself
-  EXPECT_TRUE(fs::is_directory(dir / "game"));
+  EXPECT_FALSE(data.Read(std::string("a\0b", 3)));
+  EXPECT_TRUE(log.Contains("refused"));
+  // The folder itself, however it is named, is never deleted.
+  std::ofstream(dir / "game" / "playerInfo1.dat") << "progress";
+  fs::create_directories(dir / "game" / "sub");
+  fs::create_directory_symlink(dir / "game", dir / "game" / "sub" / "back");
+  for (const char* self : {"/", "", ".", "./", "./.", "/./", "sub/back"}) {
+    EXPECT_FALSE(data.Delete(self)) << self;
+    EXPECT_TRUE(fs::exists(dir / "game" / "playerInfo1.dat")) << self;
+  }
 }
 
 TEST(FileDataFolder, AtomicWriteReplacesTheFileWholeAndLeavesNoTemporaryFile) {

@@ -65,6 +65,24 @@ TEST_F(FileResourcesTest, AMissingOrBrokenResourceIsNullAndOneLogLine) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+// Paths built from names from outside (a language sent by the host) never leave the folder.
+TEST_F(FileResourcesTest, PathsThatCouldLeaveTheFolderAreRefused) {
+  Put(dir.path().parent_path() / (dir.path().filename().string() + "-outside.xml"), "<secret/>");
+  const std::string outside = "../" + dir.path().filename().string() + "-outside";
+  FileResources res(dir.path());
+  for (const std::string& bad : {outside, "Lokalizacija/Interfejs/../../" + outside, (dir / "Connect3/Levels/1").string(),
+                                 std::string("Connect3/Levels/1\0.txt", 21), std::string()}) {
+    SCOPED_TRACE(bad);
+    LogCapture log;
+    EXPECT_FALSE(res.LoadText(bad));
+    EXPECT_FALSE(res.LoadData(bad));
+    EXPECT_FALSE(res.LoadPicture(bad));
+    EXPECT_FALSE(res.Exists(bad));
+    EXPECT_EQ(log.Count("refused path"), 3u);
+  }
+  fs::remove(dir.path().parent_path() / (dir.path().filename().string() + "-outside.xml"));
+}
+
 TEST_F(FileResourcesTest, UnloadingForgetsOnlyPicturesNobodyHolds) {
   FileResources res(dir.path());
   auto held = res.LoadPicture("Sprites/panda");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +13,9 @@
 #include "platform/CommandLine.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/RunnerScript.h"
+#include "engine/kernel/Log.h"
 #include "support/RunBamboo.h"
+#include "support/TempDir.h"
 
 namespace bamboo {
 namespace {
@@ -28,12 +33,14 @@ TEST(RunnerScript, ParsesEveryVerbAndSortsByTime) {
       "\n"
       "3 pause\n"
       "3 advance-clock 3600\n"
+      "3 advance-clock -60\n"
+      "3.5 key Q\n"
       "4 resume\n"
       "4 screenshot out/shot.png\n"
       "5 dump\n",
       err);
   ASSERT_TRUE(s) << err;
-  ASSERT_EQ(s->size(), 11u);
+  ASSERT_EQ(s->size(), 13u);
   EXPECT_EQ((*s)[0].verb, "press");
   EXPECT_EQ((*s)[1].verb, "move");
   EXPECT_EQ((*s)[4].args, (std::vector<std::string>{"PodesiJezik", "Engleski"}));
@@ -52,8 +59,22 @@ TEST(RunnerScript, RejectsMalformedLinesWithTheirNumber) {
       {"1 screenshot shot.jpg", "1: screenshot needs a FILE.png"},
       {"1 pause now", "1: pause takes no argument"},
       {"1 inspect", "1: inspect needs one argument"},
-      {"1 advance-clock -5", "1: advance-clock needs SECONDS"},
       {"-1 dump", "1: '-1' is not a time"},
+      // Numbers that are not finite, or past what the verb can hold, are refused where they are read.
+      {"nan dump", "1: 'nan' is not a time"},
+      {"inf dump", "1: 'inf' is not a time"},
+      {"1e300 dump", "1: '1e300' is not a time"},
+      {"1 dump\n1 press 1e300 5", "2: press needs numbers"},
+      {"1 press nan 5", "1: press needs numbers"},
+      {"1 move 5 -inf", "1: move needs numbers"},
+      {"1 release 1e7 5", "1: release needs numbers"},
+      {"1 advance-clock nan", "1: advance-clock needs SECONDS"},
+      {"1 advance-clock 1e300", "1: advance-clock needs SECONDS"},
+      {"1 advance-clock", "1: advance-clock needs SECONDS"},
+      {"1 prefs-set float f nan", "1: prefs-set float needs a number"},
+      {"1 prefs-set float f inf", "1: prefs-set float needs a number"},
+      {"1 key F13", "1: 'F13' is not a key name"},
+      {"1 key enter", "1: 'enter' is not a key name"},
       {"1 prefs-set int brojKoina", "1: prefs-set needs int|float|string KEY VALUE"},
       {"1 prefs-set int brojKoina lots", "1: prefs-set int needs a number, not 'lots'"},
       {"1 prefs-set int brojKoina 99999999999", "1: prefs-set int needs a number"},
@@ -96,6 +117,10 @@ TEST(CommandLineTest, HeadlessNeedsSecondsAndDataDir) {
   EXPECT_FALSE(ParseCommandLine({"--headless", "--seconds", "1"}, err));
   EXPECT_FALSE(ParseCommandLine({"--headless", "--data-dir", "d", "--seconds", "1", "--clock", "yesterday"}, err));
   EXPECT_FALSE(ParseCommandLine({"--bogus"}, err));
+  for (const char* bad : {"nan", "inf", "1e300", "-1", "5s"}) {
+    EXPECT_FALSE(ParseCommandLine({"--headless", "--data-dir", "d", "--seconds", bad}, err)) << bad;
+    EXPECT_NE(err.find("--seconds wants a number"), std::string::npos) << bad;
+  }
   EXPECT_FALSE(ParseCommandLine({"--dump"}, err));
 }
 
@@ -123,6 +148,29 @@ TEST(HeadlessRunnerTest, PauseStopsFramesButTheDeviceClockMoves) {
   EXPECT_EQ(engine.time().Now().ToIso(), "2024-03-03T15:05:12");
 }
 
+TEST(HeadlessRunnerTest, TheClockGoesBackLateCommandsAreReportedAndPrefsGetNamesTheKind) {
+  Engine engine;
+  engine.time().SetNow(*DateTime::ParseIso("2024-03-03T14:05:09"));
+  engine.prefs().SetString("jezik", "Srpski");
+  engine.prefs().SetInt("brojKoina", 5);
+  std::ostringstream out;
+  HeadlessRunner runner(engine, out);
+  std::string err;
+  auto script = ParseRunnerScript(
+      "0 advance-clock -86400\n0 prefs-get int jezik\n0 prefs-get float brojKoina\n0 prefs-get int brojKoina\n"
+      "5 dump\n",
+      err);
+  ASSERT_TRUE(script) << err;
+  LogCapture log;
+  EXPECT_EQ(runner.Run(1, *script, false), 0);
+  EXPECT_EQ(engine.time().Now().ToIso(), "2024-03-02T14:05:10");
+  EXPECT_NE(out.str().find("prefs jezik is a string, not int\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("prefs brojKoina is an int, not float\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("prefs brojKoina = 5\n"), std::string::npos) << out.str();
+  EXPECT_TRUE(log.Contains("runner: line 5: 'dump' at 5 s was not run: the run ends at 1 s")) << log.Lines().size();
+  EXPECT_EQ(out.str().find("scene:"), std::string::npos);
+}
+
 // The real binary on the real resources.
 std::string RunBinary(const std::string& args, int& status) { return test::RunBamboo(args, &status); }
 
@@ -145,6 +193,65 @@ TEST(HeadlessBinary, BadArgumentsOrScriptExitNonZeroWithAMessage) {
   out = RunBinary("--headless --data-dir /tmp/bamboo-runner-test --seconds 1 --script " + script.string(), status);
   EXPECT_NE(status, 0);
   EXPECT_NE(out.find(":2: unknown verb 'fly'"), std::string::npos) << out;
+  std::filesystem::remove(script);
+}
+
+// Each bad number, a folder as the script and a folder that is no resources folder: a clear
+// message (with the line for a script) and exit status 2, before the game starts.
+TEST(HeadlessBinary, BadNumbersAndFilesExitWith2) {
+  test::TempDir dir("runner-bad");
+  const std::string data = " --data-dir " + (dir / "data").string();
+  struct Case {
+    std::string script;  // empty: no script
+    std::string args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"0 dump\n1 press 1e300 5\n", " --seconds 2", ":2: press needs numbers"},
+      {"nan dump\n", " --seconds 2", ":1: 'nan' is not a time"},
+      {"0 dump\n0 dump\n1 advance-clock nan\n", " --seconds 2", ":3: advance-clock needs SECONDS"},
+      {"1 key F13\n", " --seconds 2", ":1: 'F13' is not a key name"},
+      {"", " --seconds nan", "--seconds wants a number"},
+      {"", " --seconds inf", "--seconds wants a number"},
+      {"", " --seconds 1e300", "--seconds wants a number"},
+      {"", " --seconds 1 --script " + dir.path().string(), "cannot read script"},
+      {"", " --seconds 1 --resources " + dir.path().string(), "is not a resources folder"},
+  };
+  for (const Case& c : cases) {
+    std::string args = "--headless" + data + c.args;
+    if (!c.script.empty()) {
+      std::ofstream(dir / "s.txt") << c.script;
+      args += " --script " + (dir / "s.txt").string();
+    }
+    int status = 0;
+    std::string out = RunBinary(args, status);
+    SCOPED_TRACE(args);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << "\n" << out;
+    EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    EXPECT_LE(std::count(out.begin(), out.end(), '\n'), 4) << "one message, then the usage at most";
+  }
+}
+
+TEST(HeadlessBinary, AScreenshotThatCannotBeWrittenFailsTheRunAndCreatesNoFolder) {
+  test::TempDir dir("runner-shot");
+  std::ofstream(dir / "s.txt") << "0.5 screenshot " << (dir / "missing" / "shot.png").string() << "\n";
+  int status = 0;
+  std::string out = RunBinary("--headless --data-dir " + (dir / "data").string() + " --seconds 1 --script " +
+                                  (dir / "s.txt").string(),
+                              status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << "\n" << out;
+  EXPECT_NE(out.find("runner: line 1: screenshot: cannot write"), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+TEST(HeadlessBinary, HelpExplainsTheOptionsAndTheVerbs) {
+  int status = 0;
+  std::string out = RunBinary("--help", status);
+  EXPECT_EQ(status, 0);
+  for (const char* word : {"--data-dir", "--resources", "--seed", "--dev-keys", "--headless", "--seconds", "--clock",
+                           "--dump", "--script", "tap NAME", "press X Y", "key NAME", "host METHOD", "pause, resume",
+                           "advance-clock SECONDS", "screenshot FILE.png", "prefs-set", "prefs-get", "Exit status"})
+    EXPECT_NE(out.find(word), std::string::npos) << word;
 }
 
 }  // namespace

@@ -6,11 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <optional>
+#include <thread>
 
+#include "support/FaultVfs.h"
 #include "support/TempDir.h"
+#include "support/Tmpfs.h"
 #include "engine/kernel/Log.h"
 
 namespace bamboo {
@@ -129,9 +135,8 @@ TEST(SqliteKeyValueStore, ABadDatabaseIsMovedAsideAndANewOneCreated) {
     }
     fs::resize_file(f, fs::file_size(f) / 3);
   };
-  auto folder = [](const fs::path& f) { fs::create_directories(f / "inside"); };
   const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
-      {"garbage", garbage}, {"damaged pages", damagedPages}, {"truncated", truncated}, {"a folder", folder}};
+      {"garbage", garbage}, {"damaged pages", damagedPages}, {"truncated", truncated}};
   for (const auto& [name, spoil] : cases) {
     TempDir dir("prefs");
     const fs::path file = dir / "prefs.sqlite";
@@ -148,17 +153,192 @@ TEST(SqliteKeyValueStore, ABadDatabaseIsMovedAsideAndANewOneCreated) {
   }
 }
 
+TEST(SqliteKeyValueStore, AnEmptyFileIsLoggedAndBecomesTheNewStore) {
+  TempDir dir("prefs");
+  std::ofstream(dir / "prefs.sqlite").flush();
+  LogCapture log;
+  SqliteKeyValueStore s(dir / "prefs.sqlite");
+  EXPECT_TRUE(log.Contains("is empty (0 bytes)"));
+  EXPECT_TRUE(s.persistent());
+  EXPECT_TRUE(MovedAside(dir.path()).empty());
+}
+
 TEST(SqliteKeyValueStore, WithoutAUsableFolderItKeepsValuesInMemory) {
   TempDir dir("prefs");
   std::ofstream(dir / "not-a-folder") << "x";
+  // A folder where the file should be is no damaged database: it stays, and nothing is written.
+  fs::create_directories(dir / "folder" / "prefs.sqlite" / "inside");
+  for (const fs::path& file : {dir / "not-a-folder" / "prefs.sqlite", dir / "folder" / "prefs.sqlite"}) {
+    LogCapture log;
+    SqliteKeyValueStore s(file);
+    EXPECT_FALSE(s.persistent()) << file;
+    EXPECT_EQ(log.Count("kept in memory only"), 1u) << file;
+    s.SetInt("a", 1);
+    s.Save();
+    s.Save();
+    EXPECT_EQ(s.GetInt("a"), 1) << file;
+    EXPECT_LE(log.Count("prefs:"), 2u) << file;  // the open, and a first failed commit, once each
+  }
+  EXPECT_TRUE(fs::exists(dir / "folder" / "prefs.sqlite" / "inside"));
+  EXPECT_TRUE(MovedAside(dir / "folder").empty());
+}
+
+// Rows written by hand or by another program: a value never changes silently.
+TEST(SqliteKeyValueStore, ValuesOutOfRangeClampAndValuesOfTheWrongKindReadAsTheDefault) {
+  TempDir dir("prefs");
+  const fs::path file = dir / "prefs.sqlite";
+  { SqliteKeyValueStore s(file); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO prefs VALUES('wraps', 2, 4294967301), ('low', 2, -9000000000),"
+                         "('intText', 2, 'abc'), ('intReal', 2, 2.5), ('intNull', 2, NULL),"
+                         "('floatHuge', 1, 1e300), ('floatText', 1, 'x'), ('floatInt', 1, 3),"
+                         "('stringInt', 3, 5), ('fine', 2, 7)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
   LogCapture log;
-  SqliteKeyValueStore s(dir / "not-a-folder" / "prefs.sqlite");
-  EXPECT_FALSE(s.persistent());
-  EXPECT_EQ(log.Count("kept in memory only"), 1u);
-  s.SetInt("a", 1);
+  SqliteKeyValueStore s(file);
+  EXPECT_EQ(s.GetInt("wraps"), 2147483647);
+  EXPECT_EQ(s.GetInt("low"), -2147483647 - 1);
+  EXPECT_EQ(s.GetFloat("floatHuge"), std::numeric_limits<float>::max());
+  EXPECT_EQ(s.GetFloat("floatInt"), 3.0f);
+  EXPECT_EQ(s.GetInt("fine"), 7);
+  for (const char* key : {"intText", "intReal", "intNull", "floatText", "stringInt"}) {
+    EXPECT_EQ(s.GetInt(key, -1), -1) << key;
+    EXPECT_EQ(s.GetFloat(key, -1), -1) << key;
+    EXPECT_EQ(s.GetString(key, "d"), "d") << key;
+  }
+  for (const char* key : {"wraps", "low", "floatHuge", "intText", "intReal", "intNull", "floatText", "stringInt"})
+    EXPECT_EQ(log.Count(std::string("'") + key + "'"), 1u) << key;
+  EXPECT_EQ(log.Count("'fine'") + log.Count("'floatInt'"), 0u);
+}
+
+// Another process holds the file for 3 s while the game starts: it waits, and the progress stays.
+TEST(SqliteKeyValueStore, AStoreHeldByAnotherConnectionIsWaitedForNotMovedAside) {
+  TempDir dir("prefs-busy");
+  const fs::path file = dir / "prefs.sqlite";
+  {
+    SqliteKeyValueStore s(file);
+    s.SetInt("brojKoina", 500);
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 501",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread holder([other] {
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  });
+  LogCapture log;
+  const auto start = std::chrono::steady_clock::now();
+  SqliteKeyValueStore s(file);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  holder.join();
+  EXPECT_GE(waited, std::chrono::milliseconds(2500));
+  EXPECT_TRUE(s.persistent());
+  EXPECT_EQ(s.GetInt("brojKoina"), 500);
+  EXPECT_TRUE(MovedAside(dir.path()).empty());
+  s.SetInt("brojKoina", 600);
   s.Save();
-  EXPECT_EQ(s.GetInt("a"), 1);
-  EXPECT_FALSE(s.HasUncommittedWrites());
+  EXPECT_EQ(Committed(file).at("brojKoina"), "2|600");
+}
+
+// A folder for the tests of full and read-only file systems: a small tmpfs where the machine
+// allows mounts, else an ordinary folder under the fault-injecting file layer.
+struct FaultyFolder {
+  explicit FaultyFolder(size_t bytes) : tmpfs("prefs-fs", bytes), plain("prefs-fs") {
+    if (!tmpfs.mounted()) vfs.emplace();
+  }
+  fs::path path() const { return tmpfs.mounted() ? tmpfs.path() : plain.path(); }
+  // Space for about `bytes` more; the tmpfs is simply full when a write does not fit.
+  void LimitGrowth(int64_t bytes) {
+    if (vfs) vfs->SetSpaceLeft(bytes);
+  }
+  void Unlimit() {
+    if (vfs) vfs->SetSpaceLeft(std::numeric_limits<int64_t>::max());
+  }
+  bool SetReadOnly(bool on) {
+    if (vfs) {
+      vfs->SetReadOnly(on);
+      return true;
+    }
+    return tmpfs.SetReadOnly(on);
+  }
+  test::Tmpfs tmpfs;
+  TempDir plain;
+  std::optional<test::FaultVfs> vfs;
+};
+
+TEST(SqliteKeyValueStore, OnAFullDiskEveryValueThatFitsIsCommittedAndTheFileStaysIntact) {
+  FaultyFolder folder(1 << 20);
+  const fs::path file = folder.path() / "prefs.sqlite";
+  LogCapture log;
+  {
+    SqliteKeyValueStore s(file);
+    for (int i = 0; i < 50; ++i) s.SetInt("k" + std::to_string(i), i);
+    s.Save();
+    folder.LimitGrowth(256 << 10);
+    // One value that cannot fit, among small ones that can.
+    s.SetString("big", std::string(2 << 20, 'x'));
+    s.SetInt("k7", 70);
+    s.SetString("jezik", "Srpski");
+    s.Save();
+    EXPECT_EQ(log.Count("cannot store 'big' (2097152 bytes)"), 1u);
+    EXPECT_TRUE(s.HasUncommittedWrites());
+    auto rows = Committed(file);
+    EXPECT_EQ(rows.at("k7"), "2|70");
+    EXPECT_EQ(rows.at("jezik"), "3|Srpski");
+    EXPECT_EQ(rows.count("big"), 0u);
+    // Later commits are not held back by the value that does not fit, nor logged again.
+    s.SetInt("later", 2);
+    s.Save();
+    EXPECT_EQ(Committed(file).at("later"), "2|2");
+    EXPECT_EQ(log.Count("'big'"), 1u);
+    EXPECT_EQ(s.GetString("big").size(), size_t{2} << 20);
+  }
+  folder.Unlimit();
+  SqliteKeyValueStore s(file);
+  EXPECT_TRUE(s.persistent());
+  EXPECT_FALSE(log.Contains("moved aside"));
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(s.GetInt("k" + std::to_string(i)), i == 7 ? 70 : i);
+  EXPECT_EQ(s.GetInt("later"), 2);
+  EXPECT_FALSE(s.HasKey("big"));
+}
+
+TEST(SqliteKeyValueStore, AReadOnlyFolderIsReadAndChangesWaitInMemoryUntilItCanBeWritten) {
+  FaultyFolder folder(1 << 20);
+  const fs::path file = folder.path() / "prefs.sqlite";
+  {
+    SqliteKeyValueStore s(file);
+    s.SetInt("brojKoina", 500);
+    s.SetString("PrviPut", "sad");
+  }
+  ASSERT_TRUE(folder.SetReadOnly(true));
+  {
+    LogCapture log;
+    SqliteKeyValueStore s(file);
+    EXPECT_FALSE(s.persistent());
+    EXPECT_TRUE(s.holdsStoredValues());
+    EXPECT_EQ(s.GetInt("brojKoina"), 500);
+    EXPECT_EQ(s.GetString("PrviPut"), "sad");
+    s.SetInt("brojKoina", 600);
+    s.Save();
+    s.SetInt("brojKoina", 700);
+    s.Save();
+    EXPECT_EQ(log.Count("cannot"), 2u);  // the open and the first failed commit
+    EXPECT_EQ(s.GetInt("brojKoina"), 700);
+    ASSERT_TRUE(folder.SetReadOnly(false));
+    s.Save();
+    EXPECT_TRUE(s.persistent());
+    EXPECT_FALSE(s.HasUncommittedWrites());
+    EXPECT_EQ(Committed(file).at("brojKoina"), "2|700");
+    EXPECT_EQ(Committed(file).at("PrviPut"), "3|sad");
+  }
+  EXPECT_TRUE(MovedAside(folder.path()).empty());
 }
 
 // A child process writes bursts, each committed in one transaction, and reports every commit; it

@@ -103,6 +103,15 @@ void SnapujSlider::KlikStrelicaDole() {
   }
 }
 
-int SnapujSlider::VratiTrenutnoGodishte() const { return time().Now().Civil().year - indexNajblizeg; }
+int SnapujSlider::ReferentnaGodina(const DateTime& now) {
+  const int godina = now.Civil().year;
+  const int sigurna = std::clamp(godina, kPrvaGodina, kPoslednjaGodina);
+  if (sigurna != godina)
+    Log::Warning(Log::Cat("godine: the device clock's year ", godina, " is outside ", kPrvaGodina, " .. ",
+                          kPoslednjaGodina, "; ages are counted from ", sigurna));
+  return sigurna;
+}
+
+int SnapujSlider::VratiTrenutnoGodishte() const { return ReferentnaGodina(time().Now()) - indexNajblizeg; }
 
 }  // namespace bamboo

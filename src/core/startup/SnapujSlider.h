@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/kernel/Component.h"
+#include "engine/kernel/DateTime.h"
 #include "engine/kernel/FieldBinder.h"
 
 namespace bamboo {
@@ -41,6 +42,14 @@ class SnapujSlider : public Component {
   void ZavrsioDrag();
   // The year of birth of the chosen age, reckoned from the device clock's current year.
   int VratiTrenutnoGodishte() const;
+  // The year ages are counted from: the device clock's year, kept within kPrvaGodina ..
+  // kPoslednjaGodina (logged when the clock is outside), so that a clock set to year 1 or 9999 gives
+  // no negative or absurd birth year.
+  static constexpr int kPrvaGodina = 2017;
+  static constexpr int kPoslednjaGodina = 2117;
+  static int ReferentnaGodina(const DateTime& now);
+  // The oldest age of the list (its last row).
+  static constexpr int kNajvecaStarost = 80;
   // The position nearest the content: one of 1 .. brojPozicija - 2, or 0 when none is nearer than
   // one position's distance.
   int NajblizaPozicija() const;

@@ -33,7 +33,7 @@ std::string hintText::TekstHinta(std::string_view jezik, int n) const {
 void hintText::PostaviHint() {
   if (indeksi.empty()) return;
   int n = indeksi[size_t(GameRandom(engine()).Range(0, int(indeksi.size())))];
-  std::string jezik = KeyStore::GetString(kKljucJezik, kPodrazumevaniJezik);
+  std::string jezik = lokalizacija::TrenutniJezik();
   Log::Info("Jezik je : " + jezik);
   // The hint sits on one line under the splash.
   std::string tekst = lokalizacija::BezEntera(TekstHinta(jezik, n));

@@ -13,12 +13,13 @@ namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(CoinsKontroler);
 
-namespace {
 // Sums in 64 bits, so a large credit caps instead of wrapping into a negative balance.
-int Credit(int balance, int amount) {
+int CoinsKontroler::Credit(int balance, int amount) {
   const int64_t sum = int64_t(balance) + amount;
-  return sum > CoinsKontroler::kMaksimum ? CoinsKontroler::kMaksimum : int(sum);
+  return sum > kMaksimum ? kMaksimum : int(sum);
 }
+
+namespace {
 
 // A spend that the caller's check let through but the balance cannot cover takes it to 0.
 int Debit(int balance, int amount) {

@@ -69,6 +69,8 @@ class CoinsKontroler : public Component {
   void OnDisable() override;
   void OnApplicationPause(bool paused) override;
 
+  // A balance after a credit, capped at kMaksimum.
+  static int Credit(int balance, int amount);
   // One step of a rolling counter towards the real amount.
   static int KorakPrikaza(int prikazan, int stvaran);
 

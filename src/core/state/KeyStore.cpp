@@ -21,6 +21,9 @@ struct Hash {
 struct KeyIndex {
   std::vector<PrefsPodatak> list;
   std::unordered_set<std::string, Hash, std::equal_to<>> members;
+  // The store the index was loaded from: a write to another one loads that one's index first, so
+  // that a new entry never takes the number of a stored one.
+  const KeyValueStore* source = nullptr;
 
   void Clear() {
     list.clear();
@@ -38,6 +41,18 @@ KeyIndex& TheIndex() {
 }
 
 std::string IndexKey(size_t n) { return std::string(KeyStore::kIndexPrefix) + std::to_string(n); }
+
+std::string IndexEntry(const PrefsPodatak& p) {
+  return p.key + std::string(KeyStore::kSeparator) + std::to_string(p.tip);
+}
+
+// "LISTA" and a number: a key of the stored index itself.
+bool IsIndexKey(std::string_view key) {
+  if (!key.starts_with(KeyStore::kIndexPrefix) || key.size() == KeyStore::kIndexPrefix.size()) return false;
+  for (char c : key.substr(KeyStore::kIndexPrefix.size()))
+    if (c < '0' || c > '9') return false;
+  return true;
+}
 
 // A decimal integer with an optional sign and nothing else.
 bool ParseDecimal(std::string_view text, int& out) {
@@ -67,7 +82,13 @@ std::string KeyStore::GetString(std::string_view key, std::string_view defaultVa
 }
 
 void KeyStore::Index(std::string_view key, int tip) {
-  if (!ProveriKljuc(key)) TheIndex().Append(std::string(key), tip);
+  KeyIndex& index = TheIndex();
+  if (index.source != &Store()) UcitajListu();
+  if (ProveriKljuc(key)) return;
+  // The entry goes to the store with the key's first write, in the same commit, so that a process
+  // killed at any moment leaves no stored key out of the stored index.
+  index.Append(std::string(key), tip);
+  Store().SetString(IndexKey(index.list.size() - 1), IndexEntry(index.list.back()));
 }
 
 void KeyStore::SetInt(std::string_view key, int value) {
@@ -96,6 +117,24 @@ void KeyStore::UcitajListu() {
   KeyIndex& index = TheIndex();
   index.Clear();
   KeyValueStore& store = Store();
+  index.source = &store;
+  LoadStoredIndex();
+  // Repair: a stored key that the index lacks (an older game wrote its entries only at pause or
+  // quit) is added to it, so that the save slots copy it.
+  for (const std::string& key : store.Keys()) {
+    if (IsIndexKey(key) || ProveriKljuc(key)) continue;
+    auto kind = store.KindOf(key);
+    if (!kind) continue;
+    index.Append(key, static_cast<int>(*kind));
+    const std::string name = IndexKey(index.list.size() - 1);
+    store.SetString(name, IndexEntry(index.list.back()));
+    Log::Warning(Log::Cat("KeyStore: stored key '", key, "' was missing from the key index; added as ", name));
+  }
+}
+
+void KeyStore::LoadStoredIndex() {
+  KeyIndex& index = TheIndex();
+  KeyValueStore& store = Store();
   for (size_t n = 0;; ++n) {
     const std::string name = IndexKey(n);
     if (!store.HasKey(name)) return;
@@ -121,13 +160,7 @@ void KeyStore::UcitajListu() {
 void KeyStore::SacuvajCeluListu() {
   KeyValueStore& store = Store();
   const auto& list = TheIndex().list;
-  std::string value;
-  for (size_t i = 0; i < list.size(); ++i) {
-    value.assign(list[i].key);
-    value.append(kSeparator);
-    value.append(std::to_string(list[i].tip));
-    store.SetString(IndexKey(i), value);
-  }
+  for (size_t i = 0; i < list.size(); ++i) store.SetString(IndexKey(i), IndexEntry(list[i]));
 }
 
 void KeyStore::SacuvajListuNaPauzi() {

@@ -5,7 +5,8 @@
 //
 // The index lives in memory for the whole run, in the order keys were first written, and in the
 // store as "LISTA0", "LISTA1", ... each holding key + "###" + type digit. It ends at the first
-// missing number. The "LISTA<n>" keys themselves are never indexed.
+// missing number. The "LISTA<n>" keys themselves are never indexed. A key's entry is stored with
+// the key's first write (the same commit), and loading the index adds any stored key it lacks.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,8 @@ class KeyStore {
   // True when the key stands in the in-memory index.
   static bool ProveriKljuc(std::string_view key);
   // Replaces the in-memory index with the stored one. A malformed entry ends the loading there
-  // (logged); the entries before it stay.
+  // (logged); the entries before it stay. Then every stored key missing from it is added (logged)
+  // and its entry stored.
   static void UcitajListu();
   // Writes the in-memory index into the store as "LISTA<i>". Does not flush.
   static void SacuvajCeluListu();
@@ -66,6 +68,7 @@ class KeyStore {
 
  private:
   static void Index(std::string_view key, int tip);
+  static void LoadStoredIndex();
 };
 
 }  // namespace bamboo

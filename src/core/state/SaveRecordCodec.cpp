@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <variant>
 
+#include "engine/kernel/Log.h"
+
 namespace bamboo {
 
 // Set by the build (CMake cache variable BAMBOO_SAVE_ASSEMBLY).
@@ -121,6 +123,67 @@ class Writer {
   }
 };
 
+// The length of the well-formed UTF-8 sequence at the start of `s`; 0 when there is none.
+size_t Utf8SequenceLength(std::span<const uint8_t> s) {
+  const uint8_t c = s[0];
+  int extra;
+  uint32_t cp;
+  if (c < 0x80) return 1;
+  if ((c & 0xE0) == 0xC0) {
+    extra = 1;
+    cp = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    extra = 2;
+    cp = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    extra = 3;
+    cp = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (s.size() <= size_t(extra)) return 0;
+  for (int k = 1; k <= extra; ++k) {
+    if ((s[k] & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (s[k] & 0x3F);
+  }
+  static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return size_t(extra) + 1;
+}
+
+bool ValidUtf8(std::span<const uint8_t> s) {
+  for (size_t i = 0; i < s.size();) {
+    const size_t n = Utf8SequenceLength(s.subspan(i));
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::span<const uint8_t> Bytes(std::string_view s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+// The text with every byte that starts no well-formed sequence replaced by U+FFFD; `what` names
+// it in the log line.
+std::string ValidUtf8Text(std::string_view text, std::string_view what) {
+  const auto bytes = Bytes(text);
+  if (ValidUtf8(bytes)) return std::string(text);
+  std::string out;
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t n = Utf8SequenceLength(bytes.subspan(i));
+    if (n == 0) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      out.append(text.substr(i, n));
+      i += n;
+    }
+  }
+  Log::Warning(Log::Cat("save record: ", what, " is not UTF-8 text; its bad bytes are written as U+FFFD"));
+  return out;
+}
+
 // Capacity as a list grown by adding one element at a time has it.
 int32_t Capacity(size_t size) {
   if (size == 0) return 0;
@@ -129,7 +192,45 @@ int32_t Capacity(size_t size) {
 
 }  // namespace
 
-std::vector<uint8_t> SaveRecordCodec::Encode(const PlayerPrefsData& r, std::string_view assemblyName) {
+PlayerPrefsData SaveRecordCodec::Normalized(const PlayerPrefsData& in) {
+  PlayerPrefsData r;
+  r.DeviceID = ValidUtf8Text(in.DeviceID, "DeviceID");
+  r.vremeFajla = ValidUtf8Text(in.vremeFajla, "vremeFajla");
+  r.lvl_igraca = in.lvl_igraca;
+  r.brojKoina = in.brojKoina;
+  r.brojDijamanata = in.brojDijamanata;
+  // Readers take the first `count` entries of each list: what lies past them is no part of the
+  // record, and a count past a list would be refused.
+  auto entries = [](int count, size_t keys, size_t values, std::string_view name) {
+    const size_t n = std::min({size_t(std::max(count, 0)), keys, values});
+    if (count < 0 || size_t(count) != keys || size_t(count) != values)
+      Log::Warning(Log::Cat("save record: ", name, " is ", count, " for ", keys, " keys and ", values,
+                            " values; ", n, " entries are written"));
+    return n;
+  };
+  auto keys = [](const std::vector<std::string>& from, size_t n, std::string_view list) {
+    std::vector<std::string> out;
+    out.reserve(n);
+    for (size_t i = 0; i < n; ++i) out.push_back(ValidUtf8Text(from[i], Log::Cat(list, "[", i, "]")));
+    return out;
+  };
+  const size_t s = entries(in.brojStringova, in.kljuceviString.size(), in.vrednostiString.size(), "brojStringova");
+  const size_t i = entries(in.brojIntova, in.kljuceviInt.size(), in.vrednostiInt.size(), "brojIntova");
+  const size_t f = entries(in.brojFloatova, in.kljuceviFloat.size(), in.vrednostiFloat.size(), "brojFloatova");
+  r.brojStringova = int(s);
+  r.brojIntova = int(i);
+  r.brojFloatova = int(f);
+  r.kljuceviString = keys(in.kljuceviString, s, "kljuceviString");
+  r.vrednostiString = keys(in.vrednostiString, s, "vrednostiString");
+  r.kljuceviInt = keys(in.kljuceviInt, i, "kljuceviInt");
+  r.vrednostiInt.assign(in.vrednostiInt.begin(), in.vrednostiInt.begin() + long(i));
+  r.kljuceviFloat = keys(in.kljuceviFloat, f, "kljuceviFloat");
+  r.vrednostiFloat.assign(in.vrednostiFloat.begin(), in.vrednostiFloat.begin() + long(f));
+  return r;
+}
+
+std::vector<uint8_t> SaveRecordCodec::Encode(const PlayerPrefsData& record, std::string_view assemblyName) {
+  const PlayerPrefsData r = Normalized(record);
   Writer w;
   int32_t nextId = 1;
   const int32_t rootId = nextId++;
@@ -143,7 +244,7 @@ std::vector<uint8_t> SaveRecordCodec::Encode(const PlayerPrefsData& r, std::stri
 
   w.U8(kBinaryLibrary);
   w.I32(libraryId);
-  w.Lps(assemblyName);
+  w.Lps(ValidUtf8Text(assemblyName, "the assembly name"));
 
   w.U8(kClassWithMembersAndTypes);
   w.I32(rootId);
@@ -277,11 +378,11 @@ struct ListObject {
   int32_t size = 0;
   int32_t version = 0;
 };
-// Only the unbroken run of elements from index 0 is kept: a list's used elements must all be
-// there, and a run of nulls can stand for any number of elements in a few bytes.
+// Only the elements that are not null are kept, with their places: a run of nulls can stand for
+// any number of elements in a few bytes.
 struct StringArray {
   int32_t length = 0;
-  std::vector<Ref> leading;
+  std::vector<std::pair<int32_t, Ref>> elements;  // by place, ascending
 };
 struct IntArray {
   std::vector<int32_t> values;
@@ -294,6 +395,9 @@ using Object = std::variant<std::string, RootObject, ListObject, StringArray, In
 struct ClassMeta {
   bool root = false;
   Elem elem = Elem::String;  // lists
+  // Other writers may list the members in another order: the member at each place of the stream,
+  // as its index in kRootMembers or kListMembers.
+  std::array<uint8_t, kRootMembers.size()> order{};
 };
 
 class Reader {
@@ -338,6 +442,15 @@ class Reader {
     Lps("library name");  // any assembly
     if (!libraries_.insert(id).second) Fail("library " + std::to_string(id) + " is defined twice");
   }
+  // The record type of a member's value. A library record may stand before any value.
+  uint8_t SkipLibraries(std::string_view member) {
+    uint8_t t = U8(member);
+    while (t == kBinaryLibrary) {
+      ReadLibrary();
+      t = U8(member);
+    }
+    return t;
+  }
   void CheckLibrary(int32_t id) {
     if (!libraries_.contains(id)) Fail("library " + std::to_string(id) + " is not defined");
   }
@@ -362,39 +475,6 @@ class Reader {
   int32_t rootId_ = 0;
   bool rootSeen_ = false;
 };
-
-bool ValidUtf8(std::span<const uint8_t> s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const uint8_t c = s[i];
-    int extra;
-    uint32_t cp;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (s.size() - i <= size_t(extra)) return false;
-    for (int k = 1; k <= extra; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += size_t(extra) + 1;
-  }
-  return true;
-}
 
 std::string Reader::Lps(std::string_view what) {
   uint32_t length = 0;
@@ -427,46 +507,58 @@ ClassMeta Reader::ReadClassMetadata(uint8_t recordType) {
   if (meta.root != (recordType == kClassWithMembersAndTypes))
     Fail("class '" + name + "' is written with the wrong kind of class record");
 
-  const size_t expected = meta.root ? kRootMembers.size() : kListMembers.size();
+  const std::span<const std::string_view> names =
+      meta.root ? std::span<const std::string_view>(kRootMembers) : std::span<const std::string_view>(kListMembers);
+  const size_t expected = names.size();
   const int32_t count = Count("member count");
   if (size_t(count) != expected)
     Fail("class '" + name + "' has " + std::to_string(count) + " members, not " + std::to_string(expected));
+  // Every member once, in any order.
+  std::array<bool, kRootMembers.size()> seen{};
   for (size_t i = 0; i < expected; ++i) {
-    const std::string_view want = meta.root ? kRootMembers[i] : kListMembers[i];
-    if (Lps("member name") != want) Fail("member " + std::to_string(i) + " of '" + name + "' is not " + std::string(want));
+    const std::string member = Lps("member name");
+    const auto it = std::find(names.begin(), names.end(), member);
+    if (it == names.end()) Fail("member " + std::to_string(i) + " of '" + name + "' is '" + member + "', not one of its members");
+    const size_t c = size_t(it - names.begin());
+    if (seen[c]) Fail("member " + member + " of '" + name + "' is named twice");
+    seen[c] = true;
+    meta.order[i] = uint8_t(c);
   }
 
   std::array<uint8_t, kRootMembers.size()> types{};
   for (size_t i = 0; i < expected; ++i) types[i] = U8("member type");
-  auto want = [&](size_t i, uint8_t t) {
-    if (types[i] != t) Fail("member " + std::string(meta.root ? kRootMembers[i] : kListMembers[i]) + " has the wrong type");
-  };
-  auto wantPrimitive = [&](size_t i, uint8_t p) {
-    if (U8("primitive type") != p)
-      Fail("member " + std::string(meta.root ? kRootMembers[i] : kListMembers[i]) + " has the wrong primitive type");
-  };
-  if (meta.root) {
-    size_t i = 0;
-    for (int k = 0; k < kRootStrings; ++k, ++i) want(i, kTypeString);
-    for (int k = 0; k < kRootInts; ++k, ++i) {
-      want(i, kTypePrimitive);
-      wantPrimitive(i, kInt32);
-    }
-    for (int k = 0; k < kRootLists; ++k, ++i) {
-      want(i, kTypeSystemClass);
-      ReadListClassName(kRootListElems[k], kRootMembers[i]);
-    }
-  } else {
-    if (meta.elem == Elem::String) {
-      want(0, kTypeStringArray);
+  // The type each member must have, by its index in the member table, and the extra type
+  // information that follows the type bytes in stream order.
+  for (size_t i = 0; i < expected; ++i) {
+    const size_t c = meta.order[i];
+    const std::string member(names[c]);
+    auto want = [&](uint8_t t) {
+      if (types[i] != t) Fail("member " + member + " has the wrong type");
+    };
+    auto wantPrimitive = [&](uint8_t p) {
+      if (U8("primitive type") != p) Fail("member " + member + " has the wrong primitive type");
+    };
+    if (meta.root) {
+      if (c < kRootStrings) {
+        want(kTypeString);
+      } else if (c < kRootStrings + kRootInts) {
+        want(kTypePrimitive);
+        wantPrimitive(kInt32);
+      } else {
+        want(kTypeSystemClass);
+        ReadListClassName(kRootListElems[c - kRootStrings - kRootInts], member);
+      }
+    } else if (c == 0) {
+      if (meta.elem == Elem::String) {
+        want(kTypeStringArray);
+      } else {
+        want(kTypePrimitiveArray);
+        wantPrimitive(meta.elem == Elem::Int32 ? kInt32 : kSingle);
+      }
     } else {
-      want(0, kTypePrimitiveArray);
-      wantPrimitive(0, meta.elem == Elem::Int32 ? kInt32 : kSingle);
+      want(kTypePrimitive);
+      wantPrimitive(kInt32);
     }
-    want(1, kTypePrimitive);
-    wantPrimitive(1, kInt32);
-    want(2, kTypePrimitive);
-    wantPrimitive(2, kInt32);
   }
   if (recordType == kClassWithMembersAndTypes) CheckLibrary(I32("library id"));
   return meta;
@@ -496,19 +588,29 @@ int32_t Reader::ReadClass(uint8_t recordType, bool rootAllowed, std::optional<El
     if (!rootAllowed || id != rootId_) Fail("the record object must come first, once, as the root");
     rootSeen_ = true;
     RootObject root;
-    for (int k = 0; k < kRootStrings; ++k) root.strings[k] = ReadStringValue(kRootMembers[k]);
-    for (int k = 0; k < kRootInts; ++k) root.ints[k] = I32(kRootMembers[kRootStrings + k]);
-    for (int k = 0; k < kRootLists; ++k)
-      root.lists[k] = ReadObjectValue(kRootMembers[kRootStrings + kRootInts + k], true, kRootListElems[k]);
+    for (size_t i = 0; i < kRootMembers.size(); ++i) {
+      const size_t c = meta.order[i];
+      if (c < kRootStrings)
+        root.strings[c] = ReadStringValue(kRootMembers[c]);
+      else if (c < kRootStrings + kRootInts)
+        root.ints[c - kRootStrings] = I32(kRootMembers[c]);
+      else
+        root.lists[c - kRootStrings - kRootInts] =
+            ReadObjectValue(kRootMembers[c], true, kRootListElems[c - kRootStrings - kRootInts]);
+    }
     Define(id, std::move(root));
     return id;
   }
   if (!rootSeen_) Fail("a list comes before the record object");
   if (wantedList && *wantedList != meta.elem) Fail("a list of the wrong element type");
   ListObject list{meta.elem, {}, 0, 0};
-  list.items = ReadObjectValue("_items", false, meta.elem);
-  list.size = I32("_size");
-  list.version = I32("_version");
+  for (size_t i = 0; i < kListMembers.size(); ++i) {
+    switch (meta.order[i]) {
+      case 0: list.items = ReadObjectValue("_items", false, meta.elem); break;
+      case 1: list.size = I32("_size"); break;
+      default: list.version = I32("_version"); break;
+    }
+  }
   Define(id, list);
   return id;
 }
@@ -524,18 +626,19 @@ int32_t Reader::ReadArray(uint8_t recordType, std::optional<Elem> wanted) {
     if (wanted && *wanted != Elem::String) Fail("a string array where numbers belong");
     StringArray a;
     a.length = length;
-    bool gap = false;
     for (int32_t i = 0; i < length;) {
-      const uint8_t t = U8("array element");
+      uint8_t t = U8("array element");
+      while (t == kBinaryLibrary) {
+        ReadLibrary();
+        t = U8("array element");
+      }
       if (t == kObjectNull) {
-        gap = true;
         ++i;
         continue;
       }
       if (t == kObjectNullMultiple256 || t == kObjectNullMultiple) {
         const int32_t n = t == kObjectNullMultiple256 ? U8("null count") : I32("null count");
         if (n < 1 || n > length - i) Fail("a run of nulls past the end of its array");
-        gap = true;
         i += n;
         continue;
       }
@@ -549,7 +652,7 @@ int32_t Reader::ReadArray(uint8_t recordType, std::optional<Elem> wanted) {
       } else {
         Fail("record type " + std::to_string(t) + " in a string array");
       }
-      if (!gap) a.leading.push_back(ref);
+      a.elements.emplace_back(i, ref);
       ++i;
     }
     Define(id, std::move(a));
@@ -576,7 +679,7 @@ int32_t Reader::ReadArray(uint8_t recordType, std::optional<Elem> wanted) {
 }
 
 Ref Reader::ReadStringValue(std::string_view member) {
-  const uint8_t t = U8(member);
+  const uint8_t t = SkipLibraries(member);
   Ref ref;
   if (t == kObjectNull) return ref;
   ref.null = false;
@@ -594,11 +697,7 @@ Ref Reader::ReadStringValue(std::string_view member) {
 // A member that holds a list (in the record) or an item array (in a list): a reference to an
 // object written elsewhere, null, or the object itself written in place.
 Ref Reader::ReadObjectValue(std::string_view member, bool list, Elem elem) {
-  uint8_t t = U8(member);
-  while (list && t == kBinaryLibrary) {
-    ReadLibrary();
-    t = U8(member);
-  }
+  const uint8_t t = SkipLibraries(member);
   Ref ref;
   if (t == kObjectNull) return ref;
   ref.null = false;
@@ -647,9 +746,14 @@ void Reader::ResolveList(Ref ref, Elem elem, std::string_view member, std::vecto
     const auto* a = std::get_if<StringArray>(&at->second);
     if (!a) Fail(name + " is not a string array");
     if (list->size > a->length) Fail(std::string(member) + " is larger than its item array");
-    if (size > a->leading.size()) Fail(name + " has a null among its first " + std::to_string(size) + " elements");
-    out.reserve(size);
-    for (size_t i = 0; i < size; ++i) out.push_back(ResolveString(a->leading[i], name));
+    // A null element reads as an empty string, as a null string member does; a run of nulls is
+    // short in the stream, so the number of elements is also held to the stream's length.
+    if (size > data_.size()) Fail(std::string(member) + " holds more elements than the record has bytes");
+    out.assign(size, std::string());
+    for (const auto& [place, element] : a->elements) {
+      if (size_t(place) >= size) break;
+      out[size_t(place)] = ResolveString(element, name);
+    }
   } else {
     using Array = std::conditional_t<std::is_same_v<T, int>, IntArray, FloatArray>;
     const auto* a = std::get_if<Array>(&at->second);
@@ -670,6 +774,12 @@ PlayerPrefsData Reader::Read() {
     if (t == kMessageEnd) break;
     if (t == kBinaryLibrary) {
       ReadLibrary();
+      continue;
+    }
+    if (t == kBinaryObjectString) {
+      // A string written on its own and referenced from a member, before or after the reference.
+      const int32_t id = I32("string id");
+      Define(id, Lps("string"));
       continue;
     }
     if (t == kClassWithMembersAndTypes || t == kSystemClassWithMembersAndTypes || t == kClassWithId) {

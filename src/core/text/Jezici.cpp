@@ -2,6 +2,12 @@
 
 namespace bamboo {
 
+bool JeJezik(std::string_view jezik) {
+  for (std::string_view j : kJezici)
+    if (j == jezik) return true;
+  return false;
+}
+
 bool ProveriJezikZaFont(std::string_view jezik) {
   for (std::string_view standardni : {"Arapski", "Japanski", "Kineski", "Koreanski", "Ruski", "Vijetnamski"})
     if (jezik == standardni) return false;

@@ -23,6 +23,9 @@ inline constexpr std::string_view kKljucJezik = "jezik";
 inline constexpr std::string_view kPodrazumevaniJezik = "Engleski";
 inline constexpr std::string_view kArapski = "Arapski";
 
+// True for one of the 26 names: only these may name a language file or be stored under "jezik".
+bool JeJezik(std::string_view jezik);
+
 enum class FontKlasa { Tajlandski, Standardni, Specijalni };
 
 // False for the six languages of the standard font, true for every other name (Thai included,

@@ -90,7 +90,19 @@ TekstoviFajla Procitaj(std::string_view xml, std::string putanja) {
   return fajl;
 }
 
-std::string TrenutniJezik() { return KeyStore::GetString(kKljucJezik, kPodrazumevaniJezik); }
+std::string TrenutniJezik() {
+  std::string jezik = KeyStore::GetString(kKljucJezik, kPodrazumevaniJezik);
+  if (JeJezik(jezik)) return jezik;
+  // A stored name that is none of the languages (written by hand, or by an older game) is never
+  // part of a file path.
+  static std::string logged;
+  if (logged != jezik) {
+    logged = jezik;
+    Log::Warning(Log::Cat("texts: the stored language '", Log::Printable(jezik), "' is not one of the game's; using ",
+                          kPodrazumevaniJezik));
+  }
+  return std::string(kPodrazumevaniJezik);
+}
 
 bool Postoji(Engine& engine, std::string_view folder, std::string_view jezik) {
   return Fajl(engine, jezik, std::string(folder) + std::string(jezik)) != nullptr;

@@ -29,6 +29,7 @@ const LocalTimeZone& CurrentLocalTimeZone() {
 }
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
+  if (std::isnan(seconds)) return TimeSpan(0);
   double t = std::round(seconds * kTicksPerSecond);
   constexpr double kLimit = 9.2e18;
   if (t > kLimit) t = kLimit;

@@ -1,5 +1,6 @@
 #include "engine/kernel/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace bamboo {
@@ -9,9 +10,42 @@ Log::Sink& CurrentSink() {
   static Log::Sink sink;
   return sink;
 }
+
+// The length of the longest start of `text` of at most `max` bytes that does not split a UTF-8
+// character.
+size_t CutAt(std::string_view text, size_t max) {
+  size_t n = std::min(max, text.size());
+  while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+
+std::string CutNote(size_t length) { return "... (" + std::to_string(length) + " bytes in all)"; }
 }  // namespace
 
+std::string Log::Printable(std::string_view value, size_t max) {
+  const size_t keep = CutAt(value, max);
+  std::string out;
+  out.reserve(keep + 32);
+  for (unsigned char c : value.substr(0, keep)) {
+    if (c >= 0x20 && c != 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    }
+  }
+  if (keep < value.size()) out += CutNote(value.size());
+  return out;
+}
+
 void Log::Write(LogLevel level, std::string_view line) {
+  std::string cut;
+  if (line.size() > kMaxLine) {
+    cut.assign(line.substr(0, CutAt(line, kMaxLine)));
+    cut += CutNote(line.size());
+    line = cut;
+  }
   auto& sink = CurrentSink();
   if (sink) {
     sink(level, line);

@@ -13,6 +13,10 @@ enum class LogLevel { Info, Warning, Error };
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
+  // A line longer than this is cut and ends with its full length: one value of megabytes would
+  // otherwise make a log of megabytes.
+  static constexpr size_t kMaxLine = 2000;
+  static constexpr size_t kMaxValue = 200;
 
   static void Info(std::string_view line) { Write(LogLevel::Info, line); }
   static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
@@ -21,6 +25,10 @@ class Log {
 
   // Replaces the sink; returns the previous one. An empty sink restores stderr.
   static Sink SetSink(Sink sink);
+
+  // A value from outside as a line shows it: control characters escaped, cut after `max` bytes
+  // with its length.
+  static std::string Printable(std::string_view value, size_t max = kMaxValue);
 
   template <class... Args>
   static std::string Cat(Args&&... args) {

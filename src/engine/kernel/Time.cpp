@@ -1,6 +1,7 @@
 #include "engine/kernel/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bamboo {
 
@@ -16,8 +17,9 @@ void Time::BeginFrame(double realSeconds) {
 }
 
 void Time::AdvanceAway(double seconds) {
-  if (seconds <= 0) return;
-  realtime_ += seconds;
+  if (!std::isfinite(seconds) || seconds == 0) return;
+  // A clock set back moves only the device clock: real time never runs backwards.
+  if (seconds > 0) realtime_ += seconds;
   deviceOffset_ += seconds;
 }
 

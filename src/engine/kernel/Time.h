@@ -37,6 +37,7 @@ class Time {
   // Called by the main loop at the start of a frame with the real seconds since the last one.
   void BeginFrame(double realSeconds);
   // Time spent away (the app was paused): moves the device clock and real time, not game time.
+  // Negative seconds set the device clock back (real time stays).
   void AdvanceAway(double seconds);
 
   // Fixed steps to run this frame; each call to NextFixedStep consumes one.

@@ -28,6 +28,8 @@ class Host {
   // Returns the bool answer of the calls that have one; nullopt for the others.
   virtual std::optional<bool> Call(std::string_view method, const std::vector<HostArg>& args) = 0;
   virtual Reachability InternetReachability() const { return ViaLocalNetwork; }
+  // The device's name as its owner sees it (saved games show it).
+  virtual std::string DeviceName() const { return ""; }
   // The package manager: whether an app with that package id can be launched, and launching it.
   virtual bool IsAppInstalled(std::string_view /*package*/) { return false; }
   virtual bool OpenExtern(std::string_view /*package*/) { return false; }

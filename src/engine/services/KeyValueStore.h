@@ -2,11 +2,16 @@
 // The platform's preferences store: int, float and string values under string keys.
 // Reading a key as another type than it was stored gives the default.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace bamboo {
+
+// The type a key was stored with; the numbers are the ones the store on disk writes.
+enum class ValueKind { Float = 1, Int = 2, String = 3 };
 
 class KeyValueStore {
  public:
@@ -23,6 +28,10 @@ class KeyValueStore {
   virtual void DeleteAll() = 0;
   // Commits cached writes to lasting storage.
   virtual void Save() = 0;
+  // The type of a stored key; nullopt when it is missing.
+  virtual std::optional<ValueKind> KindOf(std::string_view key) const = 0;
+  // Every stored key, sorted.
+  virtual std::vector<std::string> Keys() const = 0;
 };
 
 // Kept in memory only: tests, and the store of last resort.
@@ -49,6 +58,18 @@ class MemoryKeyValueStore : public KeyValueStore {
   }
   void DeleteAll() override { values_.clear(); }
   void Save() override {}
+  std::optional<ValueKind> KindOf(std::string_view key) const override {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (std::holds_alternative<float>(it->second)) return ValueKind::Float;
+    return std::holds_alternative<int>(it->second) ? ValueKind::Int : ValueKind::String;
+  }
+  std::vector<std::string> Keys() const override {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+  }
 
   const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 

@@ -27,6 +27,7 @@ class RecordingHost : public Host {
     ++reachabilityQueries;
     return reachability;
   }
+  std::string DeviceName() const override { return deviceName; }
   bool IsAppInstalled(std::string_view package) override {
     for (const auto& p : installedPackages)
       if (p == package) return true;
@@ -52,6 +53,7 @@ class RecordingHost : public Host {
   std::vector<CallRecord> calls;
   std::map<std::string, bool> boolAnswers;
   Reachability reachability = ViaLocalNetwork;
+  std::string deviceName = "Test tablet";
   mutable int reachabilityQueries = 0;
   std::vector<std::string> installedPackages;
   std::vector<std::string> opened;

@@ -78,16 +78,34 @@ TEST_F(AgeScreen, ConfirmingAtOnceStoresAndSendsTheDefaultYearAndGender) {
   }
 }
 
-class AgeScreenIn2031 : public AgeScreen {
+// The device clock's date and the year of birth confirmed at once (age 21).
+class AgeScreenAt : public AgeScreen, public ::testing::WithParamInterface<std::pair<const char*, int>> {
  protected:
-  AgeScreenIn2031() : AgeScreen("2031-01-01T00:00:05") {}
+  AgeScreenAt() : AgeScreen(GetParam().first) {}
 };
 
-TEST_F(AgeScreenIn2031, TheYearOfBirthFollowsTheDeviceClock) {
+TEST_P(AgeScreenAt, TheYearOfBirthFollowsTheDeviceClockWithinTheGamesYears) {
   LoadWithAgeScreen();
   Tap("OkDugme", kKamera);
-  EXPECT_EQ(store.GetInt("GodishteIgraca"), 2010);
-  EXPECT_EQ(std::get<int>(PodesiGodineIPol()->args[0]), 2010);
+  EXPECT_EQ(store.GetInt("GodishteIgraca"), GetParam().second);
+  EXPECT_EQ(std::get<int>(PodesiGodineIPol()->args[0]), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, AgeScreenAt,
+                         ::testing::Values(std::pair{"2031-01-01T00:00:05", 2010}, std::pair{"0001-01-01T00:00:05", 1996},
+                                           std::pair{"9999-12-31T23:59:00", 2096}));
+
+// A device clock far from today: ages count from a year within the game's range, with a log line.
+TEST(ReferentnaGodina, TheDeviceYearIsKeptInTheGamesRange) {
+  const std::pair<const char*, int> cases[] = {{"0001-01-01T00:00:00", 2017}, {"2016-12-31T23:59:59", 2017},
+                                               {"2026-06-01T10:00:00", 2026}, {"2117-12-31T00:00:00", 2117},
+                                               {"9999-12-31T23:59:59", 2117}};
+  for (auto [clock, year] : cases) {
+    LogCapture log;
+    EXPECT_EQ(SnapujSlider::ReferentnaGodina(*DateTime::ParseIso(clock)), year) << clock;
+    EXPECT_EQ(log.Count("ages are counted from"), std::string(clock).starts_with(std::to_string(year)) ? 0u : 1u)
+        << clock;
+  }
 }
 
 TEST_F(AgeScreen, BackOverAnInterstitialOnlyDismissesIt) {

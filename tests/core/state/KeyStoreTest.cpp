@@ -16,7 +16,7 @@ TEST_F(KeyStoreTest, FirstWriteIsIndexedOnceAndWrittenBackAsLista) {
   KeyStore::SetInt("brojKoina", 2500);
   KeyStore::SetInt("brojKoina", 3000);
   EXPECT_EQ(KeyStore::listaItemaPrefs(), (Entries{{"brojKoina", 2}}));
-  EXPECT_FALSE(store.HasKey("LISTA0")) << "the stored index waits for the write-back";
+  EXPECT_EQ(store.GetString("LISTA0"), "brojKoina###2") << "the entry is stored with the first write";
 
   KeyStore::SacuvajCeluListu();
   EXPECT_EQ(store.GetString("LISTA0"), "brojKoina###2");
@@ -98,22 +98,46 @@ TEST_F(KeyStoreTest, AMalformedEntryEndsLoadingWithAnError) {
   }
 }
 
-TEST_F(KeyStoreTest, ThePauseWriteBackKeepsNewKeysForTheNextRun) {
+TEST_F(KeyStoreTest, NewKeysReachTheStoredIndexWithTheirFirstWrite) {
   store.SetString("LISTA0", "brojKoina###2");
+  store.SetInt("brojKoina", 5);
   KeyStore::UcitajListu();
   KeyStore::SetInt("brojKoina", 10);
   KeyStore::SetString("PozoviAutoSave", "sss");
-
-  // Without a write-back the next run's index has lost the new key.
+  // Without any write-back (a process killed before pausing) the next run's index has the new key.
   KeyStore::UcitajListu();
-  EXPECT_FALSE(KeyStore::ProveriKljuc("PozoviAutoSave"));
-
-  KeyStore::SetString("PozoviAutoSave", "sss");
-  KeyStore::SacuvajListuNaPauzi();
-  EXPECT_EQ(store.GetString("LISTA1"), "PozoviAutoSave###3");
-  EXPECT_EQ(store.saves, 1) << "a killed process must find the index on disk";
-  KeyStore::UcitajListu();  // the next run
   EXPECT_EQ(KeyStore::listaItemaPrefs(), (Entries{{"brojKoina", 2}, {"PozoviAutoSave", 3}}));
+  KeyStore::SacuvajListuNaPauzi();
+  EXPECT_EQ(store.saves, 1);
+}
+
+TEST_F(KeyStoreTest, AWriteToAStoreWhoseIndexIsNotLoadedLoadsItFirst) {
+  KeyStore::SetInt("jezik", 1);
+  // Another store takes the place of the one whose index is loaded (`store` is gone after this).
+  auto& other = static_cast<CountingStore&>(*engine.SetService<KeyValueStore>(std::make_unique<CountingStore>()));
+  other.SetString("LISTA0", "brojKoina###2");
+  other.SetInt("brojKoina", 5);
+  KeyStore::SetInt("TrenutniLevel", 2);
+  EXPECT_EQ(other.GetString("LISTA0"), "brojKoina###2") << "the stored entry is not overwritten";
+  EXPECT_EQ(other.GetString("LISTA1"), "TrenutniLevel###2");
+}
+
+TEST_F(KeyStoreTest, LoadingAddsStoredKeysTheIndexLacks) {
+  store.SetString("LISTA0", "brojKoina###2");
+  store.SetInt("brojKoina", 5);
+  store.SetFloat("EnergijaSobaIgra", 0.5f);
+  store.SetString("PrviPut", "sad");
+  store.SetString("LISTAx", "not an index key");
+  LogCapture log;
+  KeyStore::UcitajListu();
+  EXPECT_EQ(KeyStore::listaItemaPrefs(),
+            (Entries{{"brojKoina", 2}, {"EnergijaSobaIgra", 1}, {"LISTAx", 3}, {"PrviPut", 3}}));
+  EXPECT_EQ(store.GetString("LISTA1"), "EnergijaSobaIgra###1");
+  EXPECT_EQ(store.GetString("LISTA3"), "PrviPut###3");
+  EXPECT_EQ(log.Count("was missing from the key index"), 3u);
+  log.Clear();
+  KeyStore::UcitajListu();
+  EXPECT_TRUE(log.Lines().empty()) << "a repaired index needs no second repair";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/state/SaveRecordCodec.h"
+#include "engine/kernel/Log.h"
 
 namespace bamboo::test {
 namespace {
@@ -71,11 +72,43 @@ TEST(SaveRecordCodec, RecordsReadBackUnchanged) {
     const PlayerPrefsData r = Record(n);
     EXPECT_EQ(SaveRecordCodec::Decode(SaveRecordCodec::Encode(r)), r);
   }
-  // Counts may be smaller than the lists; lists of one kind need not be of equal length.
+}
+
+TEST(SaveRecordCodec, WritesCountsThatMatchTheListsAndOnlyUtf8Text) {
+  // Counts off their lists: what is written is what a reader takes, the first `count` entries of
+  // lists of one length, with counts equal to that length.
   PlayerPrefsData r = Record(3);
   r.brojStringova = 1;
   r.vrednostiInt.push_back(9);
-  EXPECT_EQ(SaveRecordCodec::Decode(SaveRecordCodec::Encode(r)), r);
+  r.brojFloatova = 7;
+  r.kljuceviFloat.pop_back();
+  PlayerPrefsData want = Record(3);
+  want.brojStringova = 1;
+  want.kljuceviString.resize(1);
+  want.vrednostiString.resize(1);
+  want.brojFloatova = 2;
+  want.kljuceviFloat.resize(2);
+  want.vrednostiFloat.resize(2);
+  LogCapture log;
+  EXPECT_EQ(SaveRecordCodec::Decode(SaveRecordCodec::Encode(r)), want);
+  EXPECT_TRUE(log.Contains("brojStringova is 1 for 3 keys and 3 values; 1 entries are written"));
+  EXPECT_TRUE(log.Contains("brojFloatova is 7 for 2 keys and 3 values; 2 entries are written"));
+
+  // Bytes from outside that are not UTF-8 (a cut sequence, a stray continuation byte, an
+  // encoded surrogate) become U+FFFD, each with a log line; good text stays as it is.
+  PlayerPrefsData bad = SmallRecord();
+  bad.DeviceID = "Tab\xC3";
+  bad.kljuceviString[1] = "a\x80" "b";
+  bad.vrednostiString[0] = "\xED\xA0\x80Đ";
+  PlayerPrefsData fixed = SmallRecord();
+  fixed.DeviceID = "Tab\uFFFD";
+  fixed.kljuceviString[1] = "a\uFFFDb";
+  fixed.vrednostiString[0] = "\uFFFD\uFFFD\uFFFDĐ";
+  LogCapture log2;
+  EXPECT_EQ(SaveRecordCodec::Decode(SaveRecordCodec::Encode(bad)), fixed);
+  EXPECT_TRUE(log2.Contains("DeviceID is not UTF-8 text"));
+  EXPECT_TRUE(log2.Contains("kljuceviString[1] is not UTF-8 text"));
+  EXPECT_TRUE(log2.Contains("vrednostiString[0] is not UTF-8 text"));
 }
 
 TEST(SaveRecordCodec, WritesTheFixedLayout) {
@@ -115,6 +148,23 @@ TEST(SaveRecordCodec, ReadsTheSerializersSharedFormsAndNullRuns) {
   EXPECT_EQ(SaveRecordCodec::Decode(Fixture("inline.bin")), inlined);
 }
 
+TEST(SaveRecordCodec, ReadsTheLayoutsOfOtherWriters) {
+  // Members in another order, strings on their own before and after their references, library
+  // records before values, null strings among a list's used elements.
+  PlayerPrefsData want;
+  want.DeviceID = "Tablet";
+  want.lvl_igraca = 4;
+  want.brojKoina = 777;
+  want.brojDijamanata = 9;
+  want.brojStringova = 2;
+  want.brojIntova = 1;
+  want.kljuceviString = {"prazanKljuc", ""};
+  want.vrednostiString = {"", "Srpski"};
+  want.kljuceviInt = {"brojKoina"};
+  want.vrednostiInt = {777};
+  EXPECT_EQ(SaveRecordCodec::Decode(Fixture("foreign.bin")), want);
+}
+
 TEST(SaveRecordCodec, RefusesOtherRecords) {
   struct Case {
     const char* file;
@@ -133,7 +183,7 @@ TEST(SaveRecordCodec, RefusesOtherRecords) {
 }
 
 TEST(SaveRecordCodec, RefusesEveryTruncationAndTrailingBytes) {
-  for (const char* name : {"written.bin", "shared.bin", "empty.bin", "inline.bin"}) {
+  for (const char* name : {"written.bin", "shared.bin", "empty.bin", "inline.bin", "foreign.bin"}) {
     SCOPED_TRACE(name);
     std::vector<uint8_t> bytes = Fixture(name);
     for (size_t n = 0; n < bytes.size(); ++n)
@@ -166,13 +216,12 @@ TEST(SaveRecordCodec, RefusesDamagedStructure) {
   const Case cases[] = {
       {"not a header", patched(0, {1}), "not a serialization header"},
       {"another version", patched(9, {2}), "unknown format version"},
-      {"a member renamed", patched(kljuceviInt, {'K'}), "is not kljuceviInt"},
+      {"a member renamed", patched(kljuceviInt, {'K'}), "'KljuceviInt', not one of its members"},
       {"a count as a string", patched(find({1, 1, 0, 0}), {1, 1, 1, 0}), "wrong type"},
       {"the string list read as ints", patched(find({9, 5, 0, 0, 0}), {9, 8}), "which is not its list"},
       {"a reference to nothing", patched(find({9, 11, 0, 0, 0}), {9, 99}), "not defined"},
       {"the same id twice", patched(listOf5 + 1, {1}), "defined twice"},
       {"list size beyond its items", patched(find({9, 14, 0, 0, 0}) + 5, {5}), "larger than its item array"},
-      {"a list size reaching a null", patched(find({9, 13, 0, 0, 0}) + 5, {2}), "has a null among its first 2"},
       {"negative array length", patched(intArray + 5, {0xFF, 0xFF, 0xFF, 0xFF}), "array length is negative"},
       {"an array of doubles", patched(intArray + 9, {6}), "primitive type 6"},
       {"a list as a class of the game", patched(listOf5, {5}), "wrong kind of class record"},
@@ -184,6 +233,17 @@ TEST(SaveRecordCodec, RefusesDamagedStructure) {
     const std::string error = Refusal(c.bytes);
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
+
+  // Two billion null keys take a few bytes; the list that claims them is refused, not filled.
+  std::vector<uint8_t> nulls = good;
+  const size_t emptyKeys = find({17, 15, 0, 0, 0, 0, 0, 0, 0});
+  const std::vector<uint8_t> run = {17, 15, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 14, 0xFF, 0xFF, 0xFF, 0x7F};
+  nulls.erase(nulls.begin() + long(emptyKeys), nulls.begin() + long(emptyKeys) + 9);
+  nulls.insert(nulls.begin() + long(emptyKeys), run.begin(), run.end());
+  const size_t floatKeysSize = find({9, 15, 0, 0, 0}) + 5;
+  std::fill_n(nulls.begin() + long(floatKeysSize), 4, 0xFF);
+  nulls[floatKeysSize + 3] = 0x7F;
+  EXPECT_NE(Refusal(nulls).find("holds more elements than the record has bytes"), std::string::npos) << Refusal(nulls);
 }
 
 }  // namespace

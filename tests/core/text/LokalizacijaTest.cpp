@@ -101,6 +101,17 @@ TEST_F(Lokalizacija, TheLanguageIsReadAfreshOnEveryLookup) {
   EXPECT_EQ(reader->VratiMiTekstInterfejs(0), "Hello");
 }
 
+TEST_F(Lokalizacija, AStoredNameThatIsNoLanguageReadsAsEnglishAndNamesNoFile) {
+  for (const char* bad : {"../../../etc/passwd", "Interfejs/../Engleski", "Klingonski"}) {
+    Jezik(bad);
+    LogCapture log;
+    EXPECT_EQ(lokalizacija::TrenutniJezik(), "Engleski") << bad;
+    EXPECT_EQ(reader->VratiMiTekstInterfejs(0), "Hello") << bad;
+    EXPECT_EQ(log.Count("is not one of the game's"), 1u) << bad;
+    EXPECT_EQ(log.Count("resources:"), 0u) << bad;
+  }
+}
+
 TEST_F(Lokalizacija, ArabicTextsArriveShaped) {
   Jezik("Arapski");
   // Vowel marks gone, letters joined, right to left, digits Arabic-Indic.

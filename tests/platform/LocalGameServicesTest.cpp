@@ -1,0 +1,69 @@
+#include "platform/LocalGameServices.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/services/Host.h"
+#include "platform/FileDataFolder.h"
+
+namespace bamboo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the host's answers would reach: the bridge object's methods, by name.
+class BridgeAnswers : public Component {
+  BAMBOO_COMPONENT(BridgeAnswers)
+ public:
+  static void RegisterMethods(auto& t) {
+    t.Add("UspesnoSnimljenoNaClaud", &BridgeAnswers::Uspesno);
+    t.Add("NijeDostupanClaud", &BridgeAnswers::Nedostupan);
+  }
+  void Uspesno(std::string) { answers.push_back("UspesnoSnimljenoNaClaud"); }
+  void Nedostupan(std::string) { answers.push_back("NijeDostupanClaud"); }
+  std::vector<std::string> answers;
+};
+
+TEST(LocalGameServices, TheLocalPlayersCloudSaveIsAFileInTheDataFolder) {
+  const fs::path dir = fs::temp_directory_path() / ("bamboo-cloud-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  Engine engine;
+  FileDataFolder folder(dir);
+  HostCallbacks& callbacks = InstallHostCallbacks(engine);
+  auto* bridge = engine.CreateObject("Komunikacija")->AddComponent<BridgeAnswers>();
+  LocalGameServices services(folder, callbacks);
+
+  // Signed out, the cloud cannot be reached.
+  bool answered = false;
+  services.LoadFromCloud([&](std::vector<uint8_t>) { answered = true; });
+  services.SaveToCloud({1, 2}, [&](bool ok) { EXPECT_FALSE(ok); });
+  EXPECT_FALSE(answered);
+  EXPECT_FALSE(folder.Exists(LocalGameServices::kCloudFile));
+
+  // A refusing account, then the local player.
+  ASSERT_TRUE(services.Command("sign-in-fails"));
+  services.SignIn([](bool ok) { EXPECT_FALSE(ok); });
+  ASSERT_TRUE(services.Command("sign-in-works"));
+  services.SignIn([](bool ok) { EXPECT_TRUE(ok); });
+  EXPECT_TRUE(services.IsSignedIn());
+  EXPECT_FALSE(services.Command("dance"));
+
+  std::vector<uint8_t> loaded = {9};
+  services.LoadFromCloud([&](std::vector<uint8_t> b) { loaded = std::move(b); });
+  EXPECT_TRUE(loaded.empty());  // no cloud save yet
+  services.SaveToCloud({1, 2, 3}, [](bool ok) { EXPECT_TRUE(ok); });
+  services.HasCloudSave([](bool has) { EXPECT_TRUE(has); });
+  services.LoadFromCloud([&](std::vector<uint8_t> b) { loaded = std::move(b); });
+  EXPECT_EQ(loaded, (std::vector<uint8_t>{1, 2, 3}));
+
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(bridge->answers, (std::vector<std::string>{"NijeDostupanClaud", "NijeDostupanClaud", "UspesnoSnimljenoNaClaud"}));
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace bamboo
