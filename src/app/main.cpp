@@ -91,7 +91,9 @@ int main(int argc, char** argv) {
   InstallFonts(engine);
   std::unique_ptr<GameWindow> window;
   if (cl->headless) {
-    if (!InstallOffscreenGraphics(engine, GameWindow::kDefaultWidth, GameWindow::kDefaultHeight)) return 1;
+    const int width = cl->screenWidth > 0 ? cl->screenWidth : GameWindow::kDefaultWidth;
+    const int height = cl->screenHeight > 0 ? cl->screenHeight : GameWindow::kDefaultHeight;
+    if (!InstallOffscreenGraphics(engine, width, height)) return 1;
   } else {
     window = std::make_unique<GameWindow>(engine);
     if (!window->Open()) return 1;

@@ -8,9 +8,24 @@
 
 namespace bamboo {
 
+namespace {
+
+// "1080x2340": two whole numbers of pixels, each within what an offscreen surface can hold.
+bool ParseScreenSize(const std::string& v, int& width, int& height) {
+  const size_t x = v.find('x');
+  if (x == std::string::npos) return false;
+  auto number = [](const char* first, const char* last, int& out) {
+    auto [p, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && p == last && out >= 64 && out <= 8192;
+  };
+  return number(v.data(), v.data() + x, width) && number(v.data() + x + 1, v.data() + v.size(), height);
+}
+
+}  // namespace
+
 std::string Usage() {
   return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N] [--seconds N]\n"
-         "       bamboo --headless --data-dir DIR --seconds N [--script FILE] [--dump]\n"
+         "       bamboo --headless --data-dir DIR --seconds N [--script FILE] [--dump] [--screen WxH]\n"
          "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev-keys] [--downloads]\n";
 }
 
@@ -27,6 +42,7 @@ std::string Help() {
          "  --clock DATETIME   headless: the device's local date-time at the start (default: now)\n"
          "  --dump             headless: at exit print 'scene: INDEX NAME' and every active object\n"
          "  --script FILE      headless: one command a line, 'AT VERB ARGS', AT in game seconds\n"
+         "  --screen WxH       headless: the screen in pixels (default 540x960), e.g. 1080x2340\n"
          "  --help, -h         this text\n"
          "\n"
          "Script verbs:\n"
@@ -40,6 +56,7 @@ std::string Help() {
          "  screenshot FILE.png          the current frame (the folder must exist)\n"
          "  dump                         the scene and every active object\n"
          "  prefs-set int|float|string KEY VALUE, prefs-get int|float|string KEY   the stored state\n"
+         "  send OBJECT METHOD [int|float|string|bool VALUE]   a method by name on an active object\n"
          "\n"
          "Exit status: 0 after a clean run; 1 when a scene failed to load or a command failed (a\n"
          "screenshot not written); 2 on bad arguments or a malformed script line (its number is given).\n";
@@ -89,6 +106,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       cl.seconds = s;
+    } else if (a == "--screen") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseScreenSize(v, cl.screenWidth, cl.screenHeight)) {
+        error = "--screen wants WIDTHxHEIGHT in pixels from 64 to 8192, like 1080x2340, not '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       unsigned long long s = 0;
@@ -113,8 +136,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       error = "--headless needs --data-dir DIR";
       return std::nullopt;
     }
-  } else if (!cl.scriptFile.empty() || cl.dump || !cl.clock.empty()) {
-    error = "--script, --dump and --clock are for --headless";
+  } else if (!cl.scriptFile.empty() || cl.dump || !cl.clock.empty() || cl.screenWidth > 0) {
+    error = "--script, --dump, --clock and --screen are for --headless";
     return std::nullopt;
   }
   return cl;

@@ -16,6 +16,8 @@ struct CommandLine {
   std::string clock;         // ISO date-time; empty: now
   std::optional<unsigned long long> seed;
   bool devKeys = false;
+  int screenWidth = 0;       // headless: the screen in pixels; 0: the window's default size
+  int screenHeight = 0;
   bool downloads = false;    // headless: download from the web (the window game always does)
   bool help = false;
 };

@@ -42,6 +42,23 @@ HeadlessRunner::HeadlessRunner(Engine& engine, std::ostream& out) : engine_(engi
       out_ << " = " << p.GetString(c.args[1]);
     out_ << std::endl;
   };
+  handlers_["send"] = [this](const ScriptCommand& c) {
+    GameObject* o = engine_.Find(c.args[0]);
+    if (!o) {
+      Log::Warning("runner: line " + std::to_string(c.line) + ": no active object '" + c.args[0] + "'");
+      return;
+    }
+    MessageArg arg;
+    if (c.args.size() == 4) {
+      const std::string& kind = c.args[2];
+      const std::string& value = c.args[3];
+      if (kind == "int") arg = std::stoi(value);
+      else if (kind == "float") arg = std::strtof(value.c_str(), nullptr);
+      else if (kind == "bool") arg = value == "true";
+      else arg = value;
+    }
+    o->SendMessage(c.args[1], arg);
+  };
 }
 
 void HeadlessRunner::SetHandler(const std::string& verb, Handler handler) { handlers_[verb] = std::move(handler); }

@@ -59,6 +59,24 @@ std::string RestAfter(const std::string& line, size_t words) {
   return line.substr(pos, end - pos + 1);
 }
 
+// A value the runner can convert to its kind without failing: an int or float in range, true or
+// false, or any string.
+bool IsValueOfKind(const std::string& kind, const std::string& value) {
+  const char* end = value.data() + value.size();
+  if (kind == "int") {
+    int i;
+    auto [p, e] = std::from_chars(value.data(), end, i);
+    return e == std::errc() && p == end;
+  }
+  if (kind == "float") {
+    float f;
+    auto [p, e] = std::from_chars(value.data(), end, f);
+    return e == std::errc() && p == end && std::isfinite(f);
+  }
+  if (kind == "bool") return value == "true" || value == "false";
+  return kind == "string";
+}
+
 }  // namespace
 
 std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& text, std::string& error) {
@@ -118,15 +136,18 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
       c.args = {kind, words[3]};
       if (set) {
         std::string value = RestAfter(line, 4);
-        // In range of the stored type, so that the runner can convert without failing.
-        int i;
-        float f;
-        const char* end = value.data() + value.size();
-        auto [pi, ei] = std::from_chars(value.data(), end, i);
-        auto [pf, ef] = std::from_chars(value.data(), end, f);
-        bool isInt = ei == std::errc() && pi == end, isFloat = ef == std::errc() && pf == end && std::isfinite(f);
-        if ((kind == "int" && !isInt) || (kind == "float" && !isFloat))
-          return fail("prefs-set " + kind + " needs a number, not '" + value + "'");
+        if (!IsValueOfKind(kind, value)) return fail("prefs-set " + kind + " needs a number, not '" + value + "'");
+        c.args.push_back(value);
+      }
+    } else if (v == "send") {
+      // Test verb: a message by name to an active object, with no argument or one typed value.
+      if (argc != 2 && argc != 4) return fail("send needs OBJECT METHOD [int|float|string|bool VALUE]");
+      c.args = {words[2], words[3]};
+      if (argc == 4) {
+        const std::string& kind = words[4];
+        const std::string& value = words[5];
+        if (!IsValueOfKind(kind, value)) return fail("send: '" + value + "' is not a value of kind '" + kind + "'");
+        c.args.push_back(kind);
         c.args.push_back(value);
       }
     } else if (v == "pause" || v == "resume" || v == "dump") {

@@ -59,14 +59,23 @@ TEST(EntryScene, TheFirstStartGoesThroughTheAgeScreenAndTheLoaderToTheTutorial) 
 }
 
 // One start of the game on a data folder: through the age screen (OK) and the loader scene.
-std::string Start(const fs::path& data, const fs::path& script, const std::string& extra = "") {
+std::string Start(const fs::path& data, const fs::path& script, const std::string& extra = "", int seconds = 12) {
   std::ofstream(script) << extra << "8 tap OkDugme\n";
   int status = 0;
-  std::string out = test::RunBamboo("--headless --data-dir " + data.string() + " --seconds 12 --dump --script " +
-                                        script.string(),
+  std::string out = test::RunBamboo("--headless --data-dir " + data.string() + " --seconds " + std::to_string(seconds) +
+                                        " --dump --script " + script.string(),
                                     &status, "LC_ALL=C");
   EXPECT_EQ(status, 0) << out;
   return out;
+}
+
+TEST(EntryScene, AFirstStartReachesTheHouseWithTapsOnly) {
+  test::TempDir dir("entry-scene-taps");
+  const fs::path data = dir / "data", script = dir / "script.txt";
+  // The intro plays by itself; OK on the age screen; the tutorial, not built yet, is left by its X.
+  std::string out = Start(data, script, "13 tap xDugme\n", 20);
+  EXPECT_NE(out.find("scene loaded: 13 13.Tutorial"), std::string::npos) << out;
+  EXPECT_NE(out.find("scene: 2 2.House"), std::string::npos) << out;
 }
 
 TEST(EntryScene, LaterStartsGoToTheHouseOrTheBigHouseAndCountUpTo4) {

@@ -7,6 +7,7 @@
 
 #include "core/state/KeyStore.h"
 #include "core/flow/MedjuScenaLoader.h"
+#include "core/flow/MedjuScenaLoaderKaMalom.h"
 #include "engine/kernel/Engine.h"
 #include "engine/render/Presentation.h"
 #include "engine/kernel/SceneManager.h"

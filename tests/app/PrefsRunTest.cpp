@@ -47,6 +47,26 @@ TEST(PrefsRun, AValueWrittenByOneRunIsReadByTheNext) {
   EXPECT_NE(out.find("prefs missing missing\n"), std::string::npos) << out;
 }
 
+// A first start into the house (OK on the age screen, the tutorial left by its X), then Back and the
+// quit dialog's tick: the run ends there, cleanly, with the coins and the exit time stored.
+TEST(PrefsRun, TheQuitDialogsConfirmEndsTheRunWithEverythingStored) {
+  TempDir dir("prefs-quit");
+  std::ofstream(dir / "quit.txt") << "8 tap OkDugme\n"
+                                     "13 tap xDugme\n"
+                                     "20 send CoinsControler SmanjiBrojKoina int 9999\n"
+                                     "20 key back\n"
+                                     "21 tap YesDugme\n"
+                                     "23 prefs-get int brojKoina\n";
+  int status = 0;
+  std::string out = RunGame(dir / "data", dir / "quit.txt", 30, &status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("scene loaded: 2 2.House"), std::string::npos) << out;
+  EXPECT_EQ(out.find("prefs brojKoina"), std::string::npos) << "the run goes on after the confirm:\n" << out;
+  EXPECT_EQ(Sql(dir / "data", "select value from prefs where key='brojKoina'"), "9990000\n");
+  EXPECT_NE(Sql(dir / "data", "select value from prefs where key='StaroVremeIzlaz'"), "");
+  EXPECT_EQ(Sql(dir / "data", "select value from prefs where key='OstavljenDaSpava'"), "ne\n");
+}
+
 // The game is killed a moment after a burst of writes: what was committed (a second after the
 // first burst) is there, and the store opens.
 TEST(PrefsRun, AKilledRunLeavesAStoreWithEverythingFlushed) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/state/KeyStore.h"
-#include "core/text/xmlParser.h"
+#include "core/text/ListaTekstova.h"
 #include "engine/kernel/Engine.h"
 #include "engine/render/Presentation.h"
 #include "engine/kernel/SceneManager.h"

@@ -82,6 +82,11 @@ TEST(RunnerScript, RejectsMalformedLinesWithTheirNumber) {
       {"1 prefs-set float f 1e50", "1: prefs-set float needs a number"},
       {"1 prefs-set bool b 1", "1: prefs-set: 'bool' is not int, float or string"},
       {"1 prefs-get int", "1: prefs-get needs int|float|string KEY"},
+      {"1 send CoinsControler", "1: send needs OBJECT METHOD"},
+      {"1 send CoinsControler PovecajBrojKoina int", "1: send needs OBJECT METHOD"},
+      {"1 send CoinsControler PovecajBrojKoina int many", "1: send: 'many' is not a value of kind 'int'"},
+      {"1 send X Y bool yes", "1: send: 'yes' is not a value of kind 'bool'"},
+      {"1 send X Y list 1", "1: send: '1' is not a value of kind 'list'"},
   };
   for (auto [text, expected] : cases) {
     std::string err;
@@ -117,6 +122,17 @@ TEST(CommandLineTest, HeadlessNeedsSecondsAndDataDir) {
     EXPECT_NE(err.find("--seconds wants a number"), std::string::npos) << bad;
   }
   EXPECT_FALSE(ParseCommandLine({"--dump"}, err));
+}
+
+TEST(CommandLineTest, ScreenSizeIsWidthByHeightForTheHeadlessRunner) {
+  std::string err;
+  auto ok = ParseCommandLine({"--headless", "--data-dir", "d", "--seconds", "1", "--screen", "1080x2340"}, err);
+  ASSERT_TRUE(ok) << err;
+  EXPECT_EQ(ok->screenWidth, 1080);
+  EXPECT_EQ(ok->screenHeight, 2340);
+  for (const char* bad : {"1080", "1080x", "x2340", "1080x2340x1", "0x960", "1080X2340", "99999x960", "-540x960"})
+    EXPECT_FALSE(ParseCommandLine({"--headless", "--data-dir", "d", "--seconds", "1", "--screen", bad}, err)) << bad;
+  EXPECT_FALSE(ParseCommandLine({"--screen", "1080x2340"}, err));
 }
 
 TEST(HeadlessRunnerTest, PauseStopsFramesButTheDeviceClockMoves) {

@@ -3,22 +3,21 @@
 #include "engine/render/Camera.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
-#include "engine/ui/Interface.h"
 #include "engine/kernel/Log.h"
 #include "engine/render/Presentation.h"
 
 namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(FixIphoneXCamera);
-BAMBOO_REGISTER_COMPONENT(FixIphoneXCanvas);
-BAMBOO_REGISTER_COMPONENT(FixIphoneXCanvasDrawLines);
 
 bool FixIphoneXCamera::pomerioKameru = false;
+bool FixIphoneXCamera::sirokEkran = false;
 int FixIphoneXCamera::width = 0;
 int FixIphoneXCamera::height = 0;
 
 void FixIphoneXCamera::ResetShared() {
   pomerioKameru = false;
+  sirokEkran = false;
   width = 0;
   height = 0;
 }
@@ -32,37 +31,21 @@ void FixIphoneXCamera::Awake() {
   }
   float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   Log::Info(Log::Cat("windowaspect: ", aspect, " width : ", screen.screenWidth(), " height : ", screen.screenHeight()));
+  Camera* camera = GetComponent<Camera>();
+  if (aspect > kNajsiriOdnos) {
+    const float b = kOdnos916 / aspect;
+    pomerioKameru = true;
+    sirokEkran = true;
+    Log::Info("pillarbox");
+    if (camera) camera->rect = Rect{(1 - b) / 2, 0, b, 1};
+    return;
+  }
   if (aspect > kNajvisiOdnos) return;
 
   float a = aspect / kOdnos916;
   pomerioKameru = true;
   Log::Info("letterbox");
-  if (Camera* camera = GetComponent<Camera>()) camera->rect = Rect{0, (1 - a) / 2, 1, a};
-}
-
-namespace {
-
-// The scaler of a canvas on this object that scales with the screen, once a camera is letterboxed.
-CanvasScaler* ScalerToFit(const Component& c) {
-  if (!c.GetComponent<Canvas>() || !FixIphoneXCamera::pomerioKameru) return nullptr;
-  CanvasScaler* scaler = c.GetComponent<CanvasScaler>();
-  if (!scaler || scaler->uiScaleMode != ScaleMode::ScaleWithScreenSize) return nullptr;
-  return scaler;
-}
-
-}  // namespace
-
-void FixIphoneXCanvas::OnEnable() {
-  CanvasScaler* scaler = ScalerToFit(*this);
-  if (!scaler) return;
-  Vec2 ref = scaler->referenceResolution;
-  if (2 * ref.x <= ref.y) return;  // already at least as tall as two widths
-  scaler->referenceResolution = {ref.y * FixIphoneXCamera::kOdnos916, ref.y};
-  scaler->matchWidthOrHeight = 0;
-}
-
-void FixIphoneXCanvasDrawLines::OnEnable() {
-  if (CanvasScaler* scaler = ScalerToFit(*this)) scaler->matchWidthOrHeight = kMatch;
+  if (camera) camera->rect = Rect{0, (1 - a) / 2, 1, a};
 }
 
 }  // namespace bamboo

@@ -1,9 +1,11 @@
 #pragma once
-// Fitting to tall phone screens. A screen narrower than 0.55 (width / height) gets the camera
-// letterboxed to a centred 9:16 picture with bars above and below; the canvases of the same scene
-// then fit their reference resolution to that picture. The first letterboxing of a run fixes the
-// screen shape for the whole run, so every later camera and canvas fits the same way even if the
-// screen later reports another size.
+// Fitting to the screen's shape. A screen narrower than 0.55 (width / height) gets the camera
+// letterboxed to a centred 9:16 picture with bars above and below; a screen clearly wider than 9:16
+// (a tablet, a landscape window) gets the same picture with bars left and right, since the house is
+// drawn 9 units wide and anything wider would show its bare edges. The canvases of the same scene
+// then fit their reference resolution to that picture. The first fit of a run fixes the screen
+// shape for the whole run, so every later camera and canvas fits the same way even if the screen
+// later reports another size.
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
 
@@ -14,9 +16,12 @@ class FixIphoneXCamera : public Component {
  public:
   static constexpr float kNajvisiOdnos = 0.55f;  // screens up to this aspect are letterboxed
   static constexpr float kOdnos916 = 0.5625f;
+  // Screens wider than this are pillarboxed; between 0.55 and this the picture is left as it is.
+  static constexpr float kNajsiriOdnos = 0.575f;
 
   // Shared by every camera for the whole run.
-  static bool pomerioKameru;  // a camera has been letterboxed
+  static bool pomerioKameru;  // a camera has been fitted to the 9:16 picture
+  static bool sirokEkran;     // ... with bars left and right (the screen is wider than 9:16)
   static int width, height;   // the screen when the first fit ran
 
   bool enableFix = true;
@@ -26,22 +31,6 @@ class FixIphoneXCamera : public Component {
 
   // The shared values as at the start of a process (tests).
   static void ResetShared();
-};
-
-// A canvas that scales with the screen size takes the 9:16 picture's shape as its reference
-// resolution and follows its width, once a camera has been letterboxed.
-class FixIphoneXCanvas : public Component {
-  BAMBOO_COMPONENT(FixIphoneXCanvas)
- public:
-  void OnEnable() override;
-};
-
-// The draw-lines game's canvas: only its match value changes on a letterboxed screen.
-class FixIphoneXCanvasDrawLines : public Component {
-  BAMBOO_COMPONENT(FixIphoneXCanvasDrawLines)
- public:
-  static constexpr float kMatch = 0.617f;
-  void OnEnable() override;
 };
 
 }  // namespace bamboo

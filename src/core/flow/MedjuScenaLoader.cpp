@@ -15,8 +15,6 @@
 namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(MedjuScenaLoader);
-BAMBOO_REGISTER_COMPONENT(MedjuScenaLoaderKaMalom);
-BAMBOO_REGISTER_COMPONENT(LoaderMiniIgre);
 
 std::shared_ptr<AsyncOperation> UcitajAsinhrono(Engine& engine, int index, std::string poruka) {
   auto& scenes = engine.scenes();
@@ -96,45 +94,6 @@ void MedjuScenaLoader::Update() {
 
 // --- MedjuScenaLoaderKaMalom ---
 
-void MedjuScenaLoaderKaMalom::Start() { async = UcitajAsinhrono(engine(), kojaScena, "Loading complete"); }
-
-void MedjuScenaLoaderKaMalom::Update() {
-  if (fillImageFake) {
-    procenat_lazni = std::clamp(fillImageFake->fillAmount + float(time().deltaTime()) * 0.25f, 0.0f, 0.7f);
-    fillImageFake->fillAmount = procenat_lazni;
-  }
-  procenat = async ? async->progress() : 0.0f;
-  if (fillImage) fillImage->fillAmount = procenat;
-}
-
 // --- LoaderMiniIgre ---
-
-namespace {
-
-GameObject* NadjiPoTipu(GameObject& o, std::string_view tip) {
-  if (o.GetComponentByType(tip)) return &o;
-  for (auto* child : o.children())
-    if (auto* found = NadjiPoTipu(*child, tip)) return found;
-  return nullptr;
-}
-
-}  // namespace
-
-void LoaderMiniIgre::Start() {
-  IzvuciSplash(*gameObject());
-  if (Ugasi) Ugasi->SetActive(false);
-  // Only objects kept across loads can be the mini-games' long-lived ones; a missing one is skipped.
-  for (std::string_view tip : kDugovecniObjekti) {
-    for (auto* root : engine().roots()) {
-      if (!root->keptAcrossLoads() || root->destroyed()) continue;
-      if (auto* found = NadjiPoTipu(*root, tip)) {
-        engine().Destroy(found);
-        break;
-      }
-    }
-  }
-  MedjuScenaLoader::sceneForLoadMedjuscena = MedjuScenaLoader::kKucaMaliModel;
-  async = UcitajAsinhrono(engine(), MedjuScenaLoader::kScenaLoader, "Loading complete MedjuScena");
-}
 
 }  // namespace bamboo

@@ -66,41 +66,4 @@ class MedjuScenaLoader : public Component {
   void Update() override;
 };
 
-// The loader of a transition scene: loads one fixed scene, with two filled images as its bars.
-class MedjuScenaLoaderKaMalom : public Component {
-  BAMBOO_COMPONENT(MedjuScenaLoaderKaMalom)
-
- public:
-  UiImage* fillImage = nullptr;
-  UiImage* fillImageFake = nullptr;
-  int kojaScena = 2;
-
-  float procenat = 0;
-  float procenat_lazni = 0;
-  std::shared_ptr<AsyncOperation> async;
-
-  void Bind(FieldBinder& b) override {
-    b("fillImage", fillImage)("fillImageFake", fillImageFake)("kojaScena", kojaScena);
-  }
-  void Start() override;
-  void Update() override;
-};
-
-// The exit loader of a mini-game scene, on an object that the leaving screen switches on: shows a
-// splash, frees what the mini-games keep across loads and goes to the house through scene 1.
-class LoaderMiniIgre : public Component {
-  BAMBOO_COMPONENT(LoaderMiniIgre)
-
- public:
-  // Long-lived objects of the mini-games (kept across loads), by the type of the component that
-  // holds each one's single instance.
-  static constexpr std::string_view kDugovecniObjekti[] = {"HudKontrola", "AudioSources", "DataManager"};
-
-  GameObject* Ugasi = nullptr;
-  std::shared_ptr<AsyncOperation> async;
-
-  void Bind(FieldBinder& b) override { b("Ugasi", Ugasi); }
-  void Start() override;
-};
-
 }  // namespace bamboo

@@ -1,56 +1,25 @@
 #include "core/flow/ZalepiKanvas.h"
 
 #include "core/flow/FixIphoneXCamera.h"
-#include "engine/render/Camera.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/ui/Interface.h"
-#include "engine/kernel/Log.h"
 #include "engine/render/Presentation.h"
 
 namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(ZalepiKanvas);
-BAMBOO_REGISTER_COMPONENT(zalepiDesno);
-BAMBOO_REGISTER_COMPONENT(zalepiLevo);
-BAMBOO_REGISTER_COMPONENT(SetStupidPause);
 
 void ZalepiKanvas::OnEnable() {
   RectTransform* rect = GetComponent<RectTransform>();
   if (!rect) return;
   const Presentation& screen = Presentation::Of(engine());
   Vec2 p = rect->anchoredPosition();
-  if (FixIphoneXCamera::pomerioKameru && screen.screenHeight() > 0)
+  if (FixIphoneXCamera::pomerioKameru && !FixIphoneXCamera::sirokEkran && screen.screenHeight() > 0)
     p.x = static_cast<float>(screen.screenWidth()) / static_cast<float>(screen.screenHeight()) * -470.0f;
   else
     p.x = -400;
   rect->setAnchoredPosition(p);
-}
-
-namespace {
-
-// Moves the object to the world x of a screen point seen through the camera; returns that x.
-float SnapToScreenX(Component& c, const Camera* camera, float screenX, float current) {
-  if (!camera) {
-    Log::Warning(Log::Cat(c.gameObject()->Path(), ": no camera to snap to the screen edge"));
-    return current;
-  }
-  float x = camera->ScreenToWorldPoint({screenX, 0, 0}).x;
-  Vec3 p = c.transform().position();
-  c.transform().setPosition({x, p.y, p.z});
-  return x;
-}
-
-}  // namespace
-
-void zalepiDesno::Start() {
-  xPoz = SnapToScreenX(*this, GlavnaKameran, static_cast<float>(Presentation::Of(engine()).screenWidth()), xPoz);
-}
-
-void zalepiLevo::Start() { xPoz = SnapToScreenX(*this, GlavnaKamera, 0, xPoz); }
-
-void SetStupidPause::Start() {
-  if (RectTransform* rect = GetComponent<RectTransform>()) rect->setAnchoredPosition({-37, -40});
 }
 
 }  // namespace bamboo

@@ -9,16 +9,9 @@
 
 namespace bamboo {
 
-BAMBOO_REGISTER_COMPONENT(AnimirajTiling);
 BAMBOO_REGISTER_COMPONENT(OcistiTekstureSaMaterijala);
-BAMBOO_REGISTER_COMPONENT(OcistiTekstureSaSprajta);
 
 namespace {
-
-Material* MaterialOf(const Component& c, Renderer* given) {
-  Renderer* r = given ? given : c.GetComponent<Renderer>();
-  return r ? r->material() : nullptr;
-}
 
 constexpr std::array<std::string_view, 16> kTipNames = {
     "Kanvasi",          "Konzole",          "Kuhinja",          "Kupatilo",
@@ -28,16 +21,14 @@ constexpr std::array<std::string_view, 16> kTipNames = {
 
 }  // namespace
 
+Material* OcistiTekstureSaMaterijala::MaterijalOd(const Component& c, Renderer* given) {
+  Renderer* r = given ? given : c.GetComponent<Renderer>();
+  return r ? r->material() : nullptr;
+}
+
 void UcitajGlavnuTeksturu(Engine& engine, Material& material, const std::string& path) {
   Resources* resources = engine.Service<Resources>();
   material.mainTexture = resources && resources->LoadPicture(path) ? path : std::string();
-}
-
-void AnimirajTiling::Update() {
-  Material* m = MaterialOf(*this, mat);
-  if (!m) return;
-  if (addX) m->mainTextureOffset.x += speed;
-  if (addY) m->mainTextureOffset.y += speed;
 }
 
 bool EnumFromString(std::string_view s, OcistiTekstureSaMaterijala::Tip& out) {
@@ -90,28 +81,12 @@ const std::string* OcistiTekstureSaMaterijala::Folder(Tip t) const {
 void OcistiTekstureSaMaterijala::OnEnable() {
   const std::string* folder = Folder(tip);
   if (!folder) return;
-  if (Material* m = MaterialOf(*this, mat)) UcitajGlavnuTeksturu(engine(), *m, *folder + imeTeksture);
+  if (Material* m = MaterijalOd(*this, mat)) UcitajGlavnuTeksturu(engine(), *m, *folder + imeTeksture);
 }
 
 void OcistiTekstureSaMaterijala::OnDisable() {
   if (preskociNaDisable) return;
-  if (Material* m = MaterialOf(*this, mat)) m->mainTexture.clear();
-}
-
-bool EnumFromString(std::string_view s, OcistiTekstureSaSprajta::Tip& out) {
-  if (s != "KovceziSoba") return false;
-  out = OcistiTekstureSaSprajta::KovceziSoba;
-  return true;
-}
-
-void OcistiTekstureSaSprajta::OnEnable() {
-  sprite = GetComponent<SpriteRenderer>();
-  if (!sprite || !sprite->material() || tip != KovceziSoba) return;
-  UcitajGlavnuTeksturu(engine(), *sprite->material(), pathToResourcesKanvasi + imeTeksture);
-}
-
-void OcistiTekstureSaSprajta::OnDisable() {
-  if (sprite && sprite->material()) sprite->material()->mainTexture.clear();
+  if (Material* m = MaterijalOd(*this, mat)) m->mainTexture.clear();
 }
 
 }  // namespace bamboo

@@ -1,6 +1,6 @@
 #pragma once
 // Textures that are loaded while an object is shown and released when it is hidden, so that the
-// many decoration and costume pictures are not all held at once; and a texture that scrolls.
+// many decoration and costume pictures are not all held at once (a sprite's own: OcistiTekstureSaSprajta).
 //
 // A material is named in scene data by the object of its renderer (its first material); without
 // one, the renderer of the component's own object is meant.
@@ -13,22 +13,7 @@
 namespace bamboo {
 
 class Renderer;
-class SpriteRenderer;
 struct Material;
-
-// Moves the material's main-texture offset by `speed` every frame (a step per frame, not per
-// second; the offset is not wrapped).
-class AnimirajTiling : public Component {
-  BAMBOO_COMPONENT(AnimirajTiling)
- public:
-  Renderer* mat = nullptr;
-  bool addX = false;
-  bool addY = false;
-  float speed = 0.007f;
-
-  void Bind(FieldBinder& b) override { b("mat", mat)("addX", addX)("addY", addY)("speed", speed); }
-  void Update() override;
-};
 
 class OcistiTekstureSaMaterijala : public Component {
   BAMBOO_COMPONENT(OcistiTekstureSaMaterijala)
@@ -78,28 +63,12 @@ class OcistiTekstureSaMaterijala : public Component {
 
   // The folder of a kind; null for the kinds that load nothing (canvases, consoles).
   const std::string* Folder(Tip t) const;
+
+  // The first material of `given`, or of c's own renderer when none is given.
+  static Material* MaterijalOd(const Component& c, Renderer* given);
 };
 
 bool EnumFromString(std::string_view s, OcistiTekstureSaMaterijala::Tip& out);
-
-class OcistiTekstureSaSprajta : public Component {
-  BAMBOO_COMPONENT(OcistiTekstureSaSprajta)
- public:
-  enum Tip : int { KovceziSoba = 0 };
-
-  Tip tip = KovceziSoba;
-  std::string imeTeksture;
-  SpriteRenderer* sprite = nullptr;  // its own object's, found when enabled
-  std::string pathToResourcesKanvasi = "SobeTexture/Ostalo/";
-
-  void Bind(FieldBinder& b) override {
-    b("tip", tip)("imeTeksture", imeTeksture)("pathToResourcesKanvasi", pathToResourcesKanvasi);
-  }
-  void OnEnable() override;
-  void OnDisable() override;
-};
-
-bool EnumFromString(std::string_view s, OcistiTekstureSaSprajta::Tip& out);
 
 // Makes the picture at `path` the material's main texture; no texture when there is no picture
 // there.

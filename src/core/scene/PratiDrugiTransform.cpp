@@ -7,8 +7,6 @@
 
 namespace bamboo {
 
-BAMBOO_REGISTER_COMPONENT(UpaliObjekat);
-BAMBOO_REGISTER_COMPONENT(IskopirajPodatkeSaTransforma);
 BAMBOO_REGISTER_COMPONENT(PratiDrugiTransform);
 
 namespace {
@@ -66,24 +64,6 @@ void SetWorldEulerAngles(Transform& t, Vec3 euler) {
       local.r[i][j] = s;
     }
   t.setLocalEulerAngles(EulerOf(local));
-}
-
-void UpaliObjekat::OnEnable() {
-  if (objekat) objekat->SetActive(true);
-}
-
-void UpaliObjekat::Update() {
-  if (!objekat) return;
-  objekat->transform().setPosition(transform().position());
-  SetWorldEulerAngles(objekat->transform(), WorldEulerAngles(transform()));
-}
-
-void IskopirajPodatkeSaTransforma::OnEnable() {
-  if (!sourceTransform) return;
-  const Transform& src = sourceTransform->transform();
-  transform().setPosition(src.position());
-  SetWorldEulerAngles(transform(), WorldEulerAngles(src));
-  transform().setLocalScale(src.lossyScale());
 }
 
 void PratiDrugiTransform::Update() {

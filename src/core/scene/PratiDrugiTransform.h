@@ -1,5 +1,6 @@
 #pragma once
-// Objects that take their placement from another object: once when shown, or every frame.
+// An object that takes its placement from another every frame (UpaliObjekat and
+// IskopirajPodatkeSaTransforma take it once), and the world rotations they share.
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
 #include "engine/kernel/Math.h"
@@ -7,26 +8,6 @@
 namespace bamboo {
 
 class Transform;
-
-// Shows `objekat` when enabled, and every frame gives it this object's world position and rotation.
-class UpaliObjekat : public Component {
-  BAMBOO_COMPONENT(UpaliObjekat)
- public:
-  GameObject* objekat = nullptr;
-  void Bind(FieldBinder& b) override { b("objekat", objekat); }
-  void OnEnable() override;
-  void Update() override;
-};
-
-// When enabled, takes the world position and rotation of `sourceTransform`, and its world scale as
-// this object's local scale.
-class IskopirajPodatkeSaTransforma : public Component {
-  BAMBOO_COMPONENT(IskopirajPodatkeSaTransforma)
- public:
-  GameObject* sourceTransform = nullptr;
-  void Bind(FieldBinder& b) override { b("sourceTransform", sourceTransform); }
-  void OnEnable() override;
-};
 
 // Every frame, takes the world position of `targetTrans`.
 class PratiDrugiTransform : public Component {

@@ -1,6 +1,5 @@
 #pragma once
-// Small hooks called from outside: an animation event that puts the animation number back, and a
-// slider that writes its value as text.
+// A hook for animation events that puts the animation number back.
 #include "engine/kernel/Component.h"
 
 namespace bamboo {
@@ -12,14 +11,6 @@ class VratiAnimaciju : public Component {
   static constexpr const char* kParametar = "brojkaAnimacija";
   static void RegisterMethods(auto& t) { t.Add("VratiAnim", &VratiAnimaciju::VratiAnim); }
   void VratiAnim();
-};
-
-// SetText (from a slider's value-changed event) shows the value on its interface text.
-class SliderHandleText : public Component {
-  BAMBOO_COMPONENT(SliderHandleText)
- public:
-  static void RegisterMethods(auto& t) { t.Add("SetText", &SliderHandleText::SetText); }
-  void SetText(float num);
 };
 
 }  // namespace bamboo

@@ -11,8 +11,6 @@
 namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(KontrolaZvuka);
-BAMBOO_REGISTER_COMPONENT(PustiZvukAnim);
-BAMBOO_REGISTER_COMPONENT(SliderZvuk);
 
 KontrolaZvuka* KontrolaZvuka::kontrolaZvuka = nullptr;
 
@@ -134,35 +132,11 @@ Routine KontrolaZvuka::FadeOut(AudioSource* target, float fadeTime, bool loop) {
   source->setVolume(start);
 }
 
-void PustiZvukAnim::PustiZvukAnimacija() {
-  if (KontrolaZvuka::kontrolaZvuka)
-    KontrolaZvuka::kontrolaZvuka->PustiZvukInterface(zvuk);
+void KontrolaZvuka::PustiInterfaceZa(const Component& ko, int n) {
+  if (kontrolaZvuka)
+    kontrolaZvuka->PustiZvukInterface(n);
   else
-    Log::Warning(Log::Cat("PustiZvukAnim on ", gameObject()->name(), ": there is no sound table"));
-}
-
-bool SliderZvuk::ProveriPoziciju(float y) {
-  float r = std::fmod(y, kRed);  // takes the sign of y
-  return std::fabs(r) < kBlizu || std::fabs(r) > kRed - kBlizu;
-}
-
-bool SliderZvuk::ProveriZadnjuPoziciju(float last, float current) { return std::fabs(current - last) > kRazmak; }
-
-void SliderZvuk::ProveriSlider() {
-  if (!rectTrans) return;
-  float y = rectTrans->localPosition().y;
-  if (!ProveriPoziciju(y) || !ProveriZadnjuPoziciju(zadnjaPozicijaOkidanja, y)) return;
-  zadnjaPozicijaOkidanja = y;
-  OkiniSlider();
-}
-
-void SliderZvuk::OkiniSlider() {
-  if (prviPut) {
-    prviPut = false;
-    return;
-  }
-  Log::Info("OkiniSlider");
-  if (dugme) dugme->Play();
+    Log::Warning(Log::Cat(ko.TypeName(), " on ", ko.gameObject()->name(), ": there is no sound table"));
 }
 
 }  // namespace bamboo

@@ -59,6 +59,8 @@ class KontrolaZvuka : public Component {
   void PustiZvuk(int n);
   // The same, for interface clicks.
   void PustiZvukInterface(int n);
+  // Interface sound n of the shared table, for `ko`; logged for `ko` when no table exists.
+  static void PustiInterfaceZa(const Component& ko, int n);
   // Starts n only when it is silent, ignoring its stop flags; the sound last faded out first gets
   // its fade cancelled and full volume back.
   void PustiLoop(int n);
@@ -84,49 +86,6 @@ class KontrolaZvuka : public Component {
   std::string delayedPlay_;  // name of the latest delayed play's routine
   std::string fade_;         // name of the latest fade's routine
   int started_ = 0;
-};
-
-// Lets an animation clip play a table sound at a chosen frame (an animation event calls
-// PustiZvukAnimacija by name).
-class PustiZvukAnim : public Component {
-  BAMBOO_COMPONENT(PustiZvukAnim)
- public:
-  int zvuk = 0;
-
-  static void RegisterMethods(auto& t) { t.Add("PustiZvukAnimacija", &PustiZvukAnim::PustiZvukAnimacija); }
-  void Bind(FieldBinder& b) override { b("zvuk", zvuk); }
-  void PustiZvukAnimacija();
-};
-
-// The tick of a scrolling list: once per 75-unit row that its object passes, silent the first time.
-class SliderZvuk : public Component {
-  BAMBOO_COMPONENT(SliderZvuk)
- public:
-  static constexpr float kRed = 75;        // row spacing
-  static constexpr float kBlizu = 3;       // how near a row's position counts as on it
-  static constexpr float kRazmak = 30;     // least travel between two ticks
-
-  AudioSource* dugme = nullptr;
-  Transform* rectTrans = nullptr;
-  float zadnjaPozicijaOkidanja = 0;
-  bool prviPut = true;
-
-  static void RegisterMethods(auto& t) {
-    t.Add("ProveriSlider", &SliderZvuk::ProveriSlider);
-    t.Add("OkiniSlider", &SliderZvuk::OkiniSlider);
-  }
-  void Bind(FieldBinder& b) override { b("dugme", dugme); }
-  void Awake() override { rectTrans = &transform(); }
-  void Update() override { ProveriSlider(); }
-  void LateUpdate() override { ProveriSlider(); }
-  void FixedUpdate() override { ProveriSlider(); }
-
-  void ProveriSlider();
-  void OkiniSlider();
-  // Near a multiple of the row spacing.
-  static bool ProveriPoziciju(float y);
-  // Far enough from the last tick.
-  static bool ProveriZadnjuPoziciju(float last, float current);
 };
 
 }  // namespace bamboo

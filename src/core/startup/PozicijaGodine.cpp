@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/sound/KontrolaZvuka.h"
+#include "core/sound/SliderZvuk.h"
 #include "engine/anim/Animator.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/GameObject.h"

@@ -6,6 +6,8 @@
 #include "core/state/Konstante.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
+#include "engine/render/Text.h"
 
 namespace bamboo {
 
@@ -17,6 +19,26 @@ int CoinsKontroler::Credit(int balance, int amount) {
   return sum > kMaksimum ? kMaksimum : int(sum);
 }
 
+namespace {
+
+// A spend that the caller's check let through but the balance cannot cover takes it to 0.
+int Debit(int balance, int amount) {
+  const int64_t rest = int64_t(balance) - amount;
+  return rest < 0 ? 0 : rest > CoinsKontroler::kMaksimum ? CoinsKontroler::kMaksimum : int(rest);
+}
+
+constexpr const char* kNemaTekstaKoini = "Nije prevucen neki tekst koini";
+constexpr const char* kNemaTekstaDijamanti = "Nije prevucen neki tekst dijamnti";
+
+template <class T>
+void Napisi(const std::vector<T*>& tekstovi, const std::string& broj, const char* logTekstova) {
+  for (T* t : tekstovi) {
+    if (t) t->text = broj;
+    else if (logTekstova) Log::Info(logTekstova);
+  }
+}
+}  // namespace
+
 void CoinsKontroler::UcitajIzMemorije() {
   Konstante::brojKoina = KeyStore::GetInt("brojKoina", kPocetniKoini);
   Konstante::brojDijamanata = KeyStore::GetInt("brojDijamanata", kPocetniDijamanti);
@@ -27,10 +49,24 @@ void CoinsKontroler::PrikaziOdmah() {
   trenutnoPrikazanBrojDijamanta = Konstante::brojDijamanata;
 }
 
+void CoinsKontroler::NapisiKoine(bool loguj) {
+  const std::string broj = TekstKoina();
+  Napisi(coinsTexts, broj, loguj ? kNemaTekstaKoini : nullptr);
+  Napisi(coinsUITexts, broj, loguj ? kNemaTekstaKoini : nullptr);
+}
+
+void CoinsKontroler::NapisiDijamante(bool loguj, const char* logTekstova) {
+  const std::string broj = TekstDijamanata();
+  Napisi(diamantsTexts, broj, loguj ? logTekstova : nullptr);
+  Napisi(diamantsUITexts, broj, loguj ? kNemaTekstaDijamanti : nullptr);
+}
+
 void CoinsKontroler::Awake() { UcitajIzMemorije(); }
 
 void CoinsKontroler::Start() {
   PrikaziOdmah();
+  NapisiKoine(true);
+  NapisiDijamante(true, kNemaTekstaDijamanti);
   pauza = true;
 }
 
@@ -51,10 +87,12 @@ void CoinsKontroler::Update() {
   if (trenutnoPrikazanBrojKoina != Konstante::brojKoina && sada - korakKoini > kKorak) {
     korakKoini = sada;
     trenutnoPrikazanBrojKoina = KorakPrikaza(trenutnoPrikazanBrojKoina, Konstante::brojKoina);
+    NapisiKoine(false);
   }
   if (trenutnoPrikazanBrojDijamanta != Konstante::brojDijamanata && sada - korakDijamanti > kKorak) {
     korakDijamanti = sada;
     trenutnoPrikazanBrojDijamanta = KorakPrikaza(trenutnoPrikazanBrojDijamanta, Konstante::brojDijamanata);
+    NapisiDijamante(false, nullptr);
   }
 }
 
@@ -68,6 +106,8 @@ void CoinsKontroler::OnApplicationPause(bool paused) {
   // A mini-game or the host may have changed the stored amounts meanwhile.
   UcitajIzMemorije();
   PrikaziOdmah();
+  NapisiKoine(true);
+  NapisiDijamante(true, "Nije prevucen neki tekst dijamanti");
 }
 
 void CoinsKontroler::PovecajBrojKoina(int noCoins) {
@@ -84,24 +124,28 @@ void CoinsKontroler::PovecajBrojDijamanata(int noDiamants) {
 
 bool CoinsKontroler::ProveriDaLiImaDovoljnoKoinaIKupi(int broj) {
   if (Konstante::brojKoina < broj) return false;
-  SmanjiBrojKoina(broj);
+  Konstante::brojKoina = Debit(Konstante::brojKoina, broj);
+  KeyStore::SetInt("brojKoina", Konstante::brojKoina);
   return true;
 }
 
 bool CoinsKontroler::ProveriDaLiImaDovoljnoDijamanataIKupi(int broj) {
   if (Konstante::brojDijamanata < broj) return false;
-  SmanjiBrojDijamanata(broj);
+  Konstante::brojDijamanata = Debit(Konstante::brojDijamanata, broj);
+  KeyStore::SetInt("brojDijamanata", Konstante::brojDijamanata);
   return true;
 }
 
 void CoinsKontroler::SmanjiBrojKoina(int broj) {
-  Konstante::brojKoina -= broj;
+  Konstante::brojKoina = Debit(Konstante::brojKoina, broj);
   KeyStore::SetInt("brojKoina", Konstante::brojKoina);
+  KeyStore::Save();
 }
 
 void CoinsKontroler::SmanjiBrojDijamanata(int broj) {
-  Konstante::brojDijamanata -= broj;
+  Konstante::brojDijamanata = Debit(Konstante::brojDijamanata, broj);
   KeyStore::SetInt("brojDijamanata", Konstante::brojDijamanata);
+  KeyStore::Save();
 }
 
 }  // namespace bamboo

@@ -2,15 +2,18 @@
 // The wallet of a house scene, on the object "CoinsControler". The amounts live in
 // Konstante::brojKoina and Konstante::brojDijamanata and persist under "brojKoina" and
 // "brojDijamanata"; money changes only through the operations below. The counters roll the shown
-// numbers towards the real ones one step per frame.
-//
-// The counter texts read the shown numbers (trenutnoPrikazanBrojKoina / ...Dijamanta, or the
-// texts below) once the presentation layer draws them.
+// numbers towards the real ones one step per frame, and every counter text of the scene (text
+// meshes in the world, interface texts on a canvas) shows the rolling number.
 #include <string>
+#include <vector>
 
 #include "engine/kernel/Component.h"
+#include "engine/kernel/FieldBinder.h"
 
 namespace bamboo {
+
+class Text;
+class TextMesh;
 
 class CoinsKontroler : public Component {
   BAMBOO_COMPONENT(CoinsKontroler)
@@ -24,6 +27,11 @@ class CoinsKontroler : public Component {
 
   int trenutnoPrikazanBrojKoina = 0;
   int trenutnoPrikazanBrojDijamanta = 0;
+  // The counters, set in the scene; any list may be empty, and an entry left empty is skipped.
+  std::vector<TextMesh*> coinsTexts;
+  std::vector<TextMesh*> diamantsTexts;
+  std::vector<Text*> coinsUITexts;
+  std::vector<Text*> diamantsUITexts;
   bool pauza = false;
   float korakKoini = 0;
   float korakDijamanti = 0;
@@ -43,7 +51,8 @@ class CoinsKontroler : public Component {
   // False and no change when the balance is short; otherwise spends and stores (no flush).
   bool ProveriDaLiImaDovoljnoKoinaIKupi(int broj);
   bool ProveriDaLiImaDovoljnoDijamanataIKupi(int broj);
-  // Plain subtracts: the caller has checked the balance. Stored without a flush.
+  // Plain subtracts: the caller has checked the balance; should it be short anyway, the balance
+  // stops at 0. Stored and flushed like a credit.
   void SmanjiBrojKoina(int broj);
   void SmanjiBrojDijamanata(int broj);
 
@@ -51,6 +60,9 @@ class CoinsKontroler : public Component {
   std::string TekstKoina() const { return std::to_string(trenutnoPrikazanBrojKoina); }
   std::string TekstDijamanata() const { return std::to_string(trenutnoPrikazanBrojDijamanta); }
 
+  void Bind(FieldBinder& b) override {
+    b("coinsTexts", coinsTexts)("diamantsTexts", diamantsTexts)("coinsUITexts", coinsUITexts)("diamantsUITexts", diamantsUITexts);
+  }
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -65,6 +77,10 @@ class CoinsKontroler : public Component {
  private:
   void UcitajIzMemorije();
   void PrikaziOdmah();
+  // Writes the shown numbers into the counters. With `loguj`, an empty entry is logged with the
+  // line of its list (the coin lists share one; the diamond text meshes may have their own).
+  void NapisiKoine(bool loguj);
+  void NapisiDijamante(bool loguj, const char* logTekstova);
 };
 
 }  // namespace bamboo

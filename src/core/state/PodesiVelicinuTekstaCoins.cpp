@@ -6,6 +6,7 @@
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
 #include "engine/kernel/ComponentRegistry.h"
+#include "engine/render/Text.h"
 
 namespace bamboo {
 
@@ -15,15 +16,15 @@ float PodesiVelicinuTekstaCoins::VelicinaZa(int amount) {
   return 0.0525f - 0.0025f * float(std::to_string(amount).size());
 }
 
-void PodesiVelicinuTekstaCoins::OnEnable() {
-  trenutnibrojCoina = KeyStore::GetInt("brojKoina", CoinsKontroler::kPocetniKoini);
-  characterSize = VelicinaZa(trenutnibrojCoina);
+void PodesiVelicinuTekstaCoins::Podesi(int amount) {
+  trenutnibrojCoina = amount;
+  if (TextMesh* text = GetComponent<TextMesh>()) text->characterSize = VelicinaZa(amount);
 }
 
+void PodesiVelicinuTekstaCoins::OnEnable() { Podesi(KeyStore::GetInt("brojKoina", CoinsKontroler::kPocetniKoini)); }
+
 void PodesiVelicinuTekstaCoins::Update() {
-  if (Konstante::brojKoina == trenutnibrojCoina) return;
-  trenutnibrojCoina = Konstante::brojKoina;
-  characterSize = VelicinaZa(trenutnibrojCoina);
+  if (Konstante::brojKoina != trenutnibrojCoina) Podesi(Konstante::brojKoina);
 }
 
 }  // namespace bamboo

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/flow/FixIphoneXCamera.h"
+#include "core/flow/FixIphoneXCanvas.h"
+#include "core/flow/FixIphoneXCanvasDrawLines.h"
 #include "core/flow/ZalepiKanvas.h"
+#include "core/flow/zalepiDesno.h"
+#include "core/flow/zalepiLevo.h"
+#include "core/flow/SetStupidPause.h"
 #include "engine/render/Camera.h"
 #include "engine/kernel/Engine.h"
 #include "engine/ui/Interface.h"
@@ -36,7 +41,7 @@ class FixIphoneXCameraTest : public ::testing::Test {
   Engine engine;
 };
 
-TEST_F(FixIphoneXCameraTest, OnlyScreensNarrowerThanTheLimitAreLetterboxedToACentredNineBySixteen) {
+TEST_F(FixIphoneXCameraTest, TallScreensAreLetterboxedAndWideOnesPillarboxedToACentredNineBySixteen) {
   struct Case {
     int w, h;
     Rect viewport;
@@ -46,8 +51,10 @@ TEST_F(FixIphoneXCameraTest, OnlyScreensNarrowerThanTheLimitAreLetterboxedToACen
       {1440, 3200, {0, 0.1f, 1, 0.8f}},        // aspect 0.45
       {1080, 1920, {0, 0, 1, 1}},              // exactly 9:16
       {1080, 1960, {0, 0, 1, 1}},              // 0.551: just above the limit
-      {1920, 1080, {0, 0, 1, 1}},              // landscape
-      {1000, 1000, {0, 0, 1, 1}},              // square
+      {1080, 1890, {0, 0, 1, 1}},              // 0.571: a hair wider than 9:16 stays as it is
+      {1536, 2048, {0.125f, 0, 0.75f, 1}},     // a tablet, 3:4
+      {1000, 1000, {0.21875f, 0, 0.5625f, 1}}, // square
+      {1920, 1080, {0.341797f, 0, 0.316406f, 1}},  // landscape 16:9
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
@@ -56,10 +63,16 @@ TEST_F(FixIphoneXCameraTest, OnlyScreensNarrowerThanTheLimitAreLetterboxedToACen
     LogCapture log;
     Camera* camera = Kamera();
     ExpectRect(camera->rect, c.viewport);
-    bool fitted = c.viewport.height < 1;
-    EXPECT_EQ(FixIphoneXCamera::pomerioKameru, fitted);
-    EXPECT_EQ(log.Contains("letterbox"), fitted);
+    const bool tall = c.viewport.height < 1, wide = c.viewport.width < 1;
+    EXPECT_EQ(FixIphoneXCamera::pomerioKameru, tall || wide);
+    EXPECT_EQ(FixIphoneXCamera::sirokEkran, wide);
+    EXPECT_EQ(log.Contains("letterbox"), tall);
+    EXPECT_EQ(log.Contains("pillarbox"), wide);
     EXPECT_TRUE(log.Contains(Log::Cat("width : ", c.w, " height : ", c.h)));
+    // What the camera draws keeps the 9:16 shape.
+    if (tall || wide) {
+      EXPECT_NEAR(camera->pixelWidth() / camera->pixelHeight(), 0.5625f, 2e-3);
+    }
   }
 }
 
@@ -96,7 +109,7 @@ TEST_F(FixIphoneXCameraTest, ACameraWithTheFixOffIsLeftAloneAndStoresNothing) {
 TEST_F(FixIphoneXCameraTest, CanvasesFitOnlyWhenLetterboxedAndScalingWithTheScreen) {
   struct Case {
     const char* what;
-    bool letterboxed, canvas, scaler;
+    bool letterboxed, wide, canvas, scaler;
     ScaleMode mode;
     Vec2 ref;
     Vec2 wantRef;      // FixIphoneXCanvas
@@ -105,16 +118,18 @@ TEST_F(FixIphoneXCameraTest, CanvasesFitOnlyWhenLetterboxedAndScalingWithTheScre
   };
   const ScaleMode kScreen = ScaleMode::ScaleWithScreenSize, kPixels = ScaleMode::ConstantPixelSize;
   const Case cases[] = {
-      {"a wide reference", true, true, true, kScreen, {800, 600}, {337.5f, 600}, 0, 0.617f},
-      {"a portrait reference wider than half its height", true, true, true, kScreen, {1080, 1920}, {1080, 1920}, 0, 0.617f},
-      {"a reference at least twice as tall as wide", true, true, true, kScreen, {720, 1600}, {720, 1600}, 1, 0.617f},
-      {"not letterboxed", false, true, true, kScreen, {800, 600}, {800, 600}, 1, 1},
-      {"no canvas", true, false, true, kScreen, {800, 600}, {800, 600}, 1, 1},
-      {"constant pixel size", true, true, true, kPixels, {800, 600}, {800, 600}, 1, 1},
+      {"a wide reference", true, false, true, true, kScreen, {800, 600}, {337.5f, 600}, 0, 0.617f},
+      {"a portrait reference wider than half its height", true, false, true, true, kScreen, {1080, 1920}, {1080, 1920}, 0, 0.617f},
+      {"a reference at least twice as tall as wide", true, false, true, true, kScreen, {720, 1600}, {720, 1600}, 1, 0.617f},
+      {"pillarboxed: the picture's height decides", true, true, true, true, kScreen, {540, 960}, {540, 960}, 1, 0.617f},
+      {"not letterboxed", false, false, true, true, kScreen, {800, 600}, {800, 600}, 1, 1},
+      {"no canvas", true, false, false, true, kScreen, {800, 600}, {800, 600}, 1, 1},
+      {"constant pixel size", true, false, true, true, kPixels, {800, 600}, {800, 600}, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FixIphoneXCamera::pomerioKameru = c.letterboxed;
+    FixIphoneXCamera::sirokEkran = c.wide;
     for (bool drawLines : {false, true}) {
       GameObject* o = engine.CreateObject("Kanvas");
       o->SetActive(false);
@@ -122,7 +137,7 @@ TEST_F(FixIphoneXCameraTest, CanvasesFitOnlyWhenLetterboxedAndScalingWithTheScre
       CanvasScaler* scaler = o->AddComponent<CanvasScaler>();
       scaler->uiScaleMode = c.mode;
       scaler->referenceResolution = c.ref;
-      scaler->matchWidthOrHeight = 1;
+      scaler->matchWidthOrHeight = c.wide ? 0 : 1;
       if (drawLines)
         o->AddComponent<FixIphoneXCanvasDrawLines>();
       else
@@ -134,6 +149,7 @@ TEST_F(FixIphoneXCameraTest, CanvasesFitOnlyWhenLetterboxedAndScalingWithTheScre
   }
   // Without a scaler there is nothing to fit, and nothing fails.
   FixIphoneXCamera::pomerioKameru = true;
+  FixIphoneXCamera::sirokEkran = false;
   GameObject* o = engine.CreateObject("SamoKanvas");
   o->AddComponent<Canvas>();
   o->AddComponent<FixIphoneXCanvas>();
@@ -174,6 +190,18 @@ TEST_F(FixIphoneXCameraTest, EdgePiecesFollowTheScreenShapeAndTheCamerasEdges) {
   EXPECT_FLOAT_EQ(levo->xPoz, -1.8125f);
   EXPECT_EQ(levo->transform().position(), (Vec3{-1.8125f, -3, 2}));
   EXPECT_EQ(pauza->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{-37, -40}));
+
+  // Pillarboxed, the edges are those of the camera's picture, not of the bars beside it.
+  Ekran(1920, 1080);
+  camera->orthographicSize = 8;
+  camera->rect = {0.341797f, 0, 0.316406f, 1};
+  auto* desno2 = engine.CreateObject("Desno2")->AddComponent<zalepiDesno>();
+  desno2->GlavnaKameran = camera;
+  auto* levo2 = engine.CreateObject("Levo2")->AddComponent<zalepiLevo>();
+  levo2->GlavnaKamera = camera;
+  engine.Step(1.0 / 60);
+  EXPECT_NEAR(desno2->xPoz, 1 + 4.5f, 1e-2);
+  EXPECT_NEAR(levo2->xPoz, 1 - 4.5f, 1e-2);
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include "core/flow/KontrolaEkranaHUD.h"
 #include "core/flow/KontrolaFullScreenEkrana.h"
 #include "core/flow/KontrolaProtokaKrozEkrane.h"
+#include "core/text/Jezici.h"
 #include "engine/kernel/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/kernel/Log.h"
 #include "engine/render/Presentation.h"
+#include "engine/render/Text.h"
 #include "engine/services/Resources.h"
 #include "engine/kernel/SceneManager.h"
 #include "platform/FileResources.h"
@@ -227,6 +229,58 @@ TEST_P(KucaScena, TheRunnerDrivesTheHouse) {
   EXPECT_TRUE(Vidi("12.QuitDijalog"));
   EXPECT_EQ(Konstante::kojaSoba, 0);
   EXPECT_EQ(Konstante::prethodnaSoba, 3);
+}
+
+TEST_P(KucaScena, TheCountersShowTheStoredMoneyAndRollToACredit) {
+  auto text = [this](const char* ime) { return engine.Find(ime)->GetComponent<TextMesh>(); };
+  ASSERT_TRUE(Vidi("KoiniBrojTekst") && Vidi("DijamantiBrojTekst"));
+  EXPECT_EQ(text("KoiniBrojTekst")->text, "2500");
+  EXPECT_EQ(text("DijamantiBrojTekst")->text, "100");
+  EXPECT_EQ(text("KoiniBrojTekst")->font, kSpecijalniFont) << "the font of the language, English";
+  EXPECT_FLOAT_EQ(text("KoiniBrojTekst")->characterSize, 0.0425f) << "four digits";
+
+  // A mini-game wrote the amounts while the game was away.
+  engine.SetApplicationPaused(true);
+  engine.prefs().SetInt("brojKoina", 1000);
+  engine.prefs().SetInt("brojDijamanata", 40);
+  engine.SetApplicationPaused(false);
+  Koraci(1);
+  EXPECT_EQ(text("KoiniBrojTekst")->text, "1000");
+  EXPECT_EQ(text("DijamantiBrojTekst")->text, "40");
+
+  GameObject* novcanik = engine.Find("CoinsControler");
+  novcanik->SendMessage("PovecajBrojKoina", 12'345'000);
+  novcanik->SendMessage("PovecajBrojDijamanata", 3);
+  Koraci(3);
+  EXPECT_EQ(text("KoiniBrojTekst")->text, "2200");
+  EXPECT_EQ(text("DijamantiBrojTekst")->text, "43");
+  EXPECT_FLOAT_EQ(text("KoiniBrojTekst")->characterSize, 0.0325f) << "sized for the real amount's eight digits";
+  ASSERT_TRUE(Presentation::Of(engine).CaptureScreenshot((Folder() / "8-koini-rastu.png").string()));
+}
+
+TEST_P(KucaScena, APulsingRoomButtonGrowsAndShrinksOnScreen) {
+  auto* device = dynamic_cast<SdlGraphics*>(engine.Service<GraphicsDevice>());
+  ASSERT_NE(device, nullptr);
+  // Just outside the kitchen button's resting edge, on the room bar: inside it while it swells.
+  const int x = 270 + int((-1.7f + 0.79f) * 60), y = 480 + 7 * 60;
+  auto green = [&] {
+    Presentation::Of(engine).Render();
+    Color c = device->PixelAt(x, y);
+    return c.g > 0.55f && c.r < 0.5f;
+  };
+  EXPECT_FALSE(green());
+  engine.Find("KontrolaBubbles")->SendMessage("PulsirajSobu", 1);
+  bool grew = false, shrank = false;
+  for (int i = 0; i < 60; ++i) {
+    Koraci(1);
+    if (green()) grew = true;
+    else if (grew) shrank = true;
+  }
+  EXPECT_TRUE(grew && shrank) << "one pulse within a second";
+  ASSERT_TRUE(Presentation::Of(engine).CaptureScreenshot((Folder() / "9-pulsira.png").string()));
+  engine.Find("KontrolaBubbles")->SendMessage("ZavrshiPulsiranje");
+  Koraci(60);
+  EXPECT_FALSE(green()) << "back at rest";
 }
 
 TEST_P(KucaScena, InspectShowsTheHubsFieldsAndAButtonsAnimatorState) {

@@ -9,6 +9,8 @@
 #include "core/CoreTest.h"
 #include "core/state/KeyStore.h"
 #include "core/flow/MedjuScenaLoader.h"
+#include "core/flow/MedjuScenaLoaderKaMalom.h"
+#include "core/flow/LoaderMiniIgre.h"
 #include "core/startup/SetApropriateLogo.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/ui/Interface.h"

@@ -1,4 +1,6 @@
 #include "core/sound/KontrolaZvuka.h"
+#include "core/sound/PustiZvukAnim.h"
+#include "core/sound/SliderZvuk.h"
 
 #include <gtest/gtest.h>
 

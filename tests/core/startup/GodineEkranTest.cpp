@@ -11,6 +11,7 @@
 #include "core/startup/GodineEkran.h"
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
+#include "core/text/Jezici.h"
 #include "core/startup/SnapujSlider.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -303,6 +304,13 @@ TEST_F(AgeScreen, RowsReadTheirAgesAndLookByTheirHeight) {
   EXPECT_GT(text(20)->color.a, 0.3f);
   EXPECT_FLOAT_EQ(text(25)->color.a, 0) << "rows far from the middle are hidden";
   EXPECT_GT(Named("Red21")->transform().localScale().x, Named("Red22")->transform().localScale().x);
+  EXPECT_EQ(text(21)->font, kSpecijalniFont) << "English: the rounded font";
+}
+
+TEST_F(AgeScreen, TheAgesTakeTheFontOfTheLanguage) {
+  store.SetString("jezik", "Tajlandski");
+  LoadWithAgeScreen();
+  EXPECT_EQ(Named("Red7")->Find("Broj")->GetComponent<Text>()->font, kThaiFont);
 }
 
 }  // namespace

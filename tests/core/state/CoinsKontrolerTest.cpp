@@ -5,6 +5,8 @@
 #include "core/CoreTest.h"
 #include "core/state/CoinsKontroler.h"
 #include "core/state/PodesiVelicinuTekstaCoins.h"
+#include "engine/kernel/Log.h"
+#include "engine/render/Text.h"
 
 namespace bamboo::test {
 namespace {
@@ -104,12 +106,61 @@ TEST_F(CoinsKontrolerTest, SpendingOnlyWhatThereIs) {
   EXPECT_TRUE(w.ProveriDaLiImaDovoljnoDijamanataIKupi(6));
   EXPECT_EQ(store.GetInt("brojDijamanata"), 94);
 
-  // The plain subtracts trust the caller's check.
-  w.SmanjiBrojKoina(30);
-  w.SmanjiBrojDijamanata(94);
-  EXPECT_EQ(store.GetInt("brojKoina"), -30);
-  EXPECT_EQ(store.GetInt("brojDijamanata"), 0);
   EXPECT_EQ(store.saves, saves) << "spends are stored without a flush";
+
+  // A plain subtract whose caller's check was wrong stops at 0, and is flushed like a credit.
+  w.SmanjiBrojKoina(30);
+  w.SmanjiBrojDijamanata(95);
+  EXPECT_EQ(Konstante::brojKoina, 0);
+  EXPECT_EQ(store.GetInt("brojKoina"), 0);
+  EXPECT_EQ(store.GetInt("brojDijamanata"), 0);
+  EXPECT_EQ(store.saves, saves + 2);
+  Konstante::brojKoina = 500;
+  w.SmanjiBrojKoina(200);
+  EXPECT_EQ(store.GetInt("brojKoina"), 300);
+}
+
+TEST_F(CoinsKontrolerTest, EveryCounterTextShowsTheRollingNumber) {
+  store.SetInt("brojKoina", 1000);
+  store.SetInt("brojDijamanata", 40);
+  GameObject* o = engine.CreateObject(CoinsKontroler::kObjectName);
+  auto* w = o->AddComponent<CoinsKontroler>();
+  auto* koini = engine.CreateObject("Koini")->AddComponent<TextMesh>();
+  auto* koiniUI = engine.CreateObject("KoiniUI")->AddComponent<Text>();
+  auto* dijamanti = engine.CreateObject("Dijamanti")->AddComponent<TextMesh>();
+  auto* dijamantiUI = engine.CreateObject("DijamantiUI")->AddComponent<Text>();
+  // An entry left empty in the scene is skipped with its list's log line.
+  w->coinsTexts = {koini, nullptr};
+  w->coinsUITexts = {koiniUI};
+  w->diamantsTexts = {nullptr, dijamanti};
+  w->diamantsUITexts = {dijamantiUI};
+  LogCapture log;
+  engine.Step(kFrame);
+  EXPECT_EQ(koini->text, "1000");
+  EXPECT_EQ(koiniUI->text, "1000");
+  EXPECT_EQ(dijamanti->text, "40");
+  EXPECT_EQ(dijamantiUI->text, "40");
+  EXPECT_EQ(log.Count("Nije prevucen neki tekst koini"), 1u);
+  EXPECT_EQ(log.Count("Nije prevucen neki tekst dijamnti"), 1u);
+
+  w->PovecajBrojKoina(800);
+  w->PovecajBrojDijamanata(2);
+  engine.Step(kFrame);
+  EXPECT_EQ(koini->text, "1400");
+  EXPECT_EQ(koiniUI->text, "1400");
+  EXPECT_EQ(dijamanti->text, "41");
+  EXPECT_EQ(dijamantiUI->text, "41");
+  Roll(*w);
+  EXPECT_EQ(koini->text, "1800");
+  EXPECT_EQ(dijamanti->text, "42");
+
+  // A resume jumps every counter to the stored amounts; the diamond meshes log their own line.
+  engine.SetApplicationPaused(true);
+  store.SetInt("brojKoina", 7);
+  engine.SetApplicationPaused(false);
+  EXPECT_EQ(koini->text, "7");
+  EXPECT_EQ(koiniUI->text, "7");
+  EXPECT_EQ(log.Count("Nije prevucen neki tekst dijamanti"), 1u);
 }
 
 TEST_F(CoinsKontrolerTest, CountersRollUpFastAndDownSlowly) {
@@ -184,13 +235,14 @@ TEST_F(CoinsKontrolerTest, CounterTextShrinksWithItsDigits) {
 
   store.SetInt("brojKoina", 123);
   GameObject* o = engine.CreateObject("KoiniTekst");
+  auto* mesh = o->AddComponent<TextMesh>();
   auto* t = o->AddComponent<PodesiVelicinuTekstaCoins>();
   EXPECT_EQ(t->trenutnibrojCoina, 123);
-  EXPECT_FLOAT_EQ(t->characterSize, 0.045f);
+  EXPECT_FLOAT_EQ(mesh->characterSize, 0.045f);
   Konstante::brojKoina = 12'345'678;
   engine.Step(kFrame);
   EXPECT_EQ(t->trenutnibrojCoina, 12'345'678);
-  EXPECT_FLOAT_EQ(t->characterSize, 0.0325f);
+  EXPECT_FLOAT_EQ(mesh->characterSize, 0.0325f);
 }
 
 }  // namespace

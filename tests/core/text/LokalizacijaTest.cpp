@@ -5,6 +5,7 @@
 #include "core/text/Jezici.h"
 #include "core/text/TekstoviFajla.h"
 #include "core/text/xmlParserKojiVracaTekst.h"
+#include "core/text/DressUpLocalization.h"
 #include "engine/kernel/Log.h"
 #include "platform/FileResources.h"
 

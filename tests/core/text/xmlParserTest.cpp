@@ -1,4 +1,7 @@
 #include "core/text/xmlParser.h"
+#include "core/text/xmlParserUIText.h"
+#include "core/text/xmlParserStickers.h"
+#include "core/text/xmlParserStickersUI.h"
 
 #include <gtest/gtest.h>
 

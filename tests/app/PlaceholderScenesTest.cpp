@@ -1,0 +1,72 @@
+// Every scene that is not built yet is a placeholder with a way back: its X and the Back key lead
+// to the house, the mini-games' through their exit loader, the others through the loader scene.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/flow/MedjuScenaLoader.h"
+#include "engine/input/Input.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/SceneManager.h"
+#include "engine/render/Presentation.h"
+#include "platform/PlatformServices.h"
+#include "platform/PresentationVerbs.h"
+#include "platform/SdlGraphics.h"
+#include "support/TempDir.h"
+
+namespace bamboo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Placeholder {
+  int index;
+  bool miniGame;  // leaves through the mini-game exit loader
+};
+
+constexpr Placeholder kPlaceholders[] = {
+    {3, false},  {4, true},   {5, true},   {6, true},   {7, true},  {8, true},  {9, true},
+    {10, false}, {11, false}, {13, false}, {14, true}, {15, true},
+};
+
+TEST(PlaceholderScenes, TheirXAndBackLeadToTheHouse) {
+  fs::path shots = fs::temp_directory_path() / "bamboo-placeholders";
+  fs::create_directories(shots);
+  for (const Placeholder& p : kPlaceholders) {
+    for (bool back : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "scene " << p.index << (back ? ", Back" : ", X"));
+      test::TempDir data("placeholder");
+      Engine engine;
+      InstallPlatformServices(engine, data.path(), 7);
+      ASSERT_NE(InstallOffscreenGraphics(engine, 540, 960), nullptr);
+      ASSERT_TRUE(engine.scenes().LoadBuildTable());
+      MedjuScenaLoader::ResetLaunchState();
+      ASSERT_TRUE(engine.scenes().LoadSceneNow(p.index)) << engine.scenes().lastError();
+      engine.Step(1.0 / 60);
+      if (!back) {
+        ASSERT_TRUE(Presentation::Of(engine).CaptureScreenshot((shots / (std::to_string(p.index) + ".png")).string()));
+      }
+
+      LogCapture log;
+      Input& in = Input::Of(engine);
+      if (back) {
+        in.QueueKeyDown(std::string(Input::kBackKey));
+        in.QueueKeyUp(std::string(Input::kBackKey));
+      } else {
+        auto at = TapPoint(engine, "xDugme");
+        ASSERT_TRUE(at);
+        in.QueuePointerMove(*at);
+        in.QueuePointerDown(*at);
+        in.QueuePointerUp(*at);
+      }
+      for (int i = 0; i < 60 * 15 && engine.scenes().activeIndex() != 2; ++i) engine.Step(1.0 / 60);
+      EXPECT_EQ(engine.scenes().activeIndex(), 2);
+      EXPECT_EQ(log.Contains("Loading complete MedjuScena"), p.miniGame);
+    }
+  }
+  MedjuScenaLoader::ResetLaunchState();
+}
+
+}  // namespace
+}  // namespace bamboo
