@@ -2,7 +2,7 @@
 
 #include "core/state/CoinsKontroler.h"
 #include "core/state/KeyStore.h"
-#include "core/flow/KontrolaBubbles.h"
+#include "core/bubbles/KontrolaBubbles.h"
 #include "core/state/Konstante.h"
 #include "core/flow/KontrolaDijaloga.h"
 #include "core/flow/KontrolaEkrana3D.h"

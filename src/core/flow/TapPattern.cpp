@@ -1,6 +1,6 @@
 #include "core/flow/TapPattern.h"
 
-#include "core/flow/ClickGate.h"
+#include "core/screen/ClickGate.h"
 #include "engine/anim/Animator.h"
 #include "engine/kernel/Engine.h"
 #include "engine/input/Input.h"

@@ -1,6 +1,6 @@
 #include "core/startup/ForcedUpdateScreen.h"
 
-#include "core/flow/ClickGate.h"
+#include "core/screen/ClickGate.h"
 #include "core/flow/TapPattern.h"
 #include "engine/render/Camera.h"
 #include "engine/kernel/ComponentRegistry.h"

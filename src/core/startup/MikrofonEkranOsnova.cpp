@@ -1,7 +1,7 @@
 #include "core/startup/MikrofonEkranOsnova.h"
 
 #include "bridge/Komunikacija.h"
-#include "core/flow/ClickGate.h"
+#include "core/screen/ClickGate.h"
 #include "engine/audio/AudioSource.h"
 #include "core/flow/TapPattern.h"
 #include "engine/render/Camera.h"

@@ -48,7 +48,7 @@ class Component {
   virtual bool KeepsSceneData() const { return false; }
   // That data (null for other components and for components added by code).
   const nlohmann::json* sourceSpec() const { return sourceSpec_.get(); }
-  void setSourceSpec(std::shared_ptr<const nlohmann::json> spec) { sourceSpec_ = std::move(spec); }
+  void setSourceSpec(std::shared_ptr<const nlohmann::json> desc) { sourceSpec_ = std::move(desc); }
 
   GameObject* gameObject() const { return object_; }
   Transform& transform() const;

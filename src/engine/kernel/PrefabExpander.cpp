@@ -19,9 +19,9 @@ std::string Join(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
 
-std::string NameOf(const json& spec) {
-  auto it = spec.find("name");
-  return it != spec.end() && it->is_string() ? it->get<std::string>() : std::string("?");
+std::string NameOf(const json& desc) {
+  auto it = desc.find("name");
+  return it != desc.end() && it->is_string() ? it->get<std::string>() : std::string("?");
 }
 
 // A record given in an edit is merged field by field; anything else replaces the old value.
@@ -73,19 +73,19 @@ void Prune(json& node) {
 PrefabExpander::PrefabExpander(std::filesystem::path resourceRoot, std::vector<std::string>* errors)
     : resourceRoot_(std::move(resourceRoot)), errors_(errors) {}
 
-json PrefabExpander::Expand(const json& spec, const std::string& file, const std::string& parentPath) {
-  return ExpandObject(spec, parentPath, Origin{file, {}}, false);
+json PrefabExpander::Expand(const json& desc, const std::string& file, const std::string& parentPath) {
+  return ExpandObject(desc, parentPath, Origin{file, {}}, false);
 }
 
-json PrefabExpander::ExpandObject(json spec, const std::string& parentPath, const Origin& origin, bool markOrigin) {
-  if (!spec.is_object()) return spec;  // the builder reports it
-  if (spec.contains("prefab")) return Instance(spec, parentPath, origin);
-  std::string path = Join(parentPath, NameOf(spec));
-  if (markOrigin) spec["$origin"] = origin.text;
-  auto kids = spec.find("children");
-  if (kids != spec.end() && kids->is_array())
+json PrefabExpander::ExpandObject(json desc, const std::string& parentPath, const Origin& origin, bool markOrigin) {
+  if (!desc.is_object()) return desc;  // the builder reports it
+  if (desc.contains("prefab")) return Instance(desc, parentPath, origin);
+  std::string path = Join(parentPath, NameOf(desc));
+  if (markOrigin) desc["$origin"] = origin.text;
+  auto kids = desc.find("children");
+  if (kids != desc.end() && kids->is_array())
     for (json& k : *kids) k = ExpandObject(std::move(k), path, origin, false);
-  return spec;
+  return desc;
 }
 
 const json* PrefabExpander::Read(const std::string& prefab, const std::string& where) {
@@ -123,9 +123,9 @@ const json* PrefabExpander::Read(const std::string& prefab, const std::string& w
   return &(files_[prefab] = std::move(doc["objects"][0]));
 }
 
-json PrefabExpander::Instance(const json& spec, const std::string& parentPath, const Origin& origin) {
-  const json& ref = spec["prefab"];
-  std::string shownName = spec.contains("name") ? NameOf(spec) : "";
+json PrefabExpander::Instance(const json& desc, const std::string& parentPath, const Origin& origin) {
+  const json& ref = desc["prefab"];
+  std::string shownName = desc.contains("name") ? NameOf(desc) : "";
   std::string unnamed = ref.is_string() ? "(" + ref.get<std::string>() + ")" : "?";
   std::string where = origin.text + ": object '" + Join(parentPath, shownName.empty() ? unnamed : shownName) + "'";
   if (!ref.is_string()) {
@@ -144,7 +144,7 @@ json PrefabExpander::Instance(const json& spec, const std::string& parentPath, c
     where = origin.text + ": object '" + Join(parentPath, shownName) + "'";
   }
   std::string path = Join(parentPath, shownName);
-  for (auto it = spec.begin(); it != spec.end(); ++it) {
+  for (auto it = desc.begin(); it != desc.end(); ++it) {
     const std::string& k = it.key();
     if (k != "prefab" && k != "comment" && k != "components" && k != "children" && k != "overrides" && !IsObjectKey(k))
       Error(where + ": unknown key '" + k + "' on a prefab instance");
@@ -158,7 +158,7 @@ json PrefabExpander::Instance(const json& spec, const std::string& parentPath, c
   named["name"] = shownName;
   json out = ExpandObject(std::move(named), parentPath, inner, true);
 
-  if (auto ov = spec.find("overrides"); ov != spec.end()) {
+  if (auto ov = desc.find("overrides"); ov != desc.end()) {
     if (!ov->is_object()) {
       Error(where + ": \"overrides\" must map paths inside the prefab to edits");
     } else {
@@ -174,7 +174,7 @@ json PrefabExpander::Instance(const json& spec, const std::string& parentPath, c
       Prune(out);
     }
   }
-  ApplyEdit(out, spec, false, path, origin, where);
+  ApplyEdit(out, desc, false, path, origin, where);
   out["$instance"] = true;
   return out;
 }

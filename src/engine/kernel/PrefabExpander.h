@@ -37,7 +37,7 @@ class PrefabExpander {
   PrefabExpander(std::filesystem::path resourceRoot, std::vector<std::string>* errors);
 
   // file: the file the description came from (for errors); parentPath: the object path it goes under.
-  nlohmann::json Expand(const nlohmann::json& spec, const std::string& file, const std::string& parentPath = "");
+  nlohmann::json Expand(const nlohmann::json& desc, const std::string& file, const std::string& parentPath = "");
 
  private:
   struct Origin {
@@ -46,9 +46,9 @@ class PrefabExpander {
   };
   // markOrigin: the object comes from other files than its parent (a prefab's root, a child added
   // by an edit); its subtree inherits the mark.
-  nlohmann::json ExpandObject(nlohmann::json spec, const std::string& parentPath, const Origin& origin,
+  nlohmann::json ExpandObject(nlohmann::json desc, const std::string& parentPath, const Origin& origin,
                               bool markOrigin);
-  nlohmann::json Instance(const nlohmann::json& spec, const std::string& path, const Origin& origin);
+  nlohmann::json Instance(const nlohmann::json& desc, const std::string& path, const Origin& origin);
   // Applies one edit to an expanded object; a bad edit adds an error.
   void ApplyEdit(nlohmann::json& target, const nlohmann::json& edit, bool isOverride, const std::string& path,
                  const Origin& origin, const std::string& where);

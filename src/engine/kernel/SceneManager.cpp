@@ -24,23 +24,23 @@ class SceneBuilder {
   SceneBuilder(Engine& engine, std::string file, bool seesLiveScene = false)
       : engine_(engine), file_(std::move(file)), seesLiveScene_(seesLiveScene) {}
 
-  GameObject* Build(const json& spec, GameObject* parent) {
+  GameObject* Build(const json& desc, GameObject* parent) {
     ReferenceTable::Scopes none;
-    return Build(spec, parent, none, file_);
+    return Build(desc, parent, none, file_);
   }
 
-  GameObject* Build(const json& spec, GameObject* parent, const ReferenceTable::Scopes& outerScopes,
+  GameObject* Build(const json& desc, GameObject* parent, const ReferenceTable::Scopes& outerScopes,
                     const std::string& inheritedOrigin) {
     std::string parentPath = parent ? parent->Path() : "";
-    if (!spec.is_object()) {
+    if (!desc.is_object()) {
       errors_.push_back(inheritedOrigin + ": an object description must be a JSON object");
       return nullptr;
     }
-    auto mark = spec.find("$origin");
+    auto mark = desc.find("$origin");
     const std::string& origin =
-        mark != spec.end() && mark->is_string() ? mark->get_ref<const std::string&>() : inheritedOrigin;
-    auto nameIt = spec.find("name");
-    if (nameIt == spec.end() || !nameIt->is_string()) {
+        mark != desc.end() && mark->is_string() ? mark->get_ref<const std::string&>() : inheritedOrigin;
+    auto nameIt = desc.find("name");
+    if (nameIt == desc.end() || !nameIt->is_string()) {
       errors_.push_back(origin + ": an object under '" + parentPath + "' has no name");
       return nullptr;
     }
@@ -55,11 +55,11 @@ class SceneBuilder {
     byName_[name].push_back(raw);
 
     ReferenceTable::Scopes scopes;
-    if (spec.value("$instance", false)) scopes.push_back(raw);
+    if (desc.value("$instance", false)) scopes.push_back(raw);
     scopes.insert(scopes.end(), outerScopes.begin(), outerScopes.end());
     refs_.SetScopes(scopes);
 
-    FieldBinder fields(spec, where, &refs_, &errors_);
+    FieldBinder fields(desc, where, &refs_, &errors_);
     fields.Ignore("name");
     fields.Ignore("comment");
     fields.Ignore("$origin");
@@ -94,26 +94,26 @@ class SceneBuilder {
     return raw;
   }
 
-  void BuildComponent(const json& spec, GameObject* obj, const std::string& where) {
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+  void BuildComponent(const json& desc, GameObject* obj, const std::string& where) {
+    if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
       errors_.push_back(where + ": a component needs a \"type\"");
       return;
     }
-    std::string type = spec["type"].get<std::string>();
+    std::string type = desc["type"].get<std::string>();
     std::string cwhere = where + ": component '" + type + "'";
     auto comp = ComponentRegistry::Instance().Create(type);
     if (!comp) {
       errors_.push_back(where + ": unknown component type '" + type + "'");
       return;
     }
-    FieldBinder fields(spec, cwhere, &refs_, &errors_);
+    FieldBinder fields(desc, cwhere, &refs_, &errors_);
     fields.Ignore("type");
     fields.Ignore("comment");
     bool enabled = true;
     fields("enabled", enabled);
     comp->Bind(fields);
     fields.CheckUnknown();
-    if (comp->KeepsSceneData()) comp->setSourceSpec(std::make_shared<const json>(spec));
+    if (comp->KeepsSceneData()) comp->setSourceSpec(std::make_shared<const json>(desc));
     Component* raw = obj->AddComponent(std::move(comp));
     raw->setEnabled(enabled);
   }
@@ -376,18 +376,18 @@ bool SceneManager::LoadFromJson(const nlohmann::json& doc, const std::string& fi
   return true;
 }
 
-GameObject* SceneManager::Instantiate(const nlohmann::json& spec, GameObject* parent) {
-  return BuildLive(spec, "instantiated object", parent);
+GameObject* SceneManager::Instantiate(const nlohmann::json& desc, GameObject* parent) {
+  return BuildLive(desc, "instantiated object", parent);
 }
 
 GameObject* SceneManager::Instantiate(const std::string& prefab, GameObject* parent) {
   return BuildLive(json{{"prefab", prefab}}, "instantiated prefab '" + prefab + "'", parent);
 }
 
-GameObject* SceneManager::BuildLive(const nlohmann::json& spec, const std::string& what, GameObject* parent) {
+GameObject* SceneManager::BuildLive(const nlohmann::json& desc, const std::string& what, GameObject* parent) {
   std::vector<std::string> errors;
   PrefabExpander prefabs(engine_.resourceRoot(), &errors);
-  json expanded = prefabs.Expand(spec, what, parent ? parent->Path() : "");
+  json expanded = prefabs.Expand(desc, what, parent ? parent->Path() : "");
   if (!errors.empty()) {
     Log::Error("instantiate failed: " + JoinErrors(errors));
     return nullptr;
@@ -414,8 +414,8 @@ json CloneSpec(const GameObject& o, std::vector<const GameObject*>& targets) {
     targets.push_back(t);
     return std::string(kTokenMark) + std::to_string(targets.size() - 1);
   };
-  json spec = {{"name", o.name()}, {"active", o.activeSelf()}, {"layer", o.layer()}, {"tag", o.tag()}};
-  WriteTransform(o, spec, token);
+  json desc = {{"name", o.name()}, {"active", o.activeSelf()}, {"layer", o.layer()}, {"tag", o.tag()}};
+  WriteTransform(o, desc, token);
   json comps = json::array();
   for (const auto& c : o.components()) {
     if (c->destroyed()) continue;
@@ -426,12 +426,12 @@ json CloneSpec(const GameObject& o, std::vector<const GameObject*>& targets) {
     data["enabled"] = c->enabled();
     comps.push_back(std::move(data));
   }
-  spec["components"] = std::move(comps);
+  desc["components"] = std::move(comps);
   json kids = json::array();
   for (const GameObject* k : o.children())
     if (!k->destroyed()) kids.push_back(CloneSpec(*k, targets));
-  spec["children"] = std::move(kids);
-  return spec;
+  desc["children"] = std::move(kids);
+  return desc;
 }
 
 void PairUp(const GameObject& original, GameObject& clone, std::unordered_map<const GameObject*, GameObject*>& map) {
@@ -446,10 +446,10 @@ void PairUp(const GameObject& original, GameObject& clone, std::unordered_map<co
 
 GameObject* SceneManager::Clone(const GameObject& original, GameObject* parent) {
   std::vector<const GameObject*> targets;
-  json spec = CloneSpec(original, targets);
+  json desc = CloneSpec(original, targets);
   std::string what = "clone of '" + original.Path() + "'";
   SceneBuilder builder(engine_, what, true);
-  GameObject* root = builder.Build(spec, nullptr);
+  GameObject* root = builder.Build(desc, nullptr);
   std::unordered_map<const GameObject*, GameObject*> clones;
   if (root) PairUp(original, *root, clones);
   // A reference into the cloned subtree points at the clone; any other at the original's target.

@@ -108,7 +108,7 @@ class SceneManager {
 
  private:
   bool LoadFromJson(const nlohmann::json& doc, const std::string& file, int index, const std::string& name);
-  GameObject* BuildLive(const nlohmann::json& spec, const std::string& what, GameObject* parent);
+  GameObject* BuildLive(const nlohmann::json& desc, const std::string& what, GameObject* parent);
   bool Fail(const std::string& message);
   std::optional<nlohmann::json> ReadScene(const std::string& file);
 

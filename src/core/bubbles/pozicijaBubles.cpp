@@ -1,8 +1,8 @@
-#include "core/flow/pozicijaBubles.h"
+#include "core/bubbles/pozicijaBubles.h"
 
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
-#include "core/flow/KontrolaBubbles.h"
+#include "core/bubbles/KontrolaBubbles.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"

@@ -1,6 +1,6 @@
-#include "core/flow/zalepiDesno.h"
+#include "core/screen/zalepiDesno.h"
 
-#include "core/flow/PomeriNaIvicuEkrana.h"
+#include "core/screen/PomeriNaIvicuEkrana.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/render/Presentation.h"
 

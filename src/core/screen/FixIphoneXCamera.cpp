@@ -1,4 +1,4 @@
-#include "core/flow/FixIphoneXCamera.h"
+#include "core/screen/FixIphoneXCamera.h"
 
 #include "engine/render/Camera.h"
 #include "engine/kernel/ComponentRegistry.h"

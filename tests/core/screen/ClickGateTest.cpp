@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/flow/ClickGate.h"
+#include "core/screen/ClickGate.h"
 #include "core/state/Konstante.h"
 #include "core/flow/TapPattern.h"
 #include "engine/kernel/Engine.h"

@@ -1,4 +1,4 @@
-#include "core/flow/ClickGate.h"
+#include "core/screen/ClickGate.h"
 
 #include "core/state/Konstante.h"
 #include "engine/kernel/Engine.h"

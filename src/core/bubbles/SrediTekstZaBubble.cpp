@@ -1,4 +1,4 @@
-#include "core/flow/SrediTekstZaBubble.h"
+#include "core/bubbles/SrediTekstZaBubble.h"
 
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/GameObject.h"

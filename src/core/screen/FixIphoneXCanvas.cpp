@@ -1,6 +1,6 @@
-#include "core/flow/FixIphoneXCanvas.h"
+#include "core/screen/FixIphoneXCanvas.h"
 
-#include "core/flow/FixIphoneXCamera.h"
+#include "core/screen/FixIphoneXCamera.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 

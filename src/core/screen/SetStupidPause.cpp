@@ -1,4 +1,4 @@
-#include "core/flow/SetStupidPause.h"
+#include "core/screen/SetStupidPause.h"
 
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/ui/Interface.h"

@@ -1,6 +1,6 @@
-#include "core/flow/ZalepiKanvas.h"
+#include "core/screen/ZalepiKanvas.h"
 
-#include "core/flow/FixIphoneXCamera.h"
+#include "core/screen/FixIphoneXCamera.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/ui/Interface.h"

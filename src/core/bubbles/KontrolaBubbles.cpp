@@ -1,4 +1,4 @@
-#include "core/flow/KontrolaBubbles.h"
+#include "core/bubbles/KontrolaBubbles.h"
 
 #include "core/state/Konstante.h"
 #include "economy/WatchVideoAwesome.h"

@@ -1,6 +1,6 @@
-#include "core/flow/FixIphoneXCanvasDrawLines.h"
+#include "core/screen/FixIphoneXCanvasDrawLines.h"
 
-#include "core/flow/FixIphoneXCanvas.h"
+#include "core/screen/FixIphoneXCanvas.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/CoreTest.h"
-#include "core/flow/KontrolaBubbles.h"
-#include "core/flow/SrediTekstZaBubble.h"
-#include "core/flow/pozicijaBubles.h"
+#include "core/bubbles/KontrolaBubbles.h"
+#include "core/bubbles/SrediTekstZaBubble.h"
+#include "core/bubbles/pozicijaBubles.h"
 #include "economy/WatchVideoAwesome.h"
 #include "engine/anim/Animator.h"
 #include "engine/kernel/ComponentRegistry.h"

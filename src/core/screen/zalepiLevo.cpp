@@ -1,6 +1,6 @@
-#include "core/flow/zalepiLevo.h"
+#include "core/screen/zalepiLevo.h"
 
-#include "core/flow/PomeriNaIvicuEkrana.h"
+#include "core/screen/PomeriNaIvicuEkrana.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/render/Presentation.h"
 
