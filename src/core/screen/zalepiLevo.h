@@ -5,7 +5,8 @@
 
 namespace bamboo {
 
-// The same for the left edge.
+// At start, moves to the x of the screen's left edge as seen by the camera (y and z kept); on a
+// pillarboxed screen, the left edge of the camera's picture.
 class zalepiLevo : public Component {
   BAMBOO_COMPONENT(zalepiLevo)
  public:
