@@ -63,5 +63,29 @@ TEST(PhotoRun, TheCameraTakesAPhotoOfThePetWithoutTheHudAndSharesIt) {
   EXPECT_GT(Razlika(*shot, *pic, 380, 880, 530, 950), 200);
 }
 
+TEST(PhotoRun, ALetterboxedScreensPhotoIsTheNineBySixteenPictureWithoutTheBars) {
+  struct Slucaj {
+    const char* screen;
+    int w, h;
+  };
+  for (Slucaj s : {Slucaj{"1080x2340", 1080, 1920}, Slucaj{"1920x1080", 607, 1080}}) {
+    SCOPED_TRACE(s.screen);
+    test::TempDir dir("photo-screen");
+    const fs::path data = dir / "data", script = dir / "script.txt";
+    const std::string screen = std::string("--screen ") + s.screen;
+    test::RunHouse(data, script, "", 12, screen);
+    test::RunHouse(data, script, "13.5 send ScreenShotKontroler Slikaj\n", 15, screen);
+    auto pic = test::ReadPng((data / "Tessgrove" / "Photo01.png").string());
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->width(), s.w);
+    EXPECT_EQ(pic->height(), s.h);
+    // No black bar is left at the picture's edges.
+    for (auto [x, y] : {std::pair{s.w / 2, 2}, {s.w / 2, s.h - 3}, {2, s.h / 2}, {s.w - 3, s.h / 2}}) {
+      Rgba p = pic->Get(x, y);
+      EXPECT_GT(p.r + p.g + p.b, 150) << x << "," << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bamboo
