@@ -111,9 +111,10 @@ void ShareKomunikacija::CheckCode(std::string) { cekaProveruKoda_ = true; }
 // --- answers ---
 
 void ShareKomunikacija::PonudaShare(const char* metoda) {
-  // Both offer dialogs (the house's and the stand-alone shop's) take the report when present.
+  // Both offer dialogs (the house's and the stand-alone shop's) take the report when present; an
+  // offers object without either is logged as having no receiver and pays nothing.
   if (GameObject* ponude = engine().Find(kSharePonude))
-    ponude->SendMessage(metoda, {}, SendMessageOptions::DontRequireReceiver);
+    ponude->SendMessage(metoda);
 }
 
 void ShareKomunikacija::UspesanFacebookShareShop(std::string) { PonudaShare("UspesanFacebookShare"); }
@@ -135,7 +136,7 @@ GameObject* ShareKomunikacija::ShopSaKodom() const {
 }
 
 void ShareKomunikacija::MyCode(std::string code) {
-  if (GameObject* shop = ShopSaKodom()) shop->SendMessage("MojaSifra", code, SendMessageOptions::DontRequireReceiver);
+  if (GameObject* shop = ShopSaKodom()) shop->SendMessage("MojaSifra", code);
 }
 
 void ShareKomunikacija::ValidCode(std::string) {
@@ -147,14 +148,14 @@ void ShareKomunikacija::ValidCode(std::string) {
   GameObject* shop = ShopSaKodom();
   if (!shop) return;
   cekaProveruKoda_ = false;
-  shop->SendMessage("KupioKovcegUzPomocKoda", {}, SendMessageOptions::DontRequireReceiver);
+  shop->SendMessage("KupioKovcegUzPomocKoda");
 }
 
 void ShareKomunikacija::InvalidCode(std::string) {
   GameObject* shop = ShopSaKodom();
   if (!shop) return;
   cekaProveruKoda_ = false;
-  shop->SendMessage("NeispravnaSifra", {}, SendMessageOptions::DontRequireReceiver);
+  shop->SendMessage("NeispravnaSifra");
 }
 
 }  // namespace bamboo

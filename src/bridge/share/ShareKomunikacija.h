@@ -2,7 +2,8 @@
 // The bridge's share half, on the bridge object "Komunikacija" beside the bridge itself: pictures
 // leave the game through the host app stamped with the game's watermark, the gallery hears of new
 // photos, invites and friend codes go out, and the host's reports of shares, invites and codes
-// reach the shop's share offers and code panel (by message, so that a missing screen is no fault).
+// reach the shop's share offers and code panel (by message: a screen without the receiving
+// component is logged, never a fault).
 //
 // A picture is named by its full path, and only a picture inside the data folder is read or
 // rewritten: any other path is refused with a log line and nothing is shared.
