@@ -37,12 +37,17 @@ class Snimac : public Component {
     t.Add("KupioKovcegUzPomocKoda", &Snimac::Kovceg);
     t.Add("NeispravnaSifra", &Snimac::Neispravna);
   }
-  void RazneFunkcije(std::string s) { pozivi.push_back(s); }
-  void Instagram() { pozivi.push_back("UspesanInstagramShare"); }
-  void Facebook() { pozivi.push_back("UspesanFacebookShare"); }
-  void MojaSifra(std::string s) { pozivi.push_back("MojaSifra " + s); }
-  void Kovceg() { pozivi.push_back("KupioKovcegUzPomocKoda"); }
-  void Neispravna() { pozivi.push_back("NeispravnaSifra"); }
+  void RazneFunkcije(std::string s) { Zapisi(s); }
+  void Instagram() { Zapisi("UspesanInstagramShare"); }
+  void Facebook() { Zapisi("UspesanFacebookShare"); }
+  void MojaSifra(std::string s) { Zapisi("MojaSifra " + s); }
+  void Kovceg() { Zapisi("KupioKovcegUzPomocKoda"); }
+  void Neispravna() { Zapisi("NeispravnaSifra"); }
+  // Where the calls go when the test outlives the recorder.
+  std::vector<std::string>* van = nullptr;
+
+ private:
+  void Zapisi(std::string s) { (van ? *van : pozivi).push_back(std::move(s)); }
 };
 
 class ShareTest : public CoreTest {
@@ -183,20 +188,21 @@ TEST_F(ShareTest, CodeAnswersReachTheShopOnlyInTheHouseAndAChestOnlyForACheckedC
 
 TEST_F(ShareTest, TheInstagramReportWaitsTwoSecondsAndFindsTheOffersAgain) {
   Most();
+  std::vector<std::string> placeno;
   GameObject* ponude = engine.CreateObject(ShareKomunikacija::kSharePonude);
-  Snimac* dijalog = ponude->AddComponent<Snimac>();
+  ponude->AddComponent<Snimac>()->van = &placeno;
   share->UspesanFacebookShareShop("");
   share->UspesanInstaShareShop("");
   Sekundi(1.9);
-  EXPECT_EQ(dijalog->pozivi, std::vector<std::string>{"UspesanFacebookShare"});
+  EXPECT_EQ(placeno, std::vector<std::string>{"UspesanFacebookShare"});
   Sekundi(0.2);
-  EXPECT_EQ(dijalog->pozivi, (std::vector<std::string>{"UspesanFacebookShare", "UspesanInstagramShare"}));
+  EXPECT_EQ(placeno, (std::vector<std::string>{"UspesanFacebookShare", "UspesanInstagramShare"}));
 
   share->UspesanInstaShareShop("");
   Sekundi(0.5);
   engine.Destroy(ponude);  // the shop is left before the report lands
   Sekundi(2);
-  EXPECT_EQ(dijalog->pozivi.size(), 2u);
+  EXPECT_EQ(placeno.size(), 2u);
 }
 
 }  // namespace
