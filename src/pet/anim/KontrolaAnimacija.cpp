@@ -215,13 +215,13 @@ void KontrolaAnimacija::VratiSamoDuzinuAnimacije(float duzina) {
   Log::Info(Log::Cat("samo duzina_animacije: ", duzina));
   if (Konstante::dressUpSobaAktivna) {
     StopRoutine("PustiIdleDressUp");
-    StartRoutine("PustiIdleDressUp", PustiIdleDressUp(duzina));
+    StartRoutine("PustiIdleDressUp", PustiIdleDressUpPosle(duzina));
   } else {
     duzina_animacije = duzina;
   }
 }
 
-Routine KontrolaAnimacija::PustiIdleDressUp(float duzina) {
+Routine KontrolaAnimacija::PustiIdleDressUpPosle(float duzina) {
   co_await Wait(duzina);
   PustiAnimacijuBre(46);
 }
