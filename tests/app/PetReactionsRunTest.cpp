@@ -47,8 +47,8 @@ TEST(PetReactionsRun, APinataBurstsAndTheSleepCycleRunsUntilThePetWakes) {
   EXPECT_TRUE(in_order({"\"state\":\"62 pinjata\"", "{\"error\":\"no active object\",\"path\":\"PinjataPrasak\"}",
                         "\"state\":\"Prasak\""}))
       << out;
-  EXPECT_TRUE(in_order({"\"trenutnaAnimacija\":26", "NastaviDaSpavas1", "\"trenutnaAnimacija\":53",
-                        "\"trenutnaAnimacija\":28"}))
+  EXPECT_TRUE(in_order({"\"SpavanjeExtended\":true", "\"trenutnaAnimacija\":26", "NastaviDaSpavas1",
+                        "\"trenutnaAnimacija\":53", "\"SpavanjeExtended\":false", "\"trenutnaAnimacija\":28"}))
       << out;
   const auto budjenje = out.find("\"trenutnaAnimacija\":28");
   EXPECT_EQ(out.find("Pustam animaciju  26", budjenje), std::string::npos) << "the sleep loop came back";

@@ -57,6 +57,8 @@ void KontrolaAnimacija::InspectExtra(nlohmann::json& entry) const {
   entry["blokirajSlusanje"] = blokirajSlusanje;
   entry["duzina_animacije"] = duzina_animacije;
   entry["brojUdaracaGlava"] = brojUdaracaGlava;
+  entry["SpavanjeExtended"] = IsInvoking("SpavanjeExtended");
+  entry["Pinjata"] = IsInvoking("Pinjata");
   entry["idle"] = {{"brojIdleStandardan", brojIdleStandardan}, {"brojIdlePiski", brojIdlePiski},
                    {"brojIdleGladan", brojIdleGladan}, {"brojIdleUmoran", brojIdleUmoran},
                    {"brojIdlePrljaviZubi", brojIdlePrljaviZubi}, {"brojIdleSmoren", brojIdleSmoren},

@@ -90,8 +90,8 @@ class KontrolaAnimacija : public Component {
   static void RegisterMethods(auto& t);
   void Bind(FieldBinder& b) override;
   void Start() override;
-  // For the runner's inspect: the current and last records, the tap block, the idle counters and
-  // the pet animator's state.
+  // For the runner's inspect: the current and last records, the tap block, the idle counters, the
+  // pending sleep-stretch and piñata timers and the pet animator's state.
   void InspectExtra(nlohmann::json& entry) const override;
 
   // --- playback ---
