@@ -17,7 +17,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/services/RecordingHost.h"
-#include "pet/PotionsDijalog.h"
+#include "pet/potions/PotionsDijalog.h"
 
 namespace bamboo {
 
