@@ -52,6 +52,7 @@ void PadajPotion::Update() {
   if (potions && !potions->SobaOtvorena()) {
     // The child left the room before the potion arrived: it never lands and costs nothing.
     skace = false;
+    potions->OdbacenPotion();
     gameObject()->SetActive(false);
     engine().Destroy(gameObject());
     return;

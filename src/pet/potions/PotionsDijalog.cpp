@@ -164,6 +164,10 @@ void PotionsDijalog::InstancirajPotion(int potion) {
   ++padajuci_;
 }
 
+void PotionsDijalog::OdbacenPotion() {
+  if (padajuci_ > 0) --padajuci_;
+}
+
 void PotionsDijalog::PaoPotion(std::string ime) {
   if (padajuci_ > 0) --padajuci_;
   int potion = PotionZaKlon(ime);

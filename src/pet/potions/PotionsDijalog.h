@@ -79,6 +79,8 @@ class PotionsDijalog : public Component {
   void KlikNa2DObjekat(std::string ime);
   // A potion's clone has landed: it is paid now, then the landing sequence runs.
   void PaoPotion(std::string ime);
+  // A potion's clone was dropped before it landed (its room was left).
+  void OdbacenPotion();
   void PopioPotionHungry();
   void SmanjiModelNaBaby();
   void PovecajModelNaAdult();
