@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../../core/CoreTest.h"
 #include "core/state/CoinsKontroler.h"
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
+#include "engine/input/Input.h"
 #include "engine/kernel/Engine.h"
 #include "engine/render/Text.h"  // the wallet's bound counters
 #include "pet/potions/PadajPotion.h"
@@ -15,6 +17,30 @@
 
 namespace bamboo::test {
 namespace {
+
+// The pet's animation controller as the drawer reaches it: by method name.
+class Ljubimac : public Component {
+  BAMBOO_COMPONENT(Ljubimac)
+ public:
+  std::vector<std::string> pozivi;
+  static void RegisterMethods(auto& t) {
+    t.Add("PustiIdle", &Ljubimac::PustiIdle);
+    t.Add("PromenioDekorSobe", &Ljubimac::PromenioDekorSobe);
+    t.Add("PopioPotionBubble", &Ljubimac::PopioPotionBubble);
+  }
+  void PustiIdle(std::string zasto) { pozivi.push_back("PustiIdle " + zasto); }
+  void PromenioDekorSobe() { pozivi.push_back("PromenioDekorSobe"); }
+  void PopioPotionBubble() { pozivi.push_back("PopioPotionBubble"); }
+};
+
+// The bridge, as far as the Back key under an advert needs it.
+class Most : public Component {
+  BAMBOO_COMPONENT(Most)
+ public:
+  int puta = 0;
+  static void RegisterMethods(auto& t) { t.Add("SkloniChartboost", &Most::SkloniChartboost); }
+  void SkloniChartboost() { ++puta; }
+};
 
 constexpr const char* kSlike[] = {"icoBubblePotion", "icoTruthPotion", "icoBabyPotion", "icoAdultPotion",
                                   "icoHungryPotion"};
@@ -29,6 +55,12 @@ class PotionsFioka : public CoreTest {
     o->SetActive(false);
     fioka = o->AddComponent<PotionsDijalog>();
     fioka->coinsKontroler = coins;
+    ljubimac = engine.CreateObject("AnimationKontroler")->AddComponent<Ljubimac>();
+    fioka->animacije = ljubimac->gameObject();
+    for (int i = 0; i < 6; ++i) {
+      fioka->efekti.push_back(engine.CreateObject("Efekat" + std::to_string(i), o));
+      fioka->efekti.back()->SetActive(false);
+    }
     fioka->soba = soba;
     fioka->putanja = engine.CreateObject("PotionsPutanja", o);
     fioka->putanja->transform().setLocalScale({1 / 60.0f, 1 / 60.0f, 1});
@@ -56,6 +88,7 @@ class PotionsFioka : public CoreTest {
   }
 
   CoinsKontroler* coins = nullptr;
+  Ljubimac* ljubimac = nullptr;
   GameObject* soba = nullptr;
   PotionsDijalog* fioka = nullptr;
 };
@@ -126,6 +159,43 @@ TEST_F(PotionsFioka, TheCloneFallsFromWhereItsPictureIsOnScreen) {
   EXPECT_NEAR(k->transform().localPosition().y, 324, 1e-2f);
   EXPECT_NEAR(k->transform().lossyScale().x, 1, 1e-4f) << "the clone keeps its picture's size";
   EXPECT_NE(k->GetComponent<PadajPotion>(), nullptr);
+}
+
+TEST_F(PotionsFioka, ALandingShowsItsEffectsAndAsksThePetForItsReactions) {
+  Napravi(4);
+  Kupi(0);
+  EXPECT_EQ(ljubimac->pozivi, std::vector<std::string>{"PustiIdle potions"}) << "opening restarts the idle";
+  Sacekaj();
+  EXPECT_TRUE(fioka->efekti[0]->activeSelf()) << "the common landing effect";
+  EXPECT_TRUE(fioka->efekti[1]->activeSelf()) << "the bubbly potion's effect";
+  for (int i = 2; i < 6; ++i) EXPECT_FALSE(fioka->efekti[i]->activeSelf()) << i;
+  EXPECT_EQ(ljubimac->pozivi.back(), "PromenioDekorSobe");
+  Korak(100);  // 1.67 s
+  EXPECT_EQ(ljubimac->pozivi.back(), "PromenioDekorSobe");
+  Korak(10);
+  EXPECT_EQ(ljubimac->pozivi.back(), "PopioPotionBubble") << "1.8 s after the landing the potion acts";
+}
+
+TEST_F(PotionsFioka, BackClosesTheOpenDrawerOrPutsTheAdvertAway) {
+  Napravi(0);
+  Most* most = engine.CreateObject("Komunikacija")->AddComponent<Most>();
+  auto back = [&] {
+    Input::Of(engine).QueueKeyDown(std::string(Input::kBackKey));
+    Korak();
+    Input::Of(engine).QueueKeyUp(std::string(Input::kBackKey));
+    Korak();
+  };
+  back();
+  EXPECT_EQ(most->puta, 0) << "a closed drawer leaves Back to the room";
+  fioka->PrikaziEkran();
+  Korak();
+  Konstante::Chartboost = true;
+  back();
+  EXPECT_EQ(most->puta, 1);
+  EXPECT_TRUE(PotionsDijalog::prikazanEkran);
+  Konstante::Chartboost = false;
+  back();
+  EXPECT_FALSE(PotionsDijalog::prikazanEkran);
 }
 
 TEST_F(PotionsFioka, OpenAndCloseSetTheFlagsTheHouseReads) {
