@@ -75,7 +75,8 @@ void TruthSoba::OnEnable() {
   if (!KeyStore::HasKey(kKljucIntro)) {
     KeyStore::SetString(kKljucIntro, "aaa");
     if (introDijalog) introDijalog->SetActive(true);
-    for (size_t i = 0; i < introTekstovi.size(); ++i) PostaviTekst(introTekstovi[i], kPrviTekstIntroa + static_cast<int>(i));
+    for (size_t i = 0; i < introTekstovi.size(); ++i)
+      PostaviTekst(introTekstovi[i], kPrviTekstIntroa + static_cast<int>(i));
   } else if (introDijalog) {
     introDijalog->SetActive(false);
   }

@@ -126,7 +126,8 @@ TEST_F(TruthSobaTest, EveryLanguageHasTheFortunesAndTheIntroTranslated) {
     EXPECT_EQ(static_cast<int>(fajl->broj()), broj) << jezik;
     for (int n = 0; n < broj; ++n) {
       EXPECT_FALSE(fajl->Tekst(n).empty()) << jezik << " text " << n;
-      if (jezik != "Engleski") EXPECT_NE(fajl->Tekst(n), english->Tekst(n)) << jezik << " text " << n << " is in English";
+      if (jezik != "Engleski")
+        EXPECT_NE(fajl->Tekst(n), english->Tekst(n)) << jezik << " text " << n << " is still in English";
     }
     for (const auto& line : log.Lines()) ADD_FAILURE() << jezik << ": " << line;
   }
