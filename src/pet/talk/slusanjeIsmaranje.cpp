@@ -132,7 +132,13 @@ void slusanjeIsmaranje::Update() {
   AudioSystem::Of(engine()).GetSpectrumData(samples.data(), kBrojUzoraka, 0);
   Pojasevi(samples.data(), curValues.data(), kBrojPojaseva);
   drugipom = PratiUsta(drugipom, CiljUsta(curValues.data(), OtvaranjeUsta));
-  if (AvatarAnimator && AvatarAnimator->HasParameter(kParametarUsta)) AvatarAnimator->SetFloat(kParametarUsta, drugipom);
+  if (!AvatarAnimator) return;
+  if (AvatarAnimator->HasParameter(kParametarUsta)) {
+    AvatarAnimator->SetFloat(kParametarUsta, drugipom);
+  } else if (!rekaoZaUsta_) {
+    rekaoZaUsta_ = true;
+    Log::Warning(Log::Cat("slusanje: the pet's animator has no float '", kParametarUsta, "': the mouth stays as it is"));
+  }
 }
 
 }  // namespace bamboo

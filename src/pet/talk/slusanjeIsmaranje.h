@@ -68,6 +68,7 @@ class slusanjeIsmaranje : public Component {
   void Ugasi();
 
   bool idleVecPusten_ = false;  // the talk-back's own end restarted the idle machine already
+  bool rekaoZaUsta_ = false;    // the missing mouth parameter was logged
 };
 
 }  // namespace bamboo
