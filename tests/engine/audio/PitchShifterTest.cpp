@@ -4,11 +4,15 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/PitchShifter.h"
 #include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/SceneManager.h"
 #include "support/Sound.h"
 
 namespace bamboo::test {
@@ -142,6 +146,17 @@ TEST(PitchShifter, APitchOutsideTwoOctavesIsRefused) {
   EXPECT_NE(mixer->GroupEffect("Glas"), nullptr);
   EXPECT_TRUE(mixer->SetGroupPitch("Glas", 1.0f));
   EXPECT_EQ(mixer->GroupEffect("Glas"), nullptr);
+
+  // In scene data the same range holds: a group of pitch 1.6 gets its effect, one of 5 is a load error.
+  GameObject* ok = engine.scenes().Instantiate(nlohmann::json::parse(
+      R"({"name": "M1", "components": [{"type": "AudioMixer", "groups": [{"name": "Glas", "pitch": 1.6}]}]})"));
+  ASSERT_NE(ok, nullptr);
+  EXPECT_NE(ok->GetComponent<AudioMixer>()->GroupEffect("Glas"), nullptr);
+  LogCapture log;
+  EXPECT_EQ(engine.scenes().Instantiate(nlohmann::json::parse(
+                R"({"name": "M2", "components": [{"type": "AudioMixer", "groups": [{"name": "Glas", "pitch": 5}]}]})")),
+            nullptr);
+  EXPECT_TRUE(log.Contains("pitch of 5"));
 }
 
 }  // namespace
