@@ -1,6 +1,6 @@
-// The pet in the real house scenes: its record table and state machine agree, every sound its
-// reactions and idles queue is in the house's sound table, and taps and strokes on its colliders
-// reach the reactions.
+// The pet in the real house scenes: its record table and state machine agree, and every sound its
+// reactions and idles queue is in the house's sound table. (Taps and strokes through the living
+// room: tests/pet/living.)
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -96,47 +96,6 @@ TEST_P(LjubimacUKuci, NoReactionOrIdleIsSilent) {
   }
   EXPECT_GT(Broj("PustiZvuk------------------------ "), 100);
   EXPECT_EQ(Broj("no sound"), 0);
-}
-
-TEST_P(LjubimacUKuci, ThreeQuickTapsOnTheHeadMakeItFallAndAStrokeOnTheBellyPetsIt) {
-  Sekunde(0.5);
-  log.Clear();
-  for (int i = 0; i < 3; ++i) {
-    Tap("GlavaKol");
-    Sekunde(0.2);
-  }
-  EXPECT_EQ(Broj("Pustam animaciju  31"), 1);
-  EXPECT_TRUE(animator->IsInState("31 pad"));
-  Sekunde(3.5);  // the fall blocks taps until it has returned to idle
-  EXPECT_FALSE(Konstante::zabranaKlika);
-
-  log.Clear();
-  Input& in = Input::Of(engine);
-  Vec2 stomak = Ekran("StomakKol");
-  in.QueuePointerDown(stomak);
-  engine.Step(kFrame);
-  in.QueuePointerMove({stomak.x + 40, stomak.y});
-  engine.Step(kFrame);
-  EXPECT_TRUE(Konstante::mazisAvatara);
-  EXPECT_EQ(Broj("Pustam animaciju  41"), 1);
-  EXPECT_EQ(Broj("PustiLoop--------------------------- 84"), 1) << "the petting sound";
-  Sekunde(5.5);
-  in.QueuePointerUp({stomak.x + 40, stomak.y});
-  engine.Step(kFrame);
-  EXPECT_FALSE(Konstante::mazisAvatara);
-  EXPECT_EQ(Broj("Pustam animaciju  43"), 1) << "a stroke of more than 5 s ends with its reaction";
-
-  // A finger held on an empty spot turns the head towards it.
-  Sekunde(2);
-  in.QueuePointerDown({500, 250});
-  Sekunde(0.5);
-  EXPECT_EQ(animator->GetInteger("BrojAnimacije"), KontrolaAnimacija::kPratiPrst);
-  engine.Step(kFrame);
-  EXPECT_GT(animator->GetFloat("PozicijaGlaveVodoravno"), 1);
-  EXPECT_LT(Objekat("Glava")->transform().localEulerAngles().z, -5) << "turned towards the right";
-  in.QueuePointerUp({500, 250});
-  engine.Step(kFrame);
-  EXPECT_EQ(Broj("PustiIdle zove idle iz: PratioGlavom"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kuce, LjubimacUKuci, ::testing::Values(2, 18));
