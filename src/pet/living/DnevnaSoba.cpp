@@ -185,9 +185,10 @@ void DnevnaSoba::OnEnable() {
   Invoke("OmoguciKlik", 1);
   CancelInvoke("ProveriMazenje");
   if (kutijaVideoReklame) kutijaVideoReklame->SetActive(true);
+  // The wheel check runs at once and then every second.
   CancelInvoke("ProveriSpinDugme");
-  InvokeRepeating("ProveriSpinDugme", 0, 1);
   ProveriSpinDugme();
+  InvokeRepeating("ProveriSpinDugme", 1, 1);
   ProveriKovcezi();
   PodesiModel();
   if (dugmeSoba) dugmeSoba->PodesiStanjeDugmeta(true);
