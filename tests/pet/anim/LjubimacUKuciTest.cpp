@@ -9,8 +9,6 @@
 #include "core/KucaTest.h"
 #include "core/state/Konstante.h"
 #include "engine/anim/Animator.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "pet/anim/KontrolaAnimacija.h"
 
 namespace bamboo {
@@ -23,22 +21,9 @@ class LjubimacUKuci : public test::KucaTest, public ::testing::WithParamInterfac
   LjubimacUKuci() : test::KucaTest(GetParam()) {
     k = engine.Find("AnimationKontroler")->GetComponent<KontrolaAnimacija>();
     animator = engine.Find("MainModelParrent")->GetComponent<Animator>();
-    kamera = engine.Find("Main Camera")->GetComponent<Camera>();
   }
   void Sekunde(double s) {
     for (int i = 0; i < int(s * 60 + 0.5); ++i) engine.Step(kFrame);
-  }
-  // The screen point of a collider of the pet.
-  Vec2 Ekran(const char* kolajder) const {
-    Vec3 p = kamera->WorldToScreenPoint(Objekat(kolajder)->transform().position());
-    return {p.x, p.y};
-  }
-  void Tap(const char* kolajder) {
-    Input& in = Input::Of(engine);
-    in.QueuePointerDown(Ekran(kolajder));
-    engine.Step(kFrame);
-    in.QueuePointerUp(Ekran(kolajder));
-    engine.Step(kFrame);
   }
   int Broj(const std::string& tekst) const {
     int n = 0;
@@ -48,7 +33,6 @@ class LjubimacUKuci : public test::KucaTest, public ::testing::WithParamInterfac
 
   KontrolaAnimacija* k = nullptr;
   Animator* animator = nullptr;
-  Camera* kamera = nullptr;
 };
 
 TEST_P(LjubimacUKuci, EveryRecordHasItsStateAndTheIdlePetBreathes) {

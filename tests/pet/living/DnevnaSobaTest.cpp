@@ -75,23 +75,34 @@ class Zapisnik : public Component {
   int Broj(const std::string& p) const { return int(std::count(pozivi.begin(), pozivi.end(), p)); }
 };
 
-class DnevnaSobaTest : public test::KucaTest {
+// A house scene with the finger on its screen.
+class UKuci : public test::KucaTest {
  protected:
-  DnevnaSobaTest() {
+  explicit UKuci(int scena) : test::KucaTest(scena) {
     soba = Objekat("0DnevnaSoba2d")->GetComponent<DnevnaSoba>();
-    GameObject* l = engine.CreateObject("LjubimacZapisnik");
-    ljubimac = l->AddComponent<Zapisnik>();
-    soba->kontrolaAnimacija = l;
-    foto = engine.CreateObject("ScreenShotKontroler")->AddComponent<Zapisnik>();
-    potions = engine.CreateObject("PotionsDijalog")->AddComponent<Zapisnik>();
     kamera = Objekat("Main Camera")->GetComponent<Camera>();
   }
   void Sekunde(double s) {
     for (int i = 0; i < int(s * 60 + 0.5); ++i) engine.Step(kFrame);
   }
+  // The screen point of a collider of the scene.
   Vec2 Ekran(const char* kolajder) const {
     Vec3 p = kamera->WorldToScreenPoint(Objekat(kolajder)->transform().position());
     return {p.x, p.y};
+  }
+
+  DnevnaSoba* soba = nullptr;
+  Camera* kamera = nullptr;
+};
+
+class DnevnaSobaTest : public UKuci {
+ protected:
+  DnevnaSobaTest() : UKuci(2) {
+    GameObject* l = engine.CreateObject("LjubimacZapisnik");
+    ljubimac = l->AddComponent<Zapisnik>();
+    soba->kontrolaAnimacija = l;
+    foto = engine.CreateObject("ScreenShotKontroler")->AddComponent<Zapisnik>();
+    potions = engine.CreateObject("PotionsDijalog")->AddComponent<Zapisnik>();
   }
   void Pritisni(Vec2 p) {
     Input::Of(engine).QueuePointerDown(p);
@@ -109,9 +120,7 @@ class DnevnaSobaTest : public test::KucaTest {
     log.Clear();
   }
 
-  DnevnaSoba* soba = nullptr;
   Zapisnik *ljubimac = nullptr, *foto = nullptr, *potions = nullptr;
-  Camera* kamera = nullptr;
   // A spot of the wall with nothing on it, in screen pixels (origin bottom-left).
   const Vec2 prazno{270, 660};
 };
@@ -520,19 +529,9 @@ TEST_F(DnevnaSobaTest, AnOtherAppIdThatIsNoPackageNameIsRefused) {
 
 // ---------------------------------------------------------------- with the pet's own controller
 
-class DnevnaSobaSaLjubimcem : public test::KucaTest, public ::testing::WithParamInterface<int> {
+class DnevnaSobaSaLjubimcem : public UKuci, public ::testing::WithParamInterface<int> {
  protected:
-  DnevnaSobaSaLjubimcem() : test::KucaTest(GetParam()) {
-    animator = Objekat("MainModelParrent")->GetComponent<Animator>();
-    kamera = Objekat("Main Camera")->GetComponent<Camera>();
-  }
-  void Sekunde(double s) {
-    for (int i = 0; i < int(s * 60 + 0.5); ++i) engine.Step(kFrame);
-  }
-  Vec2 Ekran(const char* kolajder) const {
-    Vec3 p = kamera->WorldToScreenPoint(Objekat(kolajder)->transform().position());
-    return {p.x, p.y};
-  }
+  DnevnaSobaSaLjubimcem() : UKuci(GetParam()) { animator = Objekat("MainModelParrent")->GetComponent<Animator>(); }
   void Tap(const char* kolajder) {
     Input& in = Input::Of(engine);
     in.QueuePointerDown(Ekran(kolajder));
@@ -546,7 +545,6 @@ class DnevnaSobaSaLjubimcem : public test::KucaTest, public ::testing::WithParam
     return n;
   }
   Animator* animator = nullptr;
-  Camera* kamera = nullptr;
 };
 
 TEST_P(DnevnaSobaSaLjubimcem, ThreeQuickTapsOnTheHeadMakeItFallAndAStrokeOfFiveSecondsEndsWithItsRecord) {
