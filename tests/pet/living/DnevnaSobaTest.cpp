@@ -101,8 +101,12 @@ class DnevnaSobaTest : public UKuci {
     GameObject* l = engine.CreateObject("LjubimacZapisnik");
     ljubimac = l->AddComponent<Zapisnik>();
     soba->kontrolaAnimacija = l;
-    foto = engine.CreateObject("ScreenShotKontroler")->AddComponent<Zapisnik>();
-    potions = engine.CreateObject("PotionsDijalog")->AddComponent<Zapisnik>();
+    // The house has the real photo controller and potions drawer: the room is pointed at the
+    // recorders instead.
+    foto = engine.CreateObject("ScreenShotZapisnik")->AddComponent<Zapisnik>();
+    potions = engine.CreateObject("PotionsZapisnik")->AddComponent<Zapisnik>();
+    soba->screenShotKontroler = "ScreenShotZapisnik";
+    soba->potionsDijalog = "PotionsZapisnik";
   }
   void Pritisni(Vec2 p) {
     Input::Of(engine).QueuePointerDown(p);
