@@ -1,5 +1,5 @@
 // The interstitials and the video availability on the bridge.
-#include "MostSaHostom.h"
+#include "video/MostSaHostom.h"
 #include "core/state/Konstante.h"
 #include "engine/audio/Audio.h"
 
