@@ -31,9 +31,9 @@ nlohmann::json Most(const std::string& out, int n) {
   return {};
 }
 
-// The first house of a launch on a host with adverts: the tap-to-continue cover, an interstitial that stops the game,
-// a video the host reports ready, a reward asked for on a closed screen (it waits), and a video
-// with nothing pending, which opens the wheel of fortune.
+// The first house of a launch on a host with adverts: the tap-to-continue cover, an interstitial
+// that stops the game, a video the host reports ready, a reward asked for on a closed screen (it
+// waits), and a video with nothing else pending, which opens the wheel of fortune.
 TEST(VideoReklameRun, TheHostsAdvertsReachTheHouseAndAFinishedVideoPays) {
   test::TempDir dir("video-run");
   std::string out = test::RunHouse(dir / "data", dir / "script.txt",
