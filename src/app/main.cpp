@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
     std::cerr << "bamboo: cannot create data folder " << dataDir << ": " << ec.message() << "\n";
     return 2;
   }
+  // Files of the data folder are handed to the host by their full path (photos to share).
+  if (auto full = std::filesystem::absolute(dataDir, ec); !ec) dataDir = full.lexically_normal();
 
   // One clear message for a resources folder that is not one, instead of a line for each resource.
   if (!cl->resourceDir.empty() && !std::filesystem::is_regular_file(
