@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/flow/TapPattern.h"
 #include "core/flow/ZvukIEkrani.h"
 #include "core/state/Konstante.h"
 #include "economy/MisijeGlavnaKontrola.h"
@@ -94,7 +95,7 @@ Routine NoviLevelUp::Animacija() {
   if (originalStar) originalStar->SetActive(true);
   co_await Wait(0.6);
   // The resting star spins in and settles.
-  if (auto* r = originalStar ? originalStar->GetComponent<StarRotate>() : nullptr) r->rotateState = 1;
+  if (auto* r = originalStar ? originalStar->GetComponentInChildren<StarRotate>() : nullptr) r->rotateState = 1;
   co_await Wait(kTreciKorak - 0.6);
   mozeDaSeZatvori = true;
 }
@@ -150,10 +151,14 @@ void NoviLevelUp::Update() {
   if (!HUDCamera) return;
   // Straight through the engine, not the tap gate: the gate refuses every tap while this is open.
   Vec3 p = input.mousePosition();
-  if (input.GetMouseButtonDown(0)) pritisnuto = Physics::TapName(*HUDCamera, {p.x, p.y});
+  if (input.GetMouseButtonDown(0)) {
+    pritisnuto = Physics::TapName(*HUDCamera, {p.x, p.y});
+    TapPattern::SetPressedFlag(engine(), pritisnuto, true);
+  }
   if (input.GetMouseButtonUp(0)) {
     std::string ime = Physics::TapName(*HUDCamera, {p.x, p.y});
     bool isto = ime == pritisnuto;
+    TapPattern::SetPressedFlag(engine(), pritisnuto, false);
     pritisnuto.clear();
     if (isto) KlikNa(ime);
   }
