@@ -117,7 +117,13 @@ std::string ItemsControllScript::TekstStavke(const LevelElement& e) const {
 void ItemsControllScript::PopuniSlot(size_t i, const LevelElement& e) {
   if (i < slike.size() && slike[i]) {
     GameObject* drzac = slike[i];
-    for (GameObject* c : drzac->children()) engine().Destroy(c);
+    // The copies of an earlier filling go at the end of the frame; they leave the slot now.
+    while (!drzac->children().empty()) {
+      GameObject* stara = drzac->children().back();
+      stara->SetActive(false);
+      stara->SetParent(nullptr);
+      engine().Destroy(stara);
+    }
     size_t ikona = static_cast<size_t>(ChangeTypeToIconIndex(e.typeOfElement));
     if (ikona < ikonice.size() && ikonice[ikona]) {
       GameObject* kopija = engine().scenes().Clone(*ikonice[ikona], drzac);
@@ -181,6 +187,7 @@ void ItemsControllScript::PrebrojNevidjeneStvari() {
   int ukupno = KeyStore::GetInt("NeotvoreniStikeri", 0);
   for (KatalogNivoa* k : Katalozi(engine()))
     if (ProdajeIzKovcega(k)) ukupno += k->CountNewElements();
+  Log::Info("PodesiBadgeNewStuff " + std::to_string(ukupno));
   Binder::PodesiBadgeNewStuff(std::to_string(ukupno));
 }
 
