@@ -35,10 +35,11 @@ void EkranRast::OnEnable() {
   for (int j = 0; j < static_cast<int>(fillImages.size()); ++j) Popuni(fillImages[j], j < i ? 1.0f : 0.0f);
   GameObject* fill = fillImages[i];
   GameObject* odakle = fillImages[std::max(i - 1, 0)];
+  // The steps and the arrow may hang under different parents: they meet in world x.
   if (arrow && fill && odakle) {
-    Vec3 a = arrow->transform().localPosition();
-    destination = {fill->transform().localPosition().x, a.y, a.z};
-    arrow->transform().setLocalPosition({odakle->transform().localPosition().x, a.y, a.z});
+    Vec3 a = arrow->transform().position();
+    destination = {fill->transform().position().x, a.y, a.z};
+    arrow->transform().setPosition({odakle->transform().position().x, a.y, a.z});
   }
   pomerajArrow = i > 0;
   StartRoutine("Rasti", Rasti(fill));
@@ -55,13 +56,13 @@ Routine EkranRast::Rasti(GameObject* fill) {
 
 void EkranRast::Update() {
   if (!pomerajArrow || !arrow) return;
-  Vec3 a = arrow->transform().localPosition();
+  Vec3 a = arrow->transform().position();
   a.x += (destination.x - a.x) * 0.2f;
   if (std::fabs(destination.x - a.x) < 0.01f) {
     a.x = destination.x;
     pomerajArrow = false;
   }
-  arrow->transform().setLocalPosition(a);
+  arrow->transform().setPosition(a);
 }
 
 void EkranRast::InspectExtra(nlohmann::json& out) const { out["velicina"] = velicina_; }

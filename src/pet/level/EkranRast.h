@@ -1,7 +1,7 @@
 #pragma once
 // The growth screen (full-screen screen 17): one fill per growth step (sizes 2 to 5 in order); the
-// fill of the size the pet grows into fills up over 3 s while an arrow slides over from the step
-// before, then the screen closes itself. The steps already grown stand full.
+// fill of the size the pet grows into fills up while an arrow slides over (in world x) from the
+// step before, and about 3 s after opening the screen closes itself. The steps already grown stand full.
 //
 // A fill shows its amount as its height (its local y scale); its drawing sits above the object's
 // origin, so it grows upwards.

@@ -69,14 +69,25 @@ void LevelKontroler::Start() {
   dozvoljenoPovecanjeLevela = true;
   OsveziTekstove();
   if (levelUpPrelaziUVelikiModel) {
-    // The small house stored the new size and level before it left; the big one shows the rest.
+    // The small house stored the new size and level before it left; the big one shows the rest,
+    // starting with the growth screen as every other growth does.
     levelUpPrelaziUVelikiModel = false;
-    Poruka(animacije, "LevelUpAnimacija");
-    pomlevel = 0;
+    dozvoljenoPovecanjeLevela = false;
     novaVelicina_ = 0;
-    ObjaviNoviLevel();
-    if (kojiZvuk) kojiZvuk->SendMessage("PustiZvukInterface", kZvukLevelUp, SendMessageOptions::DontRequireReceiver);
+    StartRoutine("ZavrsiRastUVelikiModel", ZavrsiRastUVelikiModel());
   }
+}
+
+Routine LevelKontroler::ZavrsiRastUVelikiModel() {
+  // After the house has opened its first room, which hides every full-screen screen.
+  co_await NextFrame();
+  Poruka(kontrolaProtoka, "UpaliRasteEkran");
+  co_await Wait(kCekanjeRasta);
+  Poruka(animacije, "LevelUpAnimacija");
+  Konstante::animacijaLevelUpUToku = false;
+  pomlevel = 0;
+  ObjaviNoviLevel();
+  if (kojiZvuk) kojiZvuk->SendMessage("PustiZvukInterface", kZvukLevelUp, SendMessageOptions::DontRequireReceiver);
 }
 
 void LevelKontroler::Update() {

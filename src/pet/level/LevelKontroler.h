@@ -4,7 +4,7 @@
 // are above the threshold) and nothing else is on screen the level-up runs: the pet reacts, every
 // fourth level it grows into the next model size, the level goes up, analytics hears of it and the
 // level-up window opens. Growing into size 4 moves into the big-pet house (through scene 19), whose
-// own LevelKontroler finishes the level-up when it starts.
+// own LevelKontroler finishes the level-up when it starts: the growth screen, then the window.
 //
 // The new model size and the new level are written to the store together: a game killed during the
 // growth wait keeps the old size and the old level, and grows once when it levels up again.
@@ -118,6 +118,9 @@ class LevelKontroler : public Component {
   void Poruka(GameObject* o, const char* metoda) const;
   void PodesiBar(float p) const;
   Routine PomocnaRutina();
+  // The end of a growth into the big-pet size, in the big-pet house: the growth screen, then the
+  // rest of the level-up steps.
+  Routine ZavrsiRastUVelikiModel();
 
   int novaVelicina_ = 0;
   std::array<int, 3> oblikTorte_{-1, -1, -1};

@@ -178,9 +178,14 @@ TEST_F(LevelKontrolerTest, GrowingIntoTheBigPetCrossesIntoTheBigHouseWhichFinish
 
   engine.Destroy(k->gameObject());  // scene 18 starts with its own controller
   engine.Step(1.0 / 60);
-  Napravi(KeyStore::GetInt("TrenutniLevel"), KeyStore::GetInt("TrenutniPoeni"));
+  LevelKontroler* veliki = Napravi(KeyStore::GetInt("TrenutniLevel"), KeyStore::GetInt("TrenutniPoeni"));
   Sekundi(1);
   EXPECT_FALSE(LevelKontroler::levelUpPrelaziUVelikiModel);
+  // The big house shows the growth screen first; no other level-up starts meanwhile.
+  EXPECT_EQ(tok->Broj("UpaliRasteEkran"), 1);
+  EXPECT_EQ(tok->Broj("UpaliLevelUp"), 0);
+  EXPECT_FALSE(veliki->DaLiMozeLevelUp());
+  Sekundi(LevelKontroler::kCekanjeRasta);
   EXPECT_EQ(Konstante::level, 12);
   EXPECT_EQ(KeyStore::GetInt("TrenutniLevel"), 12);
   EXPECT_EQ(tok->Broj("UpaliLevelUp"), 1);
