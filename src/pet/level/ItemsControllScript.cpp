@@ -193,29 +193,20 @@ void ItemsControllScript::PrebrojNevidjeneStvari() {
 
 // ---------------------------------------------------------------- sounds
 
-void ItemsControllScript::PustiZvukeLevelUp(bool third) { StartRoutine("PustiZvukeLevelUp", ZvukeLevelUp(third)); }
-
-void ItemsControllScript::PustiZvukeLevelUpMax() { StartRoutine("PustiZvukeLevelUpMax", ZvukeLevelUpMax()); }
-
-Routine ItemsControllScript::ZvukeLevelUp(bool third) {
-  ekrani::PustiZvuk(engine(), 18);
-  co_await Wait(1);
-  co_await Wait(0.65);
-  ekrani::PustiZvuk(engine(), 13);
-  co_await Wait(0.35);
-  ekrani::PustiZvuk(engine(), 14);
-  co_await Wait(0.35);
-  ekrani::PustiZvuk(engine(), 15);
-  co_await Wait(0.4);
-  if (third) ekrani::PustiZvuk(engine(), 16);
-  co_await Wait(0.5);
+void ItemsControllScript::PustiZvukeLevelUp(bool third) {
+  StartRoutine("PustiZvukeLevelUp",
+               NizZvukova(engine(), {{0, 18}, {1.65, 13}, {0.35, 14}, {0.35, 15}, {0.4, third ? 16 : -1}, {0.5, -1}}));
 }
 
-Routine ItemsControllScript::ZvukeLevelUpMax() {
-  ekrani::PustiZvuk(engine(), 18);
-  co_await Wait(1.65);
-  ekrani::PustiZvuk(engine(), 13);
-  co_await Wait(0.45);
+void ItemsControllScript::PustiZvukeLevelUpMax() {
+  StartRoutine("PustiZvukeLevelUpMax", NizZvukova(engine(), {{0, 18}, {1.65, 13}, {0.45, -1}}));
+}
+
+Routine ItemsControllScript::NizZvukova(Engine& engine, std::vector<KorakZvuka> koraci) {
+  for (const KorakZvuka& k : koraci) {
+    if (k.posle > 0) co_await Wait(k.posle);
+    if (k.zvuk >= 0) ekrani::PustiZvuk(engine, k.zvuk);
+  }
 }
 
 }  // namespace bamboo

@@ -67,13 +67,18 @@ class ItemsControllScript : public Component {
   // Sound sequences for the level-up animation.
   void PustiZvukeLevelUp(bool third);
   void PustiZvukeLevelUpMax();
+  // A sound sequence of the level-up screens: each step waits its seconds, then plays its sound
+  // through the house sound table (no sound for -1).
+  struct KorakZvuka {
+    double posle;
+    int zvuk;
+  };
+  static Routine NizZvukova(Engine& engine, std::vector<KorakZvuka> koraci);
 
  private:
   // The name shown for one item in a slot.
   std::string TekstStavke(const LevelElement& e) const;
   void PopuniSlot(size_t i, const LevelElement& e);
-  Routine ZvukeLevelUp(bool third);
-  Routine ZvukeLevelUpMax();
 };
 
 void ItemsControllScript::RegisterMethods(auto& t) {

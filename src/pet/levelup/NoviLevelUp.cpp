@@ -11,6 +11,7 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
+#include "pet/level/ItemsControllScript.h"
 #include "pet/level/TekstNaObjektu.h"
 #include "pet/levelup/StarRotate.h"
 
@@ -39,7 +40,7 @@ void NoviLevelUp::OnEnable() {
   if (itemsControllScript) itemsControllScript->SendMessage("SetNewLevelUpDrop");
   pritisnuto.clear();
   StartRoutine("Animacija", Animacija());
-  StartRoutine("Zvuci", Zvuci());
+  StartRoutine("Zvuci", ItemsControllScript::NizZvukova(engine(), {{1.4, 18}, {1.7, 13}, {0.4, 14}, {0.4, 15}, {0.4, 16}}));
 }
 
 void NoviLevelUp::OnDisable() {
@@ -98,19 +99,6 @@ Routine NoviLevelUp::Animacija() {
   if (auto* r = originalStar ? originalStar->GetComponentInChildren<StarRotate>() : nullptr) r->rotateState = 1;
   co_await Wait(kTreciKorak - 0.6);
   mozeDaSeZatvori = true;
-}
-
-Routine NoviLevelUp::Zvuci() {
-  co_await Wait(1.4);
-  ekrani::PustiZvuk(engine(), 18);
-  co_await Wait(1.7);
-  ekrani::PustiZvuk(engine(), 13);
-  co_await Wait(0.4);
-  ekrani::PustiZvuk(engine(), 14);
-  co_await Wait(0.4);
-  ekrani::PustiZvuk(engine(), 15);
-  co_await Wait(0.4);
-  ekrani::PustiZvuk(engine(), 16);
 }
 
 // ---------------------------------------------------------------- camera colliders

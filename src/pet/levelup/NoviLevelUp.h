@@ -66,7 +66,6 @@ class NoviLevelUp : public Component {
 
  private:
   Routine Animacija();
-  Routine Zvuci();
   void DodajKolajdere();
   void UkloniKolajdere();
   void ZatvoriSaReklamom();

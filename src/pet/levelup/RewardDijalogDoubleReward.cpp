@@ -33,11 +33,7 @@ void RewardDijalogDoubleReward::Update() {
   // The tap or key that opened the dialog is not one for it.
   if (time().frameCount() == upaljenFrame_) return;
   if (Input::Of(engine()).GetKeyUp(Input::kBackKey)) {
-    if (Konstante::Chartboost) {
-      if (GameObject* k = engine().Find("Komunikacija")) k->SendMessage("SkloniChartboost");
-    } else if (kontrolaProtoka) {
-      kontrolaProtoka->UgasiSveDijalogeBezPustanjeAnimcije();
-    }
+    ekrani::NazadNaDijalogu(engine(), kontrolaProtoka);
     return;
   }
   if (kamera) taps_.Update(*kamera, [this](const std::string& n) { KlikNa2DObjekat(n); });
