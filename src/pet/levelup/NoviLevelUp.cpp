@@ -117,9 +117,10 @@ void NoviLevelUp::DodajKolajdere() {
 
 void NoviLevelUp::UkloniKolajdere() {
   while (!kolajderi.empty()) {
-    BoxCollider* b = kolajderi.back();
-    b->setEnabled(false);
-    engine().Destroy(b);
+    if (BoxCollider* b = kolajderi.back().get()) {
+      b->setEnabled(false);
+      engine().Destroy(b);
+    }
     kolajderi.pop_back();
   }
 }

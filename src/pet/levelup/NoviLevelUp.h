@@ -17,6 +17,7 @@
 #include "engine/input/Physics.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
+#include "engine/kernel/Weak.h"
 #include "engine/render/Camera.h"
 
 namespace bamboo {
@@ -41,7 +42,8 @@ class NoviLevelUp : public Component {
 
   // --- state ---
   bool mozeDaSeZatvori = false;
-  std::vector<BoxCollider*> kolajderi;
+  // A camera may be destroyed with its collider while the window is open.
+  std::vector<Weak<BoxCollider>> kolajderi;
   int duzinaKamera = 0;
   std::string pritisnuto;
 
