@@ -353,21 +353,38 @@ void SdlGraphics::DrawTrianglesNow(TextureHandle texture, const Vertex2D* v, int
 TextureInfo SdlGraphics::Texture(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
   TextureInfo info;
-  // Pictures are decoded by the resources' own PNG reader; once uploaded the pixels are let go.
-  if (auto image = files_.LoadPicture(path)) {
-    if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           image->width(), image->height())) {
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      Upload(t, nullptr, image->pixels().data(), image->width() * 4);
-      info = {AddTexture(t), image->width(), image->height()};
-    } else {
-      Log::Error("graphics: cannot make a texture for '" + path + "': " + SDL_GetError());
-    }
+  if (auto put = putPictures_.find(path); put != putPictures_.end()) {
+    info = Upload(put->second, path);
+  } else if (auto image = files_.LoadPicture(path)) {
+    // Pictures are decoded by the resources' own PNG reader; once uploaded the pixels are let go.
+    info = Upload(*image, path);
     image.reset();
     files_.UnloadUnused();
   }
   pictures_.emplace(path, info);
   return info;
+}
+
+TextureInfo SdlGraphics::Upload(const Image& image, const std::string& name) {
+  if (image.empty()) return {};
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+  if (!t) {
+    Log::Error("graphics: cannot make a texture for '" + name + "': " + SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  Upload(t, nullptr, image.pixels().data(), image.width() * 4);
+  return {AddTexture(t), image.width(), image.height()};
+}
+
+TextureInfo SdlGraphics::PutPicture(const std::string& name, const Image& image) {
+  if (auto it = pictures_.find(name); it != pictures_.end()) {
+    DropTexture(it->second.handle);
+    pictures_.erase(it);
+  }
+  putPictures_.insert_or_assign(name, image);
+  return Texture(name);
 }
 
 GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t ch) {
@@ -595,12 +612,19 @@ TextureHandle SdlGraphics::TintedMask(TextureHandle mask, uint32_t argb) {
   return handle;
 }
 
-bool SdlGraphics::SavePng(const std::string& path) {
+std::optional<Image> SdlGraphics::ReadPixels() {
   if (window_ && !frame_.commands.empty()) DrawFrame();
   Image shot(width(), height());
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels().data(), shot.width() * 4) == 0;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels().data(), shot.width() * 4) != 0)
+    return std::nullopt;
+  return shot;
+}
+
+bool SdlGraphics::SavePng(const std::string& path) {
+  std::optional<Image> shot = ReadPixels();
+  bool ok = shot.has_value();
   std::optional<std::string> bytes;
-  if (ok) bytes = PngImageCodec().EncodePng(shot);
+  if (ok) bytes = PngImageCodec().EncodePng(*shot);
   if (bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));

@@ -54,6 +54,8 @@ class SdlGraphics : public GraphicsDevice {
   TextureInfo Texture(const std::string& resourcePath) override;
   GlyphImage Glyph(std::string_view family, int pixelSize, char32_t ch) override;
   TextureInfo ShapeMask(ShapeKind kind, int width, int height, int cornerRadius) override;
+  TextureInfo PutPicture(const std::string& name, const Image& image) override;
+  std::optional<Image> ReadPixels() override;
   bool SavePng(const std::string& path) override;
   void Present() override;
 
@@ -113,6 +115,9 @@ class SdlGraphics : public GraphicsDevice {
   FileResources files_;
   std::vector<SDL_Texture*> textures_;  // handle - 1
   std::map<std::string, TextureInfo, std::less<>> pictures_;
+  // The game's own pictures, kept so that a new renderer (a resized window) can make them again.
+  std::map<std::string, Image, std::less<>> putPictures_;
+  TextureInfo Upload(const Image& image, const std::string& name);
   std::map<std::pair<std::string, int>, FontPages> glyphPages_;
   std::map<std::tuple<int, int, int, int>, TextureInfo> masks_;
   // A mask's pixels, and its copies with a colour baked in: the software renderer blends a

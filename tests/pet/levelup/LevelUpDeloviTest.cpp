@@ -187,8 +187,10 @@ TEST_F(LevelUpDeloviTest, AFlyingStarFollowsAMovingTargetAndArrivesWithinHalfASe
   cilj->transform().setPosition({1, 6, 0});  // the target moves during the flight
   for (int i = 0; i < 29 && !trag.expired(); ++i) {
     engine.Step(1.0 / 60);
-    if (!trag.expired() && z->BezierTime < 1)
-      EXPECT_EQ(zvezdica->transform().position().x, ZvezdicaLevelEfekat::Bezier({-2, -4, 0}, {0, 8, 0}, {1, 6, 0}, z->BezierTime).x);
+    if (!trag.expired() && z->BezierTime < 1) {
+      EXPECT_EQ(zvezdica->transform().position().x,
+                ZvezdicaLevelEfekat::Bezier({-2, -4, 0}, {0, 8, 0}, {1, 6, 0}, z->BezierTime).x);
+    }
   }
   engine.Step(1.0 / 60);
   EXPECT_TRUE(trag.expired());  // arrived and gone within 0.5 s
