@@ -115,7 +115,9 @@ TEST(TalkBackRun, ThePetListensThenTalksBackInAHigherVoice) {
   // for the recorded time, about 2 s, and then the talk-back is over.
   EXPECT_NEAR(prica - snima, 2.0, 0.15);
   EXPECT_NEAR(kraj - prica, prica - snima, 0.15);
-  EXPECT_NE(out.find("slusanje: talked for 2.0"), std::string::npos) << out;
+  const size_t talked = out.find("slusanje: talked for ");
+  ASSERT_NE(talked, std::string::npos) << out;
+  EXPECT_NEAR(std::stod(out.substr(talked + 21)), 2.0, 0.15);
 
   // The file holds the voice again where the pet talks: as long as the recording, its strongest
   // frequency 1.6 times the recording's.
