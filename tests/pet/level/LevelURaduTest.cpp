@@ -1,5 +1,6 @@
 // Levels in the running game, seen from outside: with the stored points just under the first
-// threshold, washing a dirty pet (the developer key D) raises the level and reports it.
+// threshold, washing a dirty pet (the developer key D) raises the level and reports it; the
+// level-up window opens, pays into the wallet and closes once its animation is over.
 #include <gtest/gtest.h>
 
 #include "support/RunHouse.h"
@@ -23,6 +24,25 @@ TEST(LevelURadu, ACareActionPastTheThresholdLevelsThePetUp) {
   EXPECT_TRUE(test::Has(out, "prefs TrenutniLevel = 1\n")) << out;
   EXPECT_TRUE(test::Has(out, "prefs TrenutniLevel = 2\nprefs TrenutniPoeni = 0\n")) << out;
   EXPECT_TRUE(test::Has(out, "analytics: Level_ 002_completed")) << out;
+}
+
+TEST(LevelURadu, TheLevelUpWindowPaysIntoTheWalletAndClosesAfterItsAnimation) {
+  test::TempDir dir("levelup-window-run");
+  const fs::path data = dir / "data", script = dir / "script.txt";
+  test::RunHouse(data, script, "", 12);
+  std::string out = test::RunHouse(data, script,
+                            "2 prefs-set int TrenutniPoeni 90\n2 prefs-set int trenutnaVrednostCistoce 10\n"
+                            "13 prefs-get int brojKoina\n13 prefs-get int brojDijamanata\n14 key d\n"
+                            "17 tap xDugmeNoviDialogLevelUp\n17.5 inspect NoviLevelUp\n"
+                            "22 prefs-get int brojKoina\n22 prefs-get int brojDijamanata\n22 prefs-get int NeotvoreniStikeri\n"
+                            "22 tap xDugmeNoviDialogLevelUp\n22.5 inspect NoviLevelUp\n",
+                            23, "--dev-keys");
+  ASSERT_TRUE(test::Has(out, "prefs brojKoina = 9999999\nprefs brojDijamanata = 10000\n")) << out;
+  // Level 2 pays 60 coins, 2 diamonds and a sticker bag; the close button waits for the animation.
+  EXPECT_TRUE(test::Has(out, "\"mozeDaSeZatvori\":false")) << out;
+  EXPECT_TRUE(test::Has(out, "prefs brojKoina = 10000059\nprefs brojDijamanata = 10002\nprefs NeotvoreniStikeri = 1\n"))
+      << out;
+  EXPECT_TRUE(test::Has(out, "{\"error\":\"no active object\",\"path\":\"NoviLevelUp\"}")) << out;
 }
 
 }  // namespace
