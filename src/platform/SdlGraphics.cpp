@@ -350,24 +350,44 @@ void SdlGraphics::DrawTrianglesNow(TextureHandle texture, const Vertex2D* v, int
   SDL_RenderGeometry(renderer_, TextureOf(texture), sv.data(), n, idx, ni);
 }
 
+TextureInfo SdlGraphics::MakeTexture(const Image& image, const std::string& what) {
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+  if (!t) {
+    Log::Error("graphics: cannot make a texture for '" + what + "': " + SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  Upload(t, nullptr, image.pixels().data(), image.width() * 4);
+  return {AddTexture(t), image.width(), image.height()};
+}
+
 TextureInfo SdlGraphics::Texture(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
   TextureInfo info;
-  // Pictures are decoded by the resources' own PNG reader; once uploaded the pixels are let go.
-  if (auto image = files_.LoadPicture(path)) {
-    if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           image->width(), image->height())) {
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      Upload(t, nullptr, image->pixels().data(), image->width() * 4);
-      info = {AddTexture(t), image->width(), image->height()};
-    } else {
-      Log::Error("graphics: cannot make a texture for '" + path + "': " + SDL_GetError());
-    }
+  if (auto made = madePictures_.find(path); made != madePictures_.end()) {
+    info = MakeTexture(made->second, path);
+  } else if (auto image = files_.LoadPicture(path)) {
+    // Pictures are decoded by the resources' own PNG reader; once uploaded the pixels are let go.
+    info = MakeTexture(*image, path);
     image.reset();
     files_.UnloadUnused();
   }
   pictures_.emplace(path, info);
   return info;
+}
+
+void SdlGraphics::SetPicture(const std::string& key, const Image& image) {
+  if (image.empty()) return;
+  if (auto it = pictures_.find(key); it != pictures_.end()) {
+    if (SDL_Texture* t = TextureOf(it->second.handle)) {
+      SDL_DestroyTexture(t);
+      textures_[it->second.handle - 1] = nullptr;
+    }
+    pictures_.erase(it);
+  }
+  madePictures_.insert_or_assign(key, image);
+  changed_ = true;
 }
 
 GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t ch) {

@@ -47,6 +47,8 @@ struct FontMetrics {
   float lineSkip = 0;    // baseline to baseline
 };
 
+class Image;
+
 class FontLibrary {
  public:
   virtual ~FontLibrary() = default;
@@ -75,6 +77,13 @@ class GraphicsDevice {
   // A picture of resources/ by path ("Splash/1" or "Splash/1.png"), loaded once; handle 0 when
   // it does not exist or cannot be read.
   virtual TextureInfo Texture(const std::string& resourcePath) = 0;
+  // A picture the game made or read from the data folder (a friend's photo): from now on a sprite
+  // that names `key` shows it. A later picture under the same key replaces it. Devices that draw
+  // nothing may ignore it.
+  virtual void SetPicture(const std::string& key, const Image& image) {
+    (void)key;
+    (void)image;
+  }
   virtual GlyphImage Glyph(std::string_view family, int pixelSize, char32_t ch) = 0;
   // A white picture of a rounded rectangle or an ellipse filling width x height pixels, with
   // smooth edges in its alpha; loaded once per size. Handle 0 for other shapes.
