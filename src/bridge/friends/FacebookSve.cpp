@@ -41,13 +41,22 @@ std::string KljucPrijatelja(const char* prefiks, const std::string& id) {
   return KeyStore::GetString(prefiks + id, "");
 }
 
-const Konstante::PodaciSaFirebase* Nadji(const std::string& id) {
-  for (const auto& p : Konstante::listaSkorova)
+}  // namespace
+
+Konstante::PodaciSaFirebase* FacebookSve::Unos(const std::string& id) {
+  for (auto& p : Konstante::listaSkorova)
     if (p.id == id) return &p;
   return nullptr;
 }
 
-}  // namespace
+std::vector<std::string> FacebookSve::Podeli(const std::string& tekst, char separator) {
+  std::vector<std::string> delovi;
+  size_t from = 0;
+  for (size_t at; (at = tekst.find(separator, from)) != std::string::npos; from = at + 1)
+    delovi.push_back(tekst.substr(from, at - from));
+  delovi.push_back(tekst.substr(from));
+  return delovi;
+}
 
 void FacebookSve::Awake() {
   if (facebooksve && facebooksve != this) {
@@ -144,16 +153,7 @@ void FacebookSve::PopuniPolje(GameObject* polje, const std::string& id) {
   if (TextMesh* t = TekstDeteta(polje, 1, 0)) t->text = ime;
   if (TextMesh* t = TekstDeteta(polje, 3, 0)) t->text = Inicijali(ime);
   if (GameObject* dugme = Dete(polje, 0)) dugme->SetName(kDugmePrefiks + KljucPrijatelja("idPrijatelja", id));
-  GameObject* slika = Dete(Dete(polje, 2), 0);
-  if (!slika) return;
-  if (auto key = SlikaPrijatelja::Ucitaj(engine(), id)) {
-    if (auto* s = slika->GetComponent<SpriteRenderer>()) {
-      s->sprite = *key;
-      s->shape = ShapeKind::None;
-      s->size = {float(SlikaPrijatelja::kStrana), float(SlikaPrijatelja::kStrana)};
-    }
-    slika->SetActive(true);
-  }
+  SlikaPrijatelja::Prikazi(engine(), id, Dete(Dete(polje, 2), 0));
 }
 
 void FacebookSve::PoredjajTraku() {
@@ -166,7 +166,7 @@ void FacebookSve::PoredjajTraku() {
 }
 
 void FacebookSve::PodesiStanjeModelaZaFbId(std::string id) {
-  const Konstante::PodaciSaFirebase* p = Nadji(id);
+  const Konstante::PodaciSaFirebase* p = Unos(id);
   if (!p) return;
   Dekodiranje(p->data);
   PodesiLajkovePrijatelja(p->likes, p->dislikes);
@@ -174,10 +174,7 @@ void FacebookSve::PodesiStanjeModelaZaFbId(std::string id) {
 
 void FacebookSve::Dekodiranje(std::string data) {
   Log::Info("Dekodiranje sa Firebase: " + data);
-  delovi.clear();
-  size_t from = 0;
-  for (size_t at; (at = data.find('#', from)) != std::string::npos; from = at + 1) delovi.push_back(data.substr(from, at - from));
-  delovi.push_back(data.substr(from));
+  delovi = Podeli(data, '#');
   Log::Info("splitovao");
 }
 
@@ -188,12 +185,12 @@ void FacebookSve::PodesiLajkovePrijatelja(const std::string& likes, const std::s
 }
 
 std::string FacebookSve::VratiImePrijatelja(const std::string& id) {
-  if (!Nadji(id)) return "NAME";
+  if (!Unos(id)) return "NAME";
   return KljucPrijatelja("imenaPrijatelja", id);
 }
 
 std::string FacebookSve::VratiLevelPrijatelja(const std::string& id) {
-  const Konstante::PodaciSaFirebase* p = Nadji(id);
+  const Konstante::PodaciSaFirebase* p = Unos(id);
   return p ? p->level : "1";
 }
 

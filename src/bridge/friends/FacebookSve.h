@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/Konstante.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
 #include "engine/render/Text.h"
@@ -115,6 +116,11 @@ class FacebookSve : public Component {
   void PodesiKostime(int n);
   void PodesiKapeiKose(int n);
   void PodesiOutFite(int n);
+
+  // The first entry of the friend list with that id; null when there is none.
+  static Konstante::PodaciSaFirebase* Unos(const std::string& id);
+  // The text's parts between the separators (one part more than separators).
+  static std::vector<std::string> Podeli(const std::string& tekst, char separator);
 
   // The initials the drawn face shows for a name: the first letter of its first two words.
   static std::string Inicijali(const std::string& ime);

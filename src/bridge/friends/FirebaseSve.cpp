@@ -1,7 +1,6 @@
 #include "bridge/friends/FirebaseSve.h"
 
-#include <charconv>
-
+#include "bridge/friends/CeoBroj.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Log.h"
 
@@ -21,10 +20,9 @@ FirebaseSve::Sifra::Sifra(const std::map<std::string, std::string>& polja) {
   if (auto it = polja.find("sifra"); it != polja.end()) sifra = it->second;
   auto it = polja.find("utcCreatedUnix");
   if (it == polja.end()) return;
-  const std::string& t = it->second;
-  int64_t ms = 0;
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), ms);
-  if (ec != std::errc() || end != t.data() + t.size() || t.empty()) return;
+  std::optional<int64_t> procitano = CeoBroj::Procitaj<int64_t>(it->second);
+  if (!procitano) return;
+  int64_t ms = *procitano;
   // Outside the calendar's range the moment would not exist: such a value is not a time either.
   static const DateTime kEpoha = *DateTime::FromCivil({1970, 1, 1});
   constexpr int64_t kTicksPoMs = DateTime::kTicksPerSecond / 1000;

@@ -12,21 +12,11 @@ namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(PrijateljiSaHosta);
 
-namespace {
-std::vector<std::string> Podeli(const std::string& s, char znak) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  for (size_t at; (at = s.find(znak, from)) != std::string::npos; from = at + 1) out.push_back(s.substr(from, at - from));
-  out.push_back(s.substr(from));
-  return out;
-}
-}  // namespace
-
 int PrijateljiSaHosta::Primi(const std::string& lista) {
   int primljeno = 0;
-  for (const std::string& unos : Podeli(lista, ';')) {
+  for (const std::string& unos : FacebookSve::Podeli(lista, ';')) {
     if (unos.empty()) continue;
-    std::vector<std::string> p = Podeli(unos, '|');
+    std::vector<std::string> p = FacebookSve::Podeli(unos, '|');
     if (p.size() < 5 || p.size() > 6) {
       Log::Warning("NapuniListu: an entry needs id|data|likes|dislikes|level[|name], got " +
                    std::to_string(p.size()) + " fields");

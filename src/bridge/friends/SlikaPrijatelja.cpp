@@ -4,6 +4,7 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/DataFolder.h"
 
 namespace bamboo {
@@ -37,6 +38,18 @@ std::optional<std::string> SlikaPrijatelja::Ucitaj(Engine& engine, const std::st
   std::string key = "data:" + std::string(kFolder) + id;
   if (auto* device = engine.Service<GraphicsDevice>()) device->SetPicture(key, *image);
   return key;
+}
+
+bool SlikaPrijatelja::Prikazi(Engine& engine, const std::string& id, GameObject* slika) {
+  auto* sprite = slika ? slika->GetComponent<SpriteRenderer>() : nullptr;
+  if (!sprite) return false;
+  auto key = Ucitaj(engine, id);
+  if (!key) return false;
+  sprite->sprite = *key;
+  sprite->shape = ShapeKind::None;
+  sprite->setEnabled(true);
+  slika->SetActive(true);
+  return true;
 }
 
 }  // namespace bamboo

@@ -10,6 +10,7 @@
 namespace bamboo {
 
 class Engine;
+class GameObject;
 
 class SlikaPrijatelja {
  public:
@@ -22,6 +23,9 @@ class SlikaPrijatelja {
   static std::optional<Image> Procitaj(Engine& engine, const std::string& id);
   // Reads the picture and gives the device it; the sprite key, or nullopt when there is none.
   static std::optional<std::string> Ucitaj(Engine& engine, const std::string& id);
+  // Shows the friend's picture on the object's sprite (at the size the scene gives it) and switches
+  // the object and its renderer on; false, and nothing changed, when there is no picture.
+  static bool Prikazi(Engine& engine, const std::string& id, GameObject* slika);
 
   SlikaPrijatelja() = delete;
 };

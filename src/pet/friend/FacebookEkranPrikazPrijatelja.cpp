@@ -1,7 +1,6 @@
 #include "pet/friend/FacebookEkranPrikazPrijatelja.h"
 
-#include <charconv>
-
+#include "bridge/friends/CeoBroj.h"
 #include "bridge/friends/FacebookSve.h"
 #include "bridge/friends/SigurniId.h"
 #include "bridge/friends/SlikaPrijatelja.h"
@@ -32,18 +31,7 @@ void Tekst(TextMesh* t, const std::string& s) {
 
 // A shown count as a number; a count that is not a whole number (the friend was not in the
 // list) counts as 0, so a like shows 1.
-int Broj(const TextMesh* t) {
-  if (!t) return 0;
-  int n = 0;
-  auto [end, ec] = std::from_chars(t->text.data(), t->text.data() + t->text.size(), n);
-  return ec == std::errc() && end == t->text.data() + t->text.size() ? n : 0;
-}
-
-Konstante::PodaciSaFirebase* Unos(const std::string& id) {
-  for (auto& p : Konstante::listaSkorova)
-    if (p.id == id) return &p;
-  return nullptr;
-}
+int Broj(const TextMesh* t) { return t ? CeoBroj::Procitaj(t->text).value_or(0) : 0; }
 }  // namespace
 
 bool FacebookEkranPrikazPrijatelja::TurnTraje(const std::string& kljuc, const std::string& id, DateTime sada) {
@@ -78,16 +66,7 @@ void FacebookEkranPrikazPrijatelja::Otvori() {
   if (dugmeLikeNekativno) dugmeLikeNekativno->SetActive(ugasiKlik);
 
   Log::Info("prikazuje prijatelja: " + id);
-  if (slikaPrikazanog) {
-    if (auto key = SlikaPrijatelja::Ucitaj(engine(), id)) {
-      if (auto* s = slikaPrikazanog->GetComponent<SpriteRenderer>()) {
-        s->sprite = *key;
-        s->shape = ShapeKind::None;
-        s->setEnabled(true);
-      }
-      slikaPrikazanog->SetActive(true);
-    }
-  }
+  SlikaPrijatelja::Prikazi(engine(), id, slikaPrikazanog);
   Tekst(imePrikazanog, FacebookSve::VratiImePrijatelja(id));
   Tekst(levelPrikazanog, svoj ? std::to_string(Konstante::level) : FacebookSve::VratiLevelPrijatelja(id));
 }
@@ -148,7 +127,7 @@ void FacebookEkranPrikazPrijatelja::Glasaj(bool lajk) {
   TextMesh* t = lajk ? brojLajkovaText : brojDislajkovaText;
   std::string novi = std::to_string(Broj(t) + 1);
   Tekst(t, novi);
-  if (auto* p = Unos(id)) (lajk ? p->likes : p->dislikes) = novi;
+  if (auto* p = FacebookSve::Unos(id)) (lajk ? p->likes : p->dislikes) = novi;
   (lajk ? FacebookSve::likesPrijatelja : FacebookSve::dislikesPrijatelja) = novi;
   ugasiKlik = true;
   if (dugmeLikeNekativno) dugmeLikeNekativno->SetActive(true);

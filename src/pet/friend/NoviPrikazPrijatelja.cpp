@@ -1,7 +1,6 @@
 #include "pet/friend/NoviPrikazPrijatelja.h"
 
-#include <charconv>
-
+#include "bridge/friends/CeoBroj.h"
 #include "bridge/friends/FacebookSve.h"
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
@@ -24,9 +23,8 @@ std::optional<int> NoviPrikazPrijatelja::Deo(int k, bool svoj) const {
     return std::nullopt;
   }
   const std::string& t = delovi[static_cast<size_t>(k)];
-  int n = 0;
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
-  if (t.empty() || ec != std::errc() || end != t.data() + t.size()) {
+  std::optional<int> n = CeoBroj::Procitaj(t);
+  if (!n) {
     Log::Error("the friend's look part " + std::to_string(k) + " \"" + t.substr(0, 32) +
                "\" is not a whole number: the rest of the look stays as it is");
     return std::nullopt;
