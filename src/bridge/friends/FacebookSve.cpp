@@ -1,5 +1,7 @@
 #include "bridge/friends/FacebookSve.h"
 
+#include <nlohmann/json.hpp>
+
 #include "bridge/friends/SigurniId.h"
 #include "bridge/friends/SlikaPrijatelja.h"
 #include "core/state/KeyStore.h"
@@ -64,6 +66,16 @@ void FacebookSve::Awake() {
     return;
   }
   facebooksve = this;
+}
+
+void FacebookSve::InspectExtra(nlohmann::json& entry) const {
+  nlohmann::json lista = nlohmann::json::array();
+  for (const auto& p : Konstante::listaSkorova)
+    lista.push_back({{"id", p.id}, {"data", p.data}, {"likes", p.likes}, {"dislikes", p.dislikes}, {"level", p.level}});
+  entry["listaSkorova"] = lista;
+  entry["delovi"] = delovi;
+  entry["likesPrijatelja"] = likesPrijatelja;
+  entry["dislikesPrijatelja"] = dislikesPrijatelja;
 }
 
 void FacebookSve::OnDestroy() {

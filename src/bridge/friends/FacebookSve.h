@@ -78,6 +78,8 @@ class FacebookSve : public Component {
   }
 
   void Awake() override;
+  // The friend list and the shown friend's look and counts.
+  void InspectExtra(nlohmann::json& entry) const override;
   // A house that opens again shows the friends already reported in this launch.
   void Start() override { PodesiPoljaZaPrikazPrijatelja(); }
   void OnDestroy() override;
