@@ -78,6 +78,8 @@ void FacebookSve::InspectExtra(nlohmann::json& entry) const {
   entry["dislikesPrijatelja"] = dislikesPrijatelja;
 }
 
+FacebookSve::~FacebookSve() { OnDestroy(); }
+
 void FacebookSve::OnDestroy() {
   if (facebooksve == this) facebooksve = nullptr;
 }

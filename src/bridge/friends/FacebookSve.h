@@ -77,6 +77,8 @@ class FacebookSve : public Component {
     t.Add("PodesiOutFite", &F::PodesiOutFite);
   }
 
+  // The instance is forgotten however the component goes, an engine torn down included.
+  ~FacebookSve() override;
   void Awake() override;
   // The friend list and the shown friend's look and counts.
   void InspectExtra(nlohmann::json& entry) const override;
