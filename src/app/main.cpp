@@ -1,4 +1,5 @@
 // The bamboo binary: the game in a window, or headless for tests and automation.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -27,6 +28,7 @@
 using namespace bamboo;
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto cl = ParseCommandLine(args, error);
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
     std::cerr << "bamboo: cannot create data folder " << dataDir << ": " << ec.message() << "\n";
     return 2;
   }
+  // Files of the data folder are handed to the host by their full path (photos to share).
+  if (auto full = std::filesystem::absolute(dataDir, ec); !ec) dataDir = full.lexically_normal();
 
   // One clear message for a resources folder that is not one, instead of a line for each resource.
   if (!cl->resourceDir.empty() && !std::filesystem::is_regular_file(
@@ -106,7 +110,7 @@ int main(int argc, char** argv) {
     std::cerr << "bamboo: " << engine.scenes().lastError() << "\n";
     return 1;
   }
-  if (window) return window->Run(cl->seconds);
+  if (window) return window->Run(cl->seconds, started);
 
   HeadlessRunner runner(engine, std::cout);
   InstallPresentationVerbs(runner, engine);

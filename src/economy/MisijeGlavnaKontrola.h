@@ -12,6 +12,8 @@ class MisijeGlavnaKontrola {
   enum imeZadatka : int {
     Mission0_Go_through_the_tutorial = 0,
     Mission6_Cuddle_with_your_pet_for_10_seconds = 6,
+    Mission9_Make_your_pet_repeat_what_you_say_10_times = 9,
+    Mission21_Make_your_pet_repeat_what_you_say_5_times = 21,
     Mission23_Cuddle_your_pet_for_5_seconds = 23,
     Mission57_Pet_your_little_monster_5_times_today = 58,
     Mission68_Cuddle_your_pet_10_times_today = 69,

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 
 #include "engine/audio/Audio.h"
@@ -79,6 +80,10 @@ std::optional<bool> DesktopHost::Call(std::string_view method, const std::vector
     }
   } else if (method == "ProveriInstaliraneAplikacije") {
     for (const char* app : kSocialApps) callbacks_.Post("PodesavamAkoNemaInstalirane", std::string(app));
+  } else if (method == "ShareSlikeFB" || method == "ShareSlikeTW" || method == "ShareSlikeIN" ||
+             method == "DefaultShareSlike") {
+    // No social network on a desktop: the user is told where the stamped picture is.
+    std::cout << "shared picture: " << FirstString(args) << std::endl;
   } else if (method == "CheckMicPermision") {
     return hasMicrophone_ && hasMicrophone_();
   }

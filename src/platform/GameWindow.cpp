@@ -8,6 +8,7 @@
 
 #include "engine/kernel/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/kernel/Log.h"
 #include "engine/render/Presentation.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlGraphics.h"
@@ -139,7 +140,7 @@ void GameWindow::HandleEvents() {
   }
 }
 
-int GameWindow::Run(double seconds) {
+int GameWindow::Run(double seconds, std::chrono::steady_clock::time_point started) {
   if (!window_ || !device_) return 1;
   Presentation& presentation = Presentation::Of(engine_);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -162,6 +163,11 @@ int GameWindow::Run(double seconds) {
     device_->FitWindow();
     presentation.Render(device_);
     device_->Present();
+    if (started != std::chrono::steady_clock::time_point{}) {
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+      Log::Info(Log::Cat("window: first frame shown ", ms.count(), " ms after the start"));
+      started = {};
+    }
     if (seconds >= 0 && engine_.time().realtimeSinceStartup() >= seconds) break;
 
     // Pacing: nothing in the game moves faster than 60 frames a second, whatever rate it asks for,

@@ -3,6 +3,7 @@
 // pointer (the first finger only), keys reach the game, Escape and the phone's back key are the
 // Back key. Frames are paced to the target frame rate, at most 60 a second (and to the display's
 // refresh where a GPU draws them); closing the window quits the game.
+#include <chrono>
 #include <memory>
 
 struct SDL_Window;
@@ -28,8 +29,10 @@ class GameWindow {
   // display can be reached. Open it before the first scene loads, so the screen size is known.
   bool Open();
   // Runs frames until the window is closed or the game quits, or (seconds >= 0) until that much game
-  // time has been shown; 0 closes right after the first frame. Returns the exit status.
-  int Run(double seconds = -1);
+  // time has been shown; 0 closes right after the first frame. Returns the exit status. The first
+  // frame is logged with the time since `started` (the start of the program), to see how fast the
+  // game comes up.
+  int Run(double seconds = -1, std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now());
 
  private:
   void HandleEvents();

@@ -130,7 +130,12 @@ OpenedPlayback OpenPlayback() {
   want.samples = 1024;
   // No changes allowed: SDL converts to whatever the hardware wants.
   p.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (!p.device) p.error = Log::Cat("audio: no sound device: ", SDL_GetError());
+  if (!p.device) {
+    p.error = Log::Cat("audio: no sound device: ", SDL_GetError());
+    // Letting go of the subsystem waits for SDL's device-watching thread (up to a tenth of a
+    // second): done here, on the opener's thread, it never holds up a frame.
+    p.subsystem.reset();
+  }
   return p;
 }
 

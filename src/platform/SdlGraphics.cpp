@@ -350,26 +350,14 @@ void SdlGraphics::DrawTrianglesNow(TextureHandle texture, const Vertex2D* v, int
   SDL_RenderGeometry(renderer_, TextureOf(texture), sv.data(), n, idx, ni);
 }
 
-TextureInfo SdlGraphics::MakeTexture(const Image& image, const std::string& what) {
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
-  if (!t) {
-    Log::Error("graphics: cannot make a texture for '" + what + "': " + SDL_GetError());
-    return {};
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  Upload(t, nullptr, image.pixels().data(), image.width() * 4);
-  return {AddTexture(t), image.width(), image.height()};
-}
-
 TextureInfo SdlGraphics::Texture(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
   TextureInfo info;
-  if (auto made = madePictures_.find(path); made != madePictures_.end()) {
-    info = MakeTexture(made->second, path);
+  if (auto put = putPictures_.find(path); put != putPictures_.end()) {
+    info = Upload(put->second, path);
   } else if (auto image = files_.LoadPicture(path)) {
     // Pictures are decoded by the resources' own PNG reader; once uploaded the pixels are let go.
-    info = MakeTexture(*image, path);
+    info = Upload(*image, path);
     image.reset();
     files_.UnloadUnused();
   }
@@ -377,17 +365,26 @@ TextureInfo SdlGraphics::Texture(const std::string& path) {
   return info;
 }
 
-void SdlGraphics::SetPicture(const std::string& key, const Image& image) {
-  if (image.empty()) return;
-  if (auto it = pictures_.find(key); it != pictures_.end()) {
-    if (SDL_Texture* t = TextureOf(it->second.handle)) {
-      SDL_DestroyTexture(t);
-      textures_[it->second.handle - 1] = nullptr;
-    }
+TextureInfo SdlGraphics::Upload(const Image& image, const std::string& name) {
+  if (image.empty()) return {};
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+  if (!t) {
+    Log::Error("graphics: cannot make a texture for '" + name + "': " + SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  Upload(t, nullptr, image.pixels().data(), image.width() * 4);
+  return {AddTexture(t), image.width(), image.height()};
+}
+
+TextureInfo SdlGraphics::PutPicture(const std::string& name, const Image& image) {
+  if (auto it = pictures_.find(name); it != pictures_.end()) {
+    DropTexture(it->second.handle);
     pictures_.erase(it);
   }
-  madePictures_.insert_or_assign(key, image);
-  changed_ = true;
+  putPictures_.insert_or_assign(name, image);
+  return Texture(name);
 }
 
 GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t ch) {
@@ -588,12 +585,19 @@ TextureHandle SdlGraphics::TintedMask(TextureHandle mask, uint32_t argb) {
   return handle;
 }
 
-bool SdlGraphics::SavePng(const std::string& path) {
+std::optional<Image> SdlGraphics::ReadPixels() {
   if (window_ && !frame_.commands.empty()) DrawFrame();
   Image shot(width(), height());
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels().data(), shot.width() * 4) == 0;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels().data(), shot.width() * 4) != 0)
+    return std::nullopt;
+  return shot;
+}
+
+bool SdlGraphics::SavePng(const std::string& path) {
+  std::optional<Image> shot = ReadPixels();
+  bool ok = shot.has_value();
   std::optional<std::string> bytes;
-  if (ok) bytes = PngImageCodec().EncodePng(shot);
+  if (ok) bytes = PngImageCodec().EncodePng(*shot);
   if (bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));

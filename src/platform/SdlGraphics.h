@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/render/Graphics.h"
-#include "engine/render/Image.h"
 #include "platform/FileResources.h"
 
 struct SDL_FRect;
@@ -53,9 +52,10 @@ class SdlGraphics : public GraphicsDevice {
   void DrawTriangles(TextureHandle texture, const Vertex2D* vertices, int vertexCount, const int* indices,
                      int indexCount) override;
   TextureInfo Texture(const std::string& resourcePath) override;
-  void SetPicture(const std::string& key, const Image& image) override;
   GlyphImage Glyph(std::string_view family, int pixelSize, char32_t ch) override;
   TextureInfo ShapeMask(ShapeKind kind, int width, int height, int cornerRadius) override;
+  TextureInfo PutPicture(const std::string& name, const Image& image) override;
+  std::optional<Image> ReadPixels() override;
   bool SavePng(const std::string& path) override;
   void Present() override;
 
@@ -115,9 +115,9 @@ class SdlGraphics : public GraphicsDevice {
   FileResources files_;
   std::vector<SDL_Texture*> textures_;  // handle - 1
   std::map<std::string, TextureInfo, std::less<>> pictures_;
-  // Pictures handed over by SetPicture, kept so that a new surface can make them again.
-  std::map<std::string, Image, std::less<>> madePictures_;
-  TextureInfo MakeTexture(const Image& image, const std::string& what);
+  // The game's own pictures, kept so that a new renderer (a resized window) can make them again.
+  std::map<std::string, Image, std::less<>> putPictures_;
+  TextureInfo Upload(const Image& image, const std::string& name);
   std::map<std::pair<std::string, int>, FontPages> glyphPages_;
   std::map<std::tuple<int, int, int, int>, TextureInfo> masks_;
   // A mask's pixels, and its copies with a colour baked in: the software renderer blends a

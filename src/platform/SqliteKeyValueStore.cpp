@@ -14,6 +14,13 @@ namespace bamboo {
 
 namespace {
 
+// An upsert of `rows` rows; their values are bound three to a row: key, kind, value.
+std::string UpsertSql(int rows) {
+  std::string sql = "INSERT INTO prefs(key, kind, value) VALUES ";
+  for (int i = 0; i < rows; ++i) sql += i ? ", (?, ?, ?)" : "(?, ?, ?)";
+  return sql + " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+}
+
 constexpr int kFloat = 1, kInt = 2, kString = 3;
 
 std::string Message(sqlite3* db, int rc) {
@@ -145,7 +152,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, Clock realT
                "); its values are read, changes are kept in memory until it can be written again");
     return;
   }
-  cache_.DeleteAll();
+  ForgetAll();
   if (missing) {
     Log::Error("prefs: cannot create " + file_.string() + " (" + reason +
                "); values are kept in memory only until it can be created");
@@ -194,10 +201,8 @@ bool SqliteKeyValueStore::Open(bool loadValues, std::string& reason, int& code) 
     code = SQLITE_CORRUPT;
     return fail("damaged: " + check);
   }
-  code = sqlite3_prepare_v2(db_,
-                            "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                            "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                            -1, &upsert_, nullptr);
+  code = sqlite3_prepare_v2(db_, UpsertSql(1).c_str(), -1, &upsert_, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, UpsertSql(kBatchRows).c_str(), -1, &upsertBatch_, nullptr);
   if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
   if (code != SQLITE_OK) return fail(Message(db_, code));
   if (loadValues && !Load(error, code)) return fail(error);
@@ -226,7 +231,7 @@ bool SqliteKeyValueStore::OpenReadOnly(std::string& reason) {
 }
 
 bool SqliteKeyValueStore::Load(std::string& reason, int& code) {
-  cache_.DeleteAll();
+  ForgetAll();
   sqlite3_stmt* st = nullptr;
   code = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
   int skipped = 0;
@@ -247,18 +252,18 @@ bool SqliteKeyValueStore::Load(std::string& reason, int& code) {
       Log::Warning(Log::Cat("prefs: '", key, "' of kind ", kind, " holds ", TypeName(type),
                             " value; it reads as the default"));
     } else if (kind == kInt) {
-      cache_.SetInt(key, Clamped<int>(key, sqlite3_column_int64(st, 2)));
+      PutStored(key, Clamped<int>(key, sqlite3_column_int64(st, 2)));
     } else if (kind == kFloat) {
-      cache_.SetFloat(key, Clamped<float>(key, sqlite3_column_double(st, 2)));
+      PutStored(key, Clamped<float>(key, sqlite3_column_double(st, 2)));
     } else {
       auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-      cache_.SetString(key, std::string_view(v ? v : "", sqlite3_column_bytes(st, 2)));
+      PutStored(key, std::string(v ? v : "", sqlite3_column_bytes(st, 2)));
     }
   }
   sqlite3_finalize(st);
   if (code != SQLITE_DONE) {
     reason = Message(db_, code);
-    cache_.DeleteAll();
+    ForgetAll();
     return false;
   }
   code = SQLITE_OK;
@@ -268,8 +273,9 @@ bool SqliteKeyValueStore::Load(std::string& reason, int& code) {
 
 void SqliteKeyValueStore::Close() {
   sqlite3_finalize(upsert_);
+  sqlite3_finalize(upsertBatch_);
   sqlite3_finalize(erase_);
-  upsert_ = erase_ = nullptr;
+  upsert_ = upsertBatch_ = erase_ = nullptr;
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   writable_ = false;
@@ -302,65 +308,143 @@ void SqliteKeyValueStore::MoveAside(const std::string& reason) {
                ", starting a new store");
 }
 
-void SqliteKeyValueStore::Touch(std::string_view key) {
-  // A key written again costs no new string.
-  auto at = dirty_.lower_bound(key);
-  if (at == dirty_.end() || *at != key) dirty_.emplace_hint(at, key);
+const SqliteKeyValueStore::Value* SqliteKeyValueStore::Find(std::string_view key) const {
+  auto it = cache_.find(key);
+  return it != cache_.end() && it->second.present ? &it->second.value : nullptr;
+}
+
+std::optional<ValueKind> SqliteKeyValueStore::KindOf(std::string_view key) const {
+  const Value* v = Find(key);
+  if (!v) return std::nullopt;
+  if (std::holds_alternative<float>(*v)) return ValueKind::Float;
+  return std::holds_alternative<int>(*v) ? ValueKind::Int : ValueKind::String;
+}
+
+std::vector<std::string> SqliteKeyValueStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(cache_.size());
+  for (const auto& [key, entry] : cache_)
+    if (entry.present) keys.push_back(key);
+  return keys;
+}
+
+void SqliteKeyValueStore::ForgetAll() {
+  dirty_.clear();
+  cache_.clear();
+}
+
+void SqliteKeyValueStore::PutStored(std::string key, Value value) {
+  cache_.insert_or_assign(std::move(key), Entry{std::move(value)});
+}
+
+void SqliteKeyValueStore::Touch(Entries::iterator at) {
+  if (!at->second.dirty) {
+    at->second.dirty = true;
+    dirty_.push_back(at);
+  }
   if (!firstChange_) firstChange_ = clock_ ? clock_() : 0.0;
 }
 
-void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
-  cache_.SetInt(key, value);
-  Touch(key);
+void SqliteKeyValueStore::Put(std::string_view key, Value value) {
+  // A key written again costs no new string.
+  auto at = cache_.lower_bound(key);
+  if (at == cache_.end() || at->first != key) at = cache_.emplace_hint(at, std::string(key), Entry{});
+  at->second.value = std::move(value);
+  at->second.present = true;
+  Touch(at);
 }
 
-void SqliteKeyValueStore::SetFloat(std::string_view key, float value) {
-  cache_.SetFloat(key, value);
-  Touch(key);
-}
+void SqliteKeyValueStore::SetInt(std::string_view key, int value) { Put(key, value); }
 
-void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
-  cache_.SetString(key, value);
-  Touch(key);
-}
+void SqliteKeyValueStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+
+void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
 void SqliteKeyValueStore::DeleteKey(std::string_view key) {
-  if (!cache_.HasKey(key)) return;
-  cache_.DeleteKey(key);
-  Touch(key);
+  auto at = cache_.find(key);
+  if (at == cache_.end() || !at->second.present) return;
+  at->second.present = false;
+  at->second.value = 0;
+  Touch(at);
 }
 
 void SqliteKeyValueStore::DeleteAll() {
-  cache_.DeleteAll();
-  dirty_.clear();
+  ForgetAll();
   wipe_ = true;
   if (!firstChange_) firstChange_ = clock_ ? clock_() : 0.0;
 }
 
-bool SqliteKeyValueStore::WriteKey(const std::string& key, std::string& error, int& code) {
-  const auto& values = cache_.values();
-  auto v = values.find(key);
-  sqlite3_stmt* st = v == values.end() ? erase_ : upsert_;
-  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (v != values.end()) {
-    if (auto* f = std::get_if<float>(&v->second)) {
-      sqlite3_bind_int(st, 2, kFloat);
-      sqlite3_bind_double(st, 3, *f);
-    } else if (auto* i = std::get_if<int>(&v->second)) {
-      sqlite3_bind_int(st, 2, kInt);
-      sqlite3_bind_int(st, 3, *i);
-    } else {
-      const auto& s = std::get<std::string>(v->second);
-      sqlite3_bind_int(st, 2, kString);
-      sqlite3_bind_text64(st, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
+void SqliteKeyValueStore::SortChanges() {
+  // When most keys changed, a walk over the sorted cache is cheaper than sorting the changes.
+  if (dirty_.size() * 4 >= cache_.size()) {
+    dirty_.clear();
+    for (auto it = cache_.begin(); it != cache_.end(); ++it)
+      if (it->second.dirty) dirty_.push_back(it);
+    return;
   }
+  std::sort(dirty_.begin(), dirty_.end(), [](Entries::iterator a, Entries::iterator b) { return a->first < b->first; });
+}
+
+void SqliteKeyValueStore::Committed(Entries::iterator at) {
+  if (at->second.present)
+    at->second.dirty = false;
+  else
+    cache_.erase(at);
+}
+
+void SqliteKeyValueStore::BindValue(sqlite3_stmt* st, int slot, const std::string& key, const Value& value) {
+  sqlite3_bind_text(st, slot + 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (auto* f = std::get_if<float>(&value)) {
+    sqlite3_bind_int(st, slot + 2, kFloat);
+    sqlite3_bind_double(st, slot + 3, *f);
+  } else if (auto* i = std::get_if<int>(&value)) {
+    sqlite3_bind_int(st, slot + 2, kInt);
+    sqlite3_bind_int(st, slot + 3, *i);
+  } else {
+    const auto& s = std::get<std::string>(value);
+    sqlite3_bind_int(st, slot + 2, kString);
+    sqlite3_bind_text64(st, slot + 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+}
+
+bool SqliteKeyValueStore::Step(sqlite3_stmt* st, std::string& error, int& code) {
   code = sqlite3_step(st);
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
   if (code == SQLITE_DONE) return true;
   error = Message(db_, code);
   return false;
+}
+
+bool SqliteKeyValueStore::WriteKey(Entries::iterator at, std::string& error, int& code) {
+  const std::string& key = at->first;
+  if (!at->second.present) {
+    sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return Step(erase_, error, code);
+  }
+  BindValue(upsert_, 0, key, at->second.value);
+  return Step(upsert_, error, code);
+}
+
+bool SqliteKeyValueStore::WriteAll(std::string& error, int& code) {
+  // Rows go kBatchRows to a statement: most of a row's cost is the statement's own start and end.
+  SortChanges();
+  Entries::iterator batch[kBatchRows];
+  int filled = 0;
+  for (Entries::iterator at : dirty_) {
+    if (!at->second.present) {
+      if (!WriteKey(at, error, code)) return false;
+      continue;
+    }
+    batch[filled] = at;
+    if (++filled < kBatchRows) continue;
+    for (int j = 0; j < kBatchRows; ++j) BindValue(upsertBatch_, 3 * j, batch[j]->first, batch[j]->second.value);
+    if (!Step(upsertBatch_, error, code)) return false;
+    filled = 0;
+  }
+  for (int j = 0; j < filled; ++j)
+    if (!WriteKey(batch[j], error, code)) return false;
+  return true;
 }
 
 bool SqliteKeyValueStore::Transaction(const std::function<bool(std::string&, int&)>& body, std::string& error,
@@ -377,9 +461,7 @@ bool SqliteKeyValueStore::Commit(std::string& error, int& code) {
   return Transaction(
       [this](std::string& e, int& c) {
         if (wipe_ && !Exec(db_, "DELETE FROM prefs", e, c)) return false;
-        for (const std::string& key : dirty_)
-          if (!WriteKey(key, e, c)) return false;
-        return true;
+        return WriteAll(e, c);
       },
       error, code);
 }
@@ -393,24 +475,31 @@ bool SqliteKeyValueStore::CommitKeyByKey() {
       return false;
     wipe_ = false;
   }
-  for (auto it = dirty_.begin(); it != dirty_.end();) {
-    const std::string& key = *it;
-    if (Transaction([&](std::string& e, int& c) { return WriteKey(key, e, c); }, error, code)) {
-      unstorable_.erase(key);
-      it = dirty_.erase(it);
+  SortChanges();
+  std::vector<Entries::iterator> left;
+  for (size_t i = 0; i < dirty_.size(); ++i) {
+    Entries::iterator at = dirty_[i];
+    if (Transaction([&](std::string& e, int& c) { return WriteKey(at, e, c); }, error, code)) {
+      unstorable_.erase(at->first);
+      Committed(at);
       continue;
     }
-    if (IsBusy(code) || IsDamage(code)) return false;
-    if (unstorable_.insert(key).second) {
-      auto v = cache_.values().find(key);
-      size_t bytes = v == cache_.values().end()                    ? 0
-                     : std::holds_alternative<std::string>(v->second) ? std::get<std::string>(v->second).size()
-                                                                      : sizeof(int);
-      Log::Error(Log::Cat("prefs: cannot store '", key, "' (", bytes, " bytes) in ", file_.string(), ": ", error,
-                          "; it is kept in memory and tried again"));
+    if (IsBusy(code) || IsDamage(code)) {
+      left.insert(left.end(), dirty_.begin() + static_cast<std::ptrdiff_t>(i), dirty_.end());
+      dirty_ = std::move(left);
+      return false;
     }
-    ++it;
+    left.push_back(at);
+    if (unstorable_.insert(at->first).second) {
+      const Entry& e = at->second;
+      size_t bytes = !e.present                                 ? 0
+                     : std::holds_alternative<std::string>(e.value) ? std::get<std::string>(e.value).size()
+                                                                     : sizeof(int);
+      Log::Error(Log::Cat("prefs: cannot store '", at->first, "' (", bytes, " bytes) in ", file_.string(), ": ",
+                          error, "; it is kept in memory and tried again"));
+    }
   }
+  dirty_ = std::move(left);
   return dirty_.empty();
 }
 
@@ -425,6 +514,7 @@ void SqliteKeyValueStore::Save() {
   if (!HasUncommittedWrites()) return;
   // A file whose values could not be read is never written: it may hold a child's progress.
   if (!knowsStored_) {
+    for (Entries::iterator at : dirty_) Committed(at);
     dirty_.clear();
     wipe_ = false;
     firstChange_.reset();
@@ -440,7 +530,7 @@ void SqliteKeyValueStore::Save() {
     std::string reason;
     if (Open(false, reason, code)) {
       wipe_ = true;
-      for (const auto& [key, value] : cache_.values()) dirty_.insert(key);
+      for (auto it = cache_.begin(); it != cache_.end(); ++it) Touch(it);
       done = Commit(error, code);
     } else {
       error = reason;
@@ -456,6 +546,7 @@ void SqliteKeyValueStore::Save() {
   }
   if (commitFailing_) Log::Info("prefs: committing to " + file_.string() + " works again");
   commitFailing_ = false;
+  for (Entries::iterator at : dirty_) Committed(at);
   dirty_.clear();
   wipe_ = false;
   firstChange_.reset();

@@ -12,9 +12,11 @@
 // that cannot be stored holds back no other.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/services/KeyValueStore.h"
 
@@ -46,18 +48,18 @@ class SqliteKeyValueStore : public KeyValueStore {
   void SetInt(std::string_view key, int value) override;
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
-  int GetInt(std::string_view key, int defaultValue = 0) const override { return cache_.GetInt(key, defaultValue); }
+  int GetInt(std::string_view key, int defaultValue = 0) const override { return Get<int>(key, defaultValue); }
   float GetFloat(std::string_view key, float defaultValue = 0) const override {
-    return cache_.GetFloat(key, defaultValue);
+    return Get<float>(key, defaultValue);
   }
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const override {
-    return cache_.GetString(key, defaultValue);
+    return Get<std::string>(key, std::string(defaultValue));
   }
-  bool HasKey(std::string_view key) const override { return cache_.HasKey(key); }
+  bool HasKey(std::string_view key) const override { return Find(key) != nullptr; }
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
-  std::optional<ValueKind> KindOf(std::string_view key) const override { return cache_.KindOf(key); }
-  std::vector<std::string> Keys() const override { return cache_.Keys(); }
+  std::optional<ValueKind> KindOf(std::string_view key) const override;
+  std::vector<std::string> Keys() const override;
   // Commits every cached write in one transaction; when that fails, key by key. Writes that could
   // not be committed are kept for the next try.
   void Save() override;
@@ -74,6 +76,26 @@ class SqliteKeyValueStore : public KeyValueStore {
 
  private:
   using Value = MemoryKeyValueStore::Value;
+  // One cached key. A deleted key stays as an absent entry until its deletion is committed, so that
+  // the list of changes can point at it.
+  struct Entry {
+    Value value;
+    bool present = true;
+    bool dirty = false;
+  };
+  using Entries = std::map<std::string, Entry, std::less<>>;
+
+  const Value* Find(std::string_view key) const;
+  template <class T>
+  T Get(std::string_view key, T fallback) const {
+    const Value* v = Find(key);
+    const T* t = v ? std::get_if<T>(v) : nullptr;
+    return t ? *t : fallback;
+  }
+  void Put(std::string_view key, Value value);
+  // A value read from the file: cached as committed.
+  void PutStored(std::string key, Value value);
+  void ForgetAll();
   // On failure returns false with the reason and SQLite's code and leaves no database open. Loading
   // the values (the start) waits kOpenBusyMilliseconds for another process, a reopen during play
   // kCommitBusyMilliseconds.
@@ -82,7 +104,13 @@ class SqliteKeyValueStore : public KeyValueStore {
   bool OpenReadOnly(std::string& reason);
   bool Load(std::string& reason, int& code);
   void Close();
-  bool WriteKey(const std::string& key, std::string& error, int& code);
+  // Rows written by one statement when many keys are committed together.
+  static constexpr int kBatchRows = 64;
+  static void BindValue(sqlite3_stmt* st, int slot, const std::string& key, const Value& value);
+  bool Step(sqlite3_stmt* st, std::string& error, int& code);
+  bool WriteKey(Entries::iterator at, std::string& error, int& code);
+  // Every uncommitted write, inside the caller's transaction.
+  bool WriteAll(std::string& error, int& code);
   // Runs `body` inside one transaction; rolls back when it or the commit fails.
   bool Transaction(const std::function<bool(std::string&, int&)>& body, std::string& error, int& code);
   bool Commit(std::string& error, int& code);
@@ -91,16 +119,21 @@ class SqliteKeyValueStore : public KeyValueStore {
   // Gets a writable database back after the file could not be written.
   bool Reopen(std::string& error, int& code);
   void MoveAside(const std::string& reason);
-  void Touch(std::string_view key);
+  void Touch(Entries::iterator at);
+  // Puts the list of changes in key order, so that a commit walks the file's trees front to back.
+  void SortChanges();
+  // Forgets that the entry changed: its change reached the file, or never will.
+  void Committed(Entries::iterator at);
 
   std::filesystem::path file_;
   Clock clock_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* upsertBatch_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
-  MemoryKeyValueStore cache_;
-  // Keys written or deleted since the last commit; the values are read from the cache then.
-  std::set<std::string, std::less<>> dirty_;
+  Entries cache_;
+  // The entries written or deleted since the last commit, each once.
+  std::vector<Entries::iterator> dirty_;
   bool wipe_ = false;
   std::optional<double> firstChange_;
   bool commitFailing_ = false;

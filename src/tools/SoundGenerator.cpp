@@ -246,6 +246,171 @@ Wave Hey() {
   return w;
 }
 
+
+// --- the care reactions: eating, the toilet, washing, sleep, styling, potions ---
+
+Wave Munch() {
+  Wave w;
+  for (int i = 0; i < 3; ++i) {
+    Breath(w, i * 0.16, 0.07, 1.4, 0.5f);
+    Voice(w, i * 0.16, 300, 240, 0.09, 0.12, 4);
+  }
+  return w;
+}
+
+Wave Yum() {
+  Wave w;
+  Voice(w, 0, 520, 600, 0.35, 0.22, 5);
+  Voice(w, 0.38, 700, 980, 0.22, 0.28);
+  return w;
+}
+
+Wave Nope() {
+  Wave w;
+  Voice(w, 0, 700, 640, 0.16, 0.28);
+  Voice(w, 0.22, 640, 430, 0.26, 0.28);
+  return w;
+}
+
+Wave Strain() {
+  Wave w;
+  Voice(w, 0, 330, 360, 0.7, 0.2, 14);
+  return w;
+}
+
+Wave Tinkle() {
+  Wave w;
+  const double f[] = {1568, 1760, 1397, 1661, 1480, 1760};
+  for (int i = 0; i < 6; ++i) Ping(w, i * 0.09, f[i], 0.2, 0.12, 18);
+  return w;
+}
+
+Wave Flush() {
+  Wave w = Silence(1.1);
+  Noise noise;
+  float low = 0;
+  for (size_t i = 0; i < w.size(); ++i) {
+    double t = double(i) / kRate;
+    low += float(0.05 + 0.1 * t) * (noise() - low);
+    w[i] = float(1.4 * std::sin(kPi * t / 1.1) * low);
+  }
+  Ping(w, 0.8, 300, 0.3, 0.12, 8);
+  return w;
+}
+
+Wave Rustle() {
+  Wave w;
+  for (int i = 0; i < 4; ++i) Breath(w, i * 0.07, 0.06, 0.9, 0.7f);
+  return w;
+}
+
+Wave Sparkle() {
+  Wave w;
+  const double f[] = {1318.5, 1568, 1975.5, 2637};
+  for (int i = 0; i < 4; ++i) Ping(w, i * 0.07, f[i], 0.4, 0.16, 8);
+  return w;
+}
+
+Wave Tada() {
+  Wave w;
+  Ping(w, 0, 523.25, 0.14, 0.3, 6);
+  Ping(w, 0.12, 659.25, 0.14, 0.3, 6);
+  Ping(w, 0.24, 783.99, 0.7, 0.3, 3);
+  Ping(w, 0.24, 1046.5, 0.7, 0.2, 3);
+  return w;
+}
+
+Wave Bubbles() {
+  Wave w;
+  const double at[] = {0, 0.09, 0.15, 0.27, 0.34};
+  for (int i = 0; i < 5; ++i) {
+    Wave p = Pop();
+    size_t start = size_t(at[i] * kRate);
+    if (w.size() < start + p.size()) w.resize(start + p.size(), 0.0f);
+    for (size_t j = 0; j < p.size(); ++j) w[start + j] += 0.6f * p[j];
+  }
+  return w;
+}
+
+// A soft snore, in and out; 2.4 s, so that it loops on a breath.
+Wave Snore() {
+  Wave w = Silence(2.4);
+  Breath(w, 0.1, 1.0, 0.5, 0.03f);
+  Voice(w, 0.2, 150, 130, 0.8, 0.1, 22);
+  Voice(w, 1.5, 440, 520, 0.6, 0.08, 3);
+  return w;
+}
+
+// A music box: a slow cradle tune of 4.8 s that loops.
+Wave Lullaby() {
+  Wave w = Silence(4.8);
+  const double notes[] = {783.99, 659.25, 783.99, 659.25, 587.33, 659.25, 523.25, 0};
+  for (int i = 0; i < 8; ++i)
+    if (notes[i] > 0) Ping(w, i * 0.6, notes[i], 0.6, 0.09, 4);
+  return w;
+}
+
+Wave Mumble() {
+  Wave w;
+  Voice(w, 0, 420, 380, 0.2, 0.14, 4);
+  Voice(w, 0.24, 400, 460, 0.3, 0.14, 4);
+  return w;
+}
+
+Wave Wake() {
+  Wave w;
+  Voice(w, 0, 400, 760, 0.5, 0.24, 3);
+  Voice(w, 0.55, 760, 600, 0.3, 0.22, 3);
+  Breath(w, 0, 0.8, 0.4, 0.05f);
+  return w;
+}
+
+Wave Shimmer() {
+  Wave w = Whoosh();
+  const double f[] = {1975.5, 2349.3, 2637};
+  for (int i = 0; i < 3; ++i) Ping(w, 0.1 + i * 0.08, f[i], 0.3, 0.1, 10);
+  return w;
+}
+
+Wave Wow() {
+  Wave w;
+  Voice(w, 0, 560, 900, 0.22, 0.3);
+  Voice(w, 0.22, 900, 620, 0.3, 0.28);
+  return w;
+}
+
+Wave Ooh() {
+  Wave w;
+  Voice(w, 0, 600, 720, 0.5, 0.26, 5);
+  return w;
+}
+
+Wave Yay() {
+  Wave w;
+  Voice(w, 0, 700, 1000, 0.18, 0.3);
+  Voice(w, 0.2, 1000, 1150, 0.35, 0.3, 8);
+  return w;
+}
+
+Wave Blow() {
+  Wave w;
+  Breath(w, 0, 0.7, 1.2, 0.2f);
+  return w;
+}
+
+Wave Hiccup() {
+  Wave w;
+  Voice(w, 0, 700, 1100, 0.08, 0.32);
+  Voice(w, 0.35, 720, 1150, 0.08, 0.32);
+  return w;
+}
+
+Wave Ting() {
+  Wave w;
+  Ping(w, 0, 2093, 0.5, 0.22, 7);
+  Ping(w, 0, 2093 * 2.76, 0.3, 0.06, 14);
+  return w;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -263,6 +428,11 @@ int main(int argc, char** argv) {
       {"giggle", Giggle}, {"ouch", Ouch}, {"thud", Thud}, {"kick", Kick}, {"clap", Clap},
       {"purr2", Purr2}, {"purr3", Purr3}, {"purr4", Purr4}, {"rumble", Rumble}, {"chirp", Chirp},
       {"yawn", Yawn}, {"whimper", Whimper}, {"bleh", Bleh}, {"sigh", Sigh}, {"hey", Hey},
+      // the care reactions
+      {"munch", Munch}, {"yum", Yum}, {"nope", Nope}, {"strain", Strain}, {"tinkle", Tinkle},
+      {"flush", Flush}, {"rustle", Rustle}, {"sparkle", Sparkle}, {"tada", Tada}, {"bubbles", Bubbles},
+      {"snore", Snore}, {"lullaby", Lullaby}, {"mumble", Mumble}, {"wake", Wake}, {"shimmer", Shimmer},
+      {"wow", Wow}, {"ooh", Ooh}, {"yay", Yay}, {"blow", Blow}, {"hiccup", Hiccup}, {"ting", Ting},
   };
   for (const auto& [name, make] : sounds) {
     auto bytes = bamboo::EncodeWav16(make(), kRate);

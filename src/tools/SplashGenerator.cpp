@@ -1,8 +1,10 @@
 // Writes the loader scene's splash pictures (no painted art exists yet): a bamboo grove, a sky with
 // clouds and an evening garden, each with a round panda, drawn from smooth shapes so that anyone
-// can make them again. Run through scripts/splash.
+// can make them again; and the stamp that shared photos carry in their bottom-right corner (a
+// panda's face and a bamboo sprig on a soft white badge). Run through scripts/splash.
 //
-//   bamboo_splash DIR     writes DIR/1.png, DIR/2.png and DIR/3.png (360 x 640, shown 9 x 16 units)
+//   bamboo_splash DIR [STAMP.png]   writes DIR/1.png, DIR/2.png and DIR/3.png (360 x 640, shown
+//                                   9 x 16 units), and the stamp (170 x 80) when a file is named
 //
 // Each picture leaves the place of the logo free (top right, top left and top centre) and keeps
 // its bottom calm, where the loading hint and the bars sit.
@@ -41,7 +43,9 @@ using Shape = std::function<float(P)>;
 
 class Canvas {
  public:
-  Canvas() : img_(kW, kH, {255, 255, 255, 255}) {}
+  Canvas() : img_(kW, kH, {255, 255, 255, 255}), w_(kW), h_(kH) {}
+  // A clear picture of another size (the stamp).
+  Canvas(int w, int h) : img_(w, h, {0, 0, 0, 0}), w_(w), h_(h) {}
 
   // Top to bottom, in colour bands a few pixels high (calm to look at, and small to store).
   void Gradient(Rgba top, Rgba bottom) {
@@ -54,13 +58,20 @@ class Canvas {
 
   // Fills the shape, with a one-pixel smooth edge. `box` limits the pixels looked at.
   void Fill(const Shape& s, Rgba c, int x0 = 0, int y0 = 0, int x1 = kW, int y1 = kH) {
-    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, kW), y1 = std::min(y1, kH);
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, w_), y1 = std::min(y1, h_);
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
         float cover = std::clamp(0.5f - s({x + 0.5f, y + 0.5f}), 0.0f, 1.0f) * (c.a / 255.0f);
         if (cover <= 0) continue;
         Rgba under = img_.Get(x, y);
-        img_.Set(x, y, Mix(under, {c.r, c.g, c.b, 255}, cover));
+        if (under.a == 255) {
+          img_.Set(x, y, Mix(under, {c.r, c.g, c.b, 255}, cover));
+          continue;
+        }
+        // Over a clear pixel: the colour goes on top and the pixel gets as opaque as both.
+        float a0 = under.a / 255.0f, a = cover + a0 * (1 - cover);
+        auto over = [&](uint8_t u, uint8_t v) { return uint8_t(std::lround((v * cover + u * a0 * (1 - cover)) / a)); };
+        img_.Set(x, y, {over(under.r, c.r), over(under.g, c.g), over(under.b, c.b), uint8_t(std::lround(a * 255))});
       }
   }
 
@@ -68,6 +79,7 @@ class Canvas {
 
  private:
   Image img_;
+  int w_, h_;
 };
 
 Shape Circle(P c, float r) {
@@ -206,11 +218,37 @@ Image Evening() {
   return c.image();
 }
 
+// The stamp of shared photos: a soft white badge with the panda's face and a bamboo sprig, clear
+// around it, so it sits a little in from the photo's corner.
+Image Stamp() {
+  Canvas c(170, 80);
+  c.Fill(RoundRect({10, 14}, {162, 74}, 30), Hex(0x000000, 40));
+  c.Fill(RoundRect({8, 8}, {158, 68}, 30), Hex(0xFFFDF8, 225));
+  Panda(c, {46, 40}, 19, false, 0.3f);
+  for (float x : {92.0f, 112.0f, 132.0f}) {
+    float top = x == 112.0f ? 16.0f : 22.0f;
+    c.Fill(RoundRect({x - 5, top}, {x + 5, 62}, 5), Hex(0x7CC36E));
+    c.Fill(RoundRect({x - 6, top + 18}, {x + 6, top + 21}, 1.5f), Hex(0x4E9A4A));
+  }
+  c.Fill(Ellipse({101, 24}, 11, 4, -30), Hex(0x5DB35A));
+  c.Fill(Ellipse({142, 30}, 11, 4, 25), Hex(0x5DB35A));
+  return c.image();
+}
+
+bool WritePng(const bamboo::PngImageCodec& codec, const Image& image, const std::filesystem::path& file) {
+  auto bytes = codec.EncodePng(image);
+  std::ofstream out(file, std::ios::binary);
+  if (bytes) out.write(bytes->data(), std::streamsize(bytes->size()));
+  if (bytes && out) return true;
+  std::cerr << "bamboo_splash: cannot write " << file.string() << "\n";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: bamboo_splash DIR\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: bamboo_splash DIR [STAMP.png]\n";
     return 2;
   }
   std::filesystem::path dir = argv[1];
@@ -218,14 +256,12 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir, ec);
   bamboo::PngImageCodec codec;
   const std::pair<const char*, Image (*)()> pictures[] = {{"1", Grove}, {"2", Sky}, {"3", Evening}};
-  for (const auto& [name, make] : pictures) {
-    auto bytes = codec.EncodePng(make());
-    std::ofstream out(dir / (std::string(name) + ".png"), std::ios::binary);
-    if (bytes) out.write(bytes->data(), std::streamsize(bytes->size()));
-    if (!bytes || !out) {
-      std::cerr << "bamboo_splash: cannot write " << (dir / name).string() << ".png\n";
-      return 1;
-    }
+  for (const auto& [name, make] : pictures)
+    if (!WritePng(codec, make(), dir / (std::string(name) + ".png"))) return 1;
+  if (argc == 3) {
+    std::filesystem::path stamp = argv[2];
+    if (stamp.has_parent_path()) std::filesystem::create_directories(stamp.parent_path(), ec);
+    if (!WritePng(codec, Stamp(), stamp)) return 1;
   }
   return 0;
 }

@@ -186,7 +186,7 @@ TEST(SdlGraphicsTest, APictureHandedOverIsDrawnUnderItsKeyAndCanBeReplaced) {
     return g->PixelAt(20, 20);
   };
   for (auto [side, fill] : {std::pair{4, Rgba{255, 0, 0, 255}}, {8, Rgba{0, 0, 255, 255}}}) {
-    g->SetPicture("data:SlikeSaFacebooka/ana", Image(side, side, fill));
+    g->PutPicture("data:SlikeSaFacebooka/ana", Image(side, side, fill));
     TextureInfo t = g->Texture("data:SlikeSaFacebooka/ana");
     ASSERT_NE(t.handle, 0u);
     EXPECT_EQ(t.width, side);

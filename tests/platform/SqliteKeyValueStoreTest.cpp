@@ -115,6 +115,53 @@ TEST(SqliteKeyValueStore, WritesWaitInTheCacheUntilDueOrSaved) {
   EXPECT_EQ(Committed(dir / "other.sqlite").at("x"), "3|y");
 }
 
+// Bursts longer than one statement's rows, mixed with deletions, as a few changes among many keys
+// and as nearly all keys changed: the file and the cache agree with a plain map after each commit.
+TEST(SqliteKeyValueStore, LongBurstsWithDeletionsReachTheFileAsTheyStand) {
+  TempDir dir("prefs");
+  const fs::path file = dir / "prefs.sqlite";
+  std::map<std::string, std::string> expected;
+  auto key = [](int i) { return "k" + std::to_string(i * 7919 % 1000); };  // written out of order
+  {
+    SqliteKeyValueStore s(file);
+    for (int i = 0; i < 1000; ++i) {
+      s.SetInt(key(i), i);
+      expected[key(i)] = "2|" + std::to_string(i);
+    }
+    s.Save();
+    ASSERT_EQ(Committed(file), expected);
+    // A few changes among many keys.
+    for (int i : {3, 500, 999}) {
+      s.DeleteKey(key(i));
+      expected.erase(key(i));
+    }
+    s.SetString(key(500), "back");  // deleted and written again before the commit
+    expected[key(500)] = "3|back";
+    s.SetFloat(key(10), 0.5f);
+    expected[key(10)] = "1|0.5";
+    s.Save();
+    EXPECT_EQ(Committed(file), expected);
+    // Nearly every key changed, some of them deleted.
+    for (int i = 0; i < 1000; ++i) {
+      if (i % 97 == 0) {
+        s.DeleteKey(key(i));
+        expected.erase(key(i));
+      } else if (i != 3 && i != 999) {
+        s.SetInt(key(i), -i);
+        expected[key(i)] = "2|" + std::to_string(-i);
+      }
+    }
+    s.Save();
+    EXPECT_EQ(Committed(file), expected);
+    EXPECT_FALSE(s.HasUncommittedWrites());
+    EXPECT_EQ(s.Keys().size(), expected.size());
+  }
+  SqliteKeyValueStore s(file);
+  EXPECT_EQ(s.Keys().size(), expected.size());
+  EXPECT_FALSE(s.HasKey(key(97)));
+  EXPECT_EQ(s.GetInt(key(1)), -1);
+}
+
 // Files that are not a usable database: each is moved aside with a log line, and a new store works.
 TEST(SqliteKeyValueStore, ABadDatabaseIsMovedAsideAndANewOneCreated) {
   auto garbage = [](const fs::path& f) { std::ofstream(f) << "this is not a database, just words and more words"; };

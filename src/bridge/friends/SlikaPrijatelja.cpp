@@ -36,7 +36,7 @@ std::optional<std::string> SlikaPrijatelja::Ucitaj(Engine& engine, const std::st
   if (!image) return std::nullopt;
   // A key no resource path can have, so a friend's picture never stands in for one of the game's.
   std::string key = "data:" + std::string(kFolder) + id;
-  if (auto* device = engine.Service<GraphicsDevice>()) device->SetPicture(key, *image);
+  if (auto* device = engine.Service<GraphicsDevice>()) device->PutPicture(key, *image);
   return key;
 }
 

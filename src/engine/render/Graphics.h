@@ -3,10 +3,12 @@
 // on an offscreen surface) and a font library that knows glyph metrics. The platform installs both
 // as engine services; the engine lays everything out itself, so measuring and drawing agree.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/kernel/Math.h"
+#include "engine/render/Image.h"
 
 namespace bamboo {
 
@@ -47,8 +49,6 @@ struct FontMetrics {
   float lineSkip = 0;    // baseline to baseline
 };
 
-class Image;
-
 class FontLibrary {
  public:
   virtual ~FontLibrary() = default;
@@ -77,18 +77,18 @@ class GraphicsDevice {
   // A picture of resources/ by path ("Splash/1" or "Splash/1.png"), loaded once; handle 0 when
   // it does not exist or cannot be read.
   virtual TextureInfo Texture(const std::string& resourcePath) = 0;
-  // A picture the game made or read from the data folder (a friend's photo): from now on a sprite
-  // that names `key` shows it. A later picture under the same key replaces it. Devices that draw
-  // nothing may ignore it.
-  virtual void SetPicture(const std::string& key, const Image& image) {
-    (void)key;
-    (void)image;
-  }
   virtual GlyphImage Glyph(std::string_view family, int pixelSize, char32_t ch) = 0;
   // A white picture of a rounded rectangle or an ellipse filling width x height pixels, with
   // smooth edges in its alpha; loaded once per size. Handle 0 for other shapes.
   virtual TextureInfo ShapeMask(ShapeKind kind, int width, int height, int cornerRadius) = 0;
 
+  // A picture made by the game itself (a photo read back from the data folder), drawn by name
+  // like a picture of resources/: Texture(name) gives it from now on. The same name again
+  // replaces it. Handle 0 on a device that cannot hold pictures.
+  virtual TextureInfo PutPicture(const std::string& /*name*/, const Image& /*image*/) { return {}; }
+
+  // What has been drawn so far; nullopt on a device that cannot read its picture back.
+  virtual std::optional<Image> ReadPixels() { return std::nullopt; }
   // Writes what has been drawn so far to a PNG file.
   virtual bool SavePng(const std::string& path) = 0;
   // Shows the picture (a window); nothing for an offscreen surface.

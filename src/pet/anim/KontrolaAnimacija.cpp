@@ -57,6 +57,8 @@ void KontrolaAnimacija::InspectExtra(nlohmann::json& entry) const {
   entry["blokirajSlusanje"] = blokirajSlusanje;
   entry["duzina_animacije"] = duzina_animacije;
   entry["brojUdaracaGlava"] = brojUdaracaGlava;
+  entry["SpavanjeExtended"] = IsInvoking("SpavanjeExtended");
+  entry["Pinjata"] = IsInvoking("Pinjata");
   entry["idle"] = {{"brojIdleStandardan", brojIdleStandardan}, {"brojIdlePiski", brojIdlePiski},
                    {"brojIdleGladan", brojIdleGladan}, {"brojIdleUmoran", brojIdleUmoran},
                    {"brojIdlePrljaviZubi", brojIdlePrljaviZubi}, {"brojIdleSmoren", brojIdleSmoren},
@@ -215,13 +217,13 @@ void KontrolaAnimacija::VratiSamoDuzinuAnimacije(float duzina) {
   Log::Info(Log::Cat("samo duzina_animacije: ", duzina));
   if (Konstante::dressUpSobaAktivna) {
     StopRoutine("PustiIdleDressUp");
-    StartRoutine("PustiIdleDressUp", PustiIdleDressUp(duzina));
+    StartRoutine("PustiIdleDressUp", PustiIdleDressUpPosle(duzina));
   } else {
     duzina_animacije = duzina;
   }
 }
 
-Routine KontrolaAnimacija::PustiIdleDressUp(float duzina) {
+Routine KontrolaAnimacija::PustiIdleDressUpPosle(float duzina) {
   co_await Wait(duzina);
   PustiAnimacijuBre(46);
 }

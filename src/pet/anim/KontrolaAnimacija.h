@@ -9,6 +9,11 @@
 // thought bubble or a stronger need animation, from the need flags in Konstante and one counter a
 // need. The touch reactions (head streak and falls, belly, arms and legs, petting, finger follow)
 // are called by the rooms.
+//
+// The care reactions (KontrolaAnimacijaReakcije.cpp) are what the rooms and screens call when the
+// pet eats, goes to the toilet, is washed, sleeps and wakes, is dressed up, levels up, drinks a
+// potion, opens a fortune cookie, listens and talks back, or has its teeth brushed. Each stops
+// what it must, plays its record, queues its sounds and schedules its timed follow-ups.
 #include <string>
 #include <vector>
 
@@ -60,8 +65,12 @@ class KontrolaAnimacija : public Component {
   GameObject* kuhinjaSoba = nullptr;
   GameObject* spavacaSoba = nullptr;
   std::vector<GameObject*> deloviZaFortune;
-  GameObject *vatreSvecice = nullptr, *slepiMis = nullptr, *efekatMis = nullptr, *modelQuillon = nullptr,
-             *pinjata = nullptr;
+  std::vector<GameObject*> vatreSvecice;  // candle flames, put out in this order
+  GameObject *slepiMis = nullptr, *efekatMis = nullptr, *modelQuillon = nullptr, *pinjata = nullptr;
+
+  // The key of the record the next funny potion shows, and the cycle it runs through.
+  static constexpr const char* kFunnyRandomAnim = "FunnyRandomAnim";
+  static constexpr int kFunnyPrvi = 62, kFunnyPoslednji = 65, kFunnySlepiMis = 64;
 
   // --- state ---
   std::string imePromenljiveAnimatora = "BrojAnimacije";
@@ -81,8 +90,8 @@ class KontrolaAnimacija : public Component {
   static void RegisterMethods(auto& t);
   void Bind(FieldBinder& b) override;
   void Start() override;
-  // For the runner's inspect: the current and last records, the tap block, the idle counters and
-  // the pet animator's state.
+  // For the runner's inspect: the current and last records, the tap block, the idle counters, the
+  // pending sleep-stretch and piñata timers and the pet animator's state.
   void InspectExtra(nlohmann::json& entry) const override;
 
   // --- playback ---
@@ -134,6 +143,72 @@ class KontrolaAnimacija : public Component {
   void PratiPrstVod(float v);
   void PratiPrstUsp(float v);
 
+  // --- eating ---
+  void PodigaoHranu();
+  void KadNeZeliNestoDaRadi();
+  void JedeKrace();
+  void PrekinuoHranu();
+  // --- toilet ---
+  void Piski1();
+  void Piski2();
+  void Piski3();
+  void KadSeIspiski();
+  // --- washing ---
+  void TrljaSapunom();
+  void TusiraSe();
+  void KadSeOkupa();
+  void PrekinuoTusiranjeIliSapunjanje();
+  void PromenaSobeSvePuno() {}
+  // --- sleep ---
+  void PripremaSpavanja();
+  void SpavaLoop();
+  void SpavanjeExtended();
+  void PrekidSpavanja();
+  void NaspavaoSe();
+  void NijeSeNaspavao();
+  void StopirajKoritinuKodPrekidaSpavanja();
+  // --- dress-up, styling and room entry ---
+  void MenjaStajling();
+  void PustiIdleDressUp();
+  void PromenioOutFit();
+  void PromenioDekorSobe();
+  void PromenioManikir();
+  void PosleLevelUpAnim();
+  // --- level-up and candles ---
+  void LevelUpAnimacija();
+  void SamoDuvaSvecice();
+  void DuvaSveciceIRaste();
+  // --- potions ---
+  void PopioPotionBubble();
+  void PopioPotionTruth();
+  void PopioFunnyPotion();
+  void Pinjata();
+  // --- fortune cookie and talk-back ---
+  void DovovadAzaredAnim();
+  void PustiAnimSlusanje();
+  void PustiAnimPricanje();
+  // --- teeth ---
+  void PoceoPranjeZuba();
+  void OpraoZube();
+  void BrknuoUDesnoOko();
+  void BrknuoULevoOko();
+  void PipanjeUsta();
+  void Namigne();
+  void PodesiPomeranjeUstaVodoravno(float v);
+  void PodesiPomeranjeUstaUspravno(float) {}
+  void ExtendedPranjeZuba();
+  void LevoOkoPranjeZuba();
+  void DesnoOkoPranjeZuba();
+  void UstaPranjeZuba();
+  void ZavrsioPranje();
+  void PereZube();
+  // --- salon loops ---
+  void FarbanjeLoop();
+  void SisanjeLoop();
+  void SapunSalonLoop();
+  void IspiranjeSalonLoop();
+  void SusenjeFenomLoop();
+
   // The record of number n, or null (logged) when the table has none.
   const Animacija* Zapis(int n) const;
 
@@ -144,8 +219,20 @@ class KontrolaAnimacija : public Component {
   Routine Cekaj(float duzina);
   Routine ZaustaviAnimacijeCekanja();
   Routine OdblokirajSlusanje();
-  Routine PustiIdleDressUp(float duzina);
+  Routine PustiIdleDressUpPosle(float duzina);
   Routine MazenjeExtended1Korutina();
+  // The timed follow-ups of the care reactions.
+  Routine RekacijeNakonJela(float duzina);
+  Routine Piski2Korutina();
+  Routine Piski3Korutina();
+  Routine MaziMedveda();
+  Routine NastaviDaSpavas(float duzina);
+  Routine UpaliSvecice();
+  Routine DuvaSvecicePoklon();
+  Routine FunnyPotion();
+  Routine SlepiMisKorutina();
+  Routine PosleDovovadAzaredAnim();
+  Routine NamignePoslePranja(float duzina);
 
   // The shared steps of the reactions and the idle branches.
   void StopCekaj();
@@ -168,6 +255,15 @@ class KontrolaAnimacija : public Component {
   void PustiIdleUmoran();
   void PustiIdleSmoren();
   void PustiIdleObican();
+  // The steps the reaction tables abbreviate: W stops the return wait, Z zeroes the idle counters,
+  // L switches listening off; then the record.
+  void WZ(int zapis);
+  KontrolaZvuka* Zvuk() const;
+  void BudjenjeIzSna(int zapis);
+  void ViseSvecica(bool poklon);
+  void Cetvrtina(int zvuk, float sekunde);  // one of zvuk .. zvuk+3 by the four-way draw
+  void Trecina(int zvuk, float sekunde);    // one of zvuk .. zvuk+2 by the three-way draw
+  void Polovina(int zvuk, float sekunde);   // zvuk or zvuk+1 by the two-way draw
 
   std::string idleTag_;  // the tag of the idle decision being made, for its listening request
 };
@@ -212,6 +308,61 @@ void KontrolaAnimacija::RegisterMethods(auto& t) {
   t.Add("PustiAnimZaPracenjePrstom", &K::PustiAnimZaPracenjePrstom);
   t.Add("PratiPrstVod", &K::PratiPrstVod);
   t.Add("PratiPrstUsp", &K::PratiPrstUsp);
+  t.Add("PodigaoHranu", &K::PodigaoHranu);
+  t.Add("KadNeZeliNestoDaRadi", &K::KadNeZeliNestoDaRadi);
+  t.Add("JedeKrace", &K::JedeKrace);
+  t.Add("PrekinuoHranu", &K::PrekinuoHranu);
+  t.Add("Piski1", &K::Piski1);
+  t.Add("Piski2", &K::Piski2);
+  t.Add("Piski3", &K::Piski3);
+  t.Add("KadSeIspiski", &K::KadSeIspiski);
+  t.Add("TrljaSapunom", &K::TrljaSapunom);
+  t.Add("TusiraSe", &K::TusiraSe);
+  t.Add("KadSeOkupa", &K::KadSeOkupa);
+  t.Add("PrekinuoTusiranjeIliSapunjanje", &K::PrekinuoTusiranjeIliSapunjanje);
+  t.Add("PromenaSobeSvePuno", &K::PromenaSobeSvePuno);
+  t.Add("PripremaSpavanja", &K::PripremaSpavanja);
+  t.Add("SpavaLoop", &K::SpavaLoop);
+  t.Add("SpavanjeExtended", &K::SpavanjeExtended);
+  t.Add("PrekidSpavanja", &K::PrekidSpavanja);
+  t.Add("NaspavaoSe", &K::NaspavaoSe);
+  t.Add("NijeSeNaspavao", &K::NijeSeNaspavao);
+  t.Add("StopirajKoritinuKodPrekidaSpavanja", &K::StopirajKoritinuKodPrekidaSpavanja);
+  t.Add("MenjaStajling", &K::MenjaStajling);
+  t.Add("PustiIdleDressUp", &K::PustiIdleDressUp);
+  t.Add("PromenioOutFit", &K::PromenioOutFit);
+  t.Add("PromenioDekorSobe", &K::PromenioDekorSobe);
+  t.Add("PromenioManikir", &K::PromenioManikir);
+  t.Add("PosleLevelUpAnim", &K::PosleLevelUpAnim);
+  t.Add("LevelUpAnimacija", &K::LevelUpAnimacija);
+  t.Add("SamoDuvaSvecice", &K::SamoDuvaSvecice);
+  t.Add("DuvaSveciceIRaste", &K::DuvaSveciceIRaste);
+  t.Add("PopioPotionBubble", &K::PopioPotionBubble);
+  t.Add("PopioPotionTruth", &K::PopioPotionTruth);
+  t.Add("PopioFunnyPotion", &K::PopioFunnyPotion);
+  t.Add("Pinjata", &K::Pinjata);
+  t.Add("DovovadAzaredAnim", &K::DovovadAzaredAnim);
+  t.Add("PustiAnimSlusanje", &K::PustiAnimSlusanje);
+  t.Add("PustiAnimPricanje", &K::PustiAnimPricanje);
+  t.Add("PoceoPranjeZuba", &K::PoceoPranjeZuba);
+  t.Add("OpraoZube", &K::OpraoZube);
+  t.Add("BrknuoUDesnoOko", &K::BrknuoUDesnoOko);
+  t.Add("BrknuoULevoOko", &K::BrknuoULevoOko);
+  t.Add("PipanjeUsta", &K::PipanjeUsta);
+  t.Add("Namigne", &K::Namigne);
+  t.Add("PodesiPomeranjeUstaVodoravno", &K::PodesiPomeranjeUstaVodoravno);
+  t.Add("PodesiPomeranjeUstaUspravno", &K::PodesiPomeranjeUstaUspravno);
+  t.Add("ExtendedPranjeZuba", &K::ExtendedPranjeZuba);
+  t.Add("LevoOkoPranjeZuba", &K::LevoOkoPranjeZuba);
+  t.Add("DesnoOkoPranjeZuba", &K::DesnoOkoPranjeZuba);
+  t.Add("UstaPranjeZuba", &K::UstaPranjeZuba);
+  t.Add("ZavrsioPranje", &K::ZavrsioPranje);
+  t.Add("PereZube", &K::PereZube);
+  t.Add("FarbanjeLoop", &K::FarbanjeLoop);
+  t.Add("SisanjeLoop", &K::SisanjeLoop);
+  t.Add("SapunSalonLoop", &K::SapunSalonLoop);
+  t.Add("IspiranjeSalonLoop", &K::IspiranjeSalonLoop);
+  t.Add("SusenjeFenomLoop", &K::SusenjeFenomLoop);
 }
 
 }  // namespace bamboo

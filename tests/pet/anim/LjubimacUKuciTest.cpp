@@ -98,6 +98,35 @@ TEST_P(LjubimacUKuci, NoReactionOrIdleIsSilent) {
   EXPECT_EQ(Broj("no sound"), 0);
 }
 
+TEST_P(LjubimacUKuci, EveryCareReactionAnswersByNameWithItsRecordsAndSounds) {
+  const char* reakcije[] = {
+      "PodigaoHranu", "KadNeZeliNestoDaRadi", "JedeKrace", "PrekinuoHranu", "Piski1", "Piski2", "Piski3",
+      "KadSeIspiski", "TrljaSapunom", "TusiraSe", "KadSeOkupa", "PrekinuoTusiranjeIliSapunjanje",
+      "PromenaSobeSvePuno", "PripremaSpavanja", "SpavaLoop", "SpavanjeExtended", "PrekidSpavanja", "NaspavaoSe",
+      "NijeSeNaspavao", "StopirajKoritinuKodPrekidaSpavanja", "MenjaStajling", "PustiIdleDressUp", "PromenioOutFit",
+      "PromenioDekorSobe", "PromenioManikir", "PosleLevelUpAnim", "LevelUpAnimacija", "SamoDuvaSvecice",
+      "DuvaSveciceIRaste", "PopioPotionBubble", "PopioPotionTruth", "PopioFunnyPotion", "Pinjata",
+      "DovovadAzaredAnim", "PustiAnimSlusanje", "PustiAnimPricanje", "PoceoPranjeZuba", "OpraoZube",
+      "BrknuoUDesnoOko", "BrknuoULevoOko", "PipanjeUsta", "Namigne", "ExtendedPranjeZuba", "LevoOkoPranjeZuba",
+      "DesnoOkoPranjeZuba", "UstaPranjeZuba", "ZavrsioPranje", "PereZube", "FarbanjeLoop", "SisanjeLoop",
+      "SapunSalonLoop", "IspiranjeSalonLoop", "SusenjeFenomLoop"};
+  GameObject* kontroler = engine.Find(KontrolaAnimacija::kObjectName);
+  for (int krug = 0; krug < 3; ++krug)
+    for (const char* r : reakcije) {
+      kontroler->SendMessage(r);
+      Sekunde(0.6);
+    }
+  kontroler->SendMessage("PodesiPomeranjeUstaVodoravno", 0.2f);
+  kontroler->SendMessage("PodesiPomeranjeUstaUspravno", 0.2f);
+  Sekunde(15);  // the timed follow-ups run out
+  EXPECT_GT(Broj("PustiZvuk------------------------ "), 90);
+  EXPECT_EQ(Broj("no sound"), 0);
+  EXPECT_EQ(Broj("no record"), 0);
+  EXPECT_EQ(Broj("has no receiver"), 0);
+  EXPECT_EQ(Broj("Can not play"), 0);
+  EXPECT_FLOAT_EQ(animator->GetFloat("PozicijaCetkice"), 0.7f);
+}
+
 TEST_P(LjubimacUKuci, ThreeQuickTapsOnTheHeadMakeItFallAndAStrokeOnTheBellyPetsIt) {
   Sekunde(0.5);
   log.Clear();
