@@ -411,6 +411,57 @@ Wave Ting() {
   Ping(w, 0, 2093 * 2.76, 0.3, 0.06, 14);
   return w;
 }
+// The potions and the fortune teller's magic ball.
+Wave Grow() {
+  Wave w;
+  Voice(w, 0, 330, 880, 0.7, 0.22, 5);
+  for (int i = 0; i < 4; ++i) Ping(w, 0.15 + i * 0.14, 880 + i * 220, 0.4, 0.12, 8);
+  return w;
+}
+
+Wave Shrink() {
+  Wave w;
+  Voice(w, 0, 900, 420, 0.6, 0.2, 7);
+  for (int i = 0; i < 4; ++i) Ping(w, 0.1 + i * 0.12, 2000 - i * 250, 0.35, 0.12, 9);
+  return w;
+}
+
+Wave Gulp() {
+  Wave w;
+  Voice(w, 0, 260, 160, 0.16, 0.35, 2);
+  Voice(w, 0.24, 240, 150, 0.18, 0.35, 2);
+  Ping(w, 0.46, 520, 0.25, 0.15, 12);
+  return w;
+}
+
+Wave Mystic() {
+  Wave w;
+  const double f[] = {392, 494, 587};
+  for (double hz : f) Ping(w, 0, hz, 1.4, 0.14, 2.2);
+  Ping(w, 0.2, 1175, 1.0, 0.06, 3);
+  return w;
+}
+
+Wave Ooh1() {
+  Wave w;
+  Voice(w, 0, 300, 420, 0.5, 0.22, 5);
+  Voice(w, 0.5, 420, 320, 0.6, 0.2, 5);
+  return w;
+}
+
+Wave Ooh2() {
+  Wave w;
+  Voice(w, 0, 360, 360, 0.9, 0.22, 9);
+  return w;
+}
+
+Wave Ooh3() {
+  Wave w;
+  Voice(w, 0, 440, 660, 0.35, 0.22, 6);
+  Voice(w, 0.4, 520, 780, 0.35, 0.22, 6);
+  return w;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -433,6 +484,9 @@ int main(int argc, char** argv) {
       {"flush", Flush}, {"rustle", Rustle}, {"sparkle", Sparkle}, {"tada", Tada}, {"bubbles", Bubbles},
       {"snore", Snore}, {"lullaby", Lullaby}, {"mumble", Mumble}, {"wake", Wake}, {"shimmer", Shimmer},
       {"wow", Wow}, {"ooh", Ooh}, {"yay", Yay}, {"blow", Blow}, {"hiccup", Hiccup}, {"ting", Ting},
+      // potions and the magic ball
+      {"grow", Grow}, {"shrink", Shrink}, {"gulp", Gulp}, {"mystic", Mystic},
+      {"ooh1", Ooh1}, {"ooh2", Ooh2}, {"ooh3", Ooh3},
   };
   for (const auto& [name, make] : sounds) {
     auto bytes = bamboo::EncodeWav16(make(), kRate);

@@ -6,7 +6,7 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
-#include "pet/PotionsDijalog.h"
+#include "pet/potions/PotionsDijalog.h"
 
 namespace bamboo {
 

@@ -14,7 +14,7 @@
 #include "engine/kernel/Random.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/kernel/Time.h"
-#include "pet/PotionsDijalog.h"
+#include "pet/potions/PotionsDijalog.h"
 
 namespace bamboo {
 

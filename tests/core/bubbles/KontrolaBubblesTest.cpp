@@ -15,7 +15,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/render/Text.h"
-#include "pet/PotionsDijalog.h"
+#include "pet/potions/PotionsDijalog.h"
 #include "platform/FileResources.h"
 #include "rooms/UgasiGameObjekatNaVreme.h"
 

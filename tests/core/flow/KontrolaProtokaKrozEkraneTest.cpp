@@ -44,7 +44,8 @@ const SobaSlucaj kSobe[] = {
     {"UpaliDressUpSobu", 10, true, true, false, false, "10DressUp3d", true},
     {"UpaliSobuDnevnuZaLevelUp", 11, true, true, false, false, "11LevelUpSoba3d", true},
     {"PranjeZubaSoba", 12, false, true, false, true, "12PranjeZuba3d", true},
-    {"FortuneSoba", 13, false, true, false, true, "13FortuneSoba3d", false},
+    // The hub leaves the bubbles to the fortune teller's room, which hides them when it is shown.
+    {"FortuneSoba", 13, true, true, false, true, "13FortuneSoba3d", false},
 };
 
 TEST_F(HubTest, EveryRoomOpenerShowsItsRoomAndTreatsWhatIsAroundIt) {

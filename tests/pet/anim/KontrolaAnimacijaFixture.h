@@ -16,7 +16,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/services/RecordingHost.h"
-#include "pet/PotionsDijalog.h"
+#include "pet/potions/PotionsDijalog.h"
 #include "pet/anim/KontrolaAnimacija.h"
 
 namespace bamboo {

@@ -11,8 +11,8 @@
 #include "economy/MisijeGlavnaKontrola.h"
 #include "engine/anim/Animator.h"
 #include "engine/kernel/Log.h"
-#include "pet/PotionsDijalog.h"
 #include "pet/anim/KontrolaAnimacijaFixture.h"
+#include "pet/potions/PotionsDijalog.h"
 
 namespace bamboo {
 
