@@ -17,6 +17,7 @@
 #include "platform/FileDataFolder.h"
 #include "platform/GameWindow.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/HeadlessSound.h"
 #include "platform/PlatformServices.h"
 #include "platform/PresentationVerbs.h"
 #include "platform/RunnerScript.h"
@@ -98,6 +99,10 @@ int main(int argc, char** argv) {
     const int width = cl->screenWidth > 0 ? cl->screenWidth : GameWindow::kDefaultWidth;
     const int height = cl->screenHeight > 0 ? cl->screenHeight : GameWindow::kDefaultHeight;
     if (!InstallOffscreenGraphics(engine, width, height)) return 1;
+    if (!InstallHeadlessSound(engine, cl->micFile, cl->audioOutFile, error)) {
+      std::cerr << "bamboo: " << error << "\n";
+      return 2;
+    }
   } else {
     window = std::make_unique<GameWindow>(engine);
     if (!window->Open()) return 1;
@@ -115,5 +120,6 @@ int main(int argc, char** argv) {
   HeadlessRunner runner(engine, std::cout);
   InstallPresentationVerbs(runner, engine);
   InstallHostVerb(runner, engine);
+  InstallSoundVerbs(runner, engine);
   return runner.Run(cl->seconds, script, cl->dump);
 }

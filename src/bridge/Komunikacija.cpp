@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
 #include "core/startup/SnapujSlider.h"
@@ -17,6 +19,7 @@
 #include "bridge/ads/MiniGamesListNative.h"
 #include "bridge/ads/NativeInterstitialController.h"
 #include "bridge/store/InAppProizvodi.h"
+#include "bridge/video/VideoNagrade.h"
 
 namespace bamboo {
 
@@ -26,6 +29,7 @@ Komunikacija* Komunikacija::instance = nullptr;
 bool Komunikacija::inicijalnoProsao = false;
 bool Komunikacija::inicijalnoProsao2 = false;
 std::string Komunikacija::lokacijaNativeInterstitial;
+bool Komunikacija::churnAdLoaded = false;
 
 namespace {
 
@@ -61,6 +65,7 @@ void Komunikacija::ResetProcessState() {
   inicijalnoProsao = false;
   inicijalnoProsao2 = false;
   lokacijaNativeInterstitial.clear();
+  churnAdLoaded = false;
 }
 
 void Komunikacija::Bind(FieldBinder& b) {
@@ -319,6 +324,7 @@ void Komunikacija::PosaljiGodineIPol(int godine, int pol) {
 }
 
 bool Komunikacija::CheckMicPermision() { return PozoviHost("CheckMicPermision", {std::string("aaa")}).value_or(false); }
+bool Komunikacija::ImaMrezuZaReklame() { return PozoviHost("ImaMrezuZaReklame", {std::string("sss")}).value_or(false); }
 
 void Komunikacija::PozoviPermisijuMicrophone() { RazneFunkcije("PozoviPermisijuMicrophone"); }
 void Komunikacija::GoToSettingsMicrophone() { RazneFunkcije("GoToSettingsMicrophone"); }
@@ -345,9 +351,6 @@ void Komunikacija::PozoviAutosave() {
 }
 
 void Komunikacija::SkloniChartboost() {}
-
-// The rewarded videos' availability is asked of nobody: the flag is simply cleared.
-void Komunikacija::ProveriVideoReklame(std::string) { Konstante::imaVideoReklame = false; }
 
 // --- answers of the host ---
 
@@ -544,8 +547,27 @@ std::string Komunikacija::VratiLokacijuZaReklame() {
   }
 }
 
-// --- interstitials: what the native interstitial needs of them ---
+// --- interstitials ---
 
+void Komunikacija::Reklame(std::string location) {
+  if (!VremenskaBlokadaReklama()) {
+    Log::Info(Log::Cat("Reklame: ", Log::Printable(location), ": an advert was on screen less than ",
+                       kRazmakIzmedjuReklama, " s ago; none asked for"));
+    return;
+  }
+  Log::Info("Reklame: " + Log::Printable(location));
+  PozoviHost("Reklame", {location});
+}
+
+bool Komunikacija::VremenskaBlokadaReklama() const {
+  return time().realtimeSinceStartup() - vremeZadnjePrikazaReklame > kRazmakIzmedjuReklama;
+}
+
+void Komunikacija::Prikazan_Chartboost(std::string pom) { Konstante::Chartboost = pom == "prikazan"; }
+
+void Komunikacija::UcitanaChurnRekalama(std::string) { churnAdLoaded = true; }
+
+void Komunikacija::UpaliBanerBojanke(std::string) { RazneFunkcije("PrikaziBanerBojanka"); }
 void Komunikacija::UgasiBanerBojanke(std::string) { RazneFunkcije("SkloniBanerBojanka"); }
 
 void Komunikacija::PrikazaoInterstitialReklamu(std::string) {
@@ -577,5 +599,42 @@ Routine Komunikacija::CekajSklonjenCH() {
 }
 
 void Komunikacija::SklonjenCH() { Konstante::Chartboost = false; }
+
+// --- rewarded videos ---
+
+void Komunikacija::ProveriVideoReklame(std::string) { Konstante::imaVideoReklame = false; }
+void Komunikacija::ProverioVideoReklame(std::string) { Konstante::imaVideoReklame = false; }
+
+void Komunikacija::UcitanaVideoReklama(std::string) {
+  Log::Info("UcitanaVideoReklama: a rewarded video is ready");
+  Konstante::imaVideoReklame = true;
+}
+
+void Komunikacija::TipVideoReklame(std::string arg) { Konstante::spremneReklameSuAdmob = arg == "admob"; }
+
+void Komunikacija::PustiVideoReklame(std::string placement) {
+  Log::Info("PustiVideoReklame: " + Log::Printable(placement));
+  if (bool* zastavica = VideoNagrade::ZastavicaZa(placement)) *zastavica = true;
+  PozoviHost("PustiVideoReklame", {placement});
+}
+
+void Komunikacija::OdgledaoVideoReklame(std::string arg) { VideoNagrade::Isplati(engine(), *this, Log::Printable(arg)); }
+
+void Komunikacija::InspectExtra(nlohmann::json& out) const {
+  out["Chartboost"] = Konstante::Chartboost;
+  out["imaVideoReklame"] = Konstante::imaVideoReklame;
+  out["vremeZadnjePrikazaReklame"] = vremeZadnjePrikazaReklame;
+  out["VremenskaBlokadaReklama"] = VremenskaBlokadaReklama();
+  out["timeScale"] = time().timeScale();
+  nlohmann::json& pending = out["pustenVideo"];
+  pending["ZaDressUp"] = Konstante::pustenVideoZaDressUp;
+  pending["ZaJaja"] = Konstante::pustenVideoZaJaja;
+  pending["ZaHranu"] = Konstante::pustenVideoZaHranu;
+  pending["ZaDoubleReward"] = Konstante::pustenVideoZaDoubleReward;
+  pending["ZaSkipSleep"] = Konstante::pustenVideoZaSkipSleep;
+  pending["Kutija"] = Konstante::pustenVideoKutija;
+  pending["WheelIcon"] = Konstante::pustenVideoWheelIcon;
+  pending["SpinAgain"] = Konstante::pustenVideoSpinAgain;
+}
 
 }  // namespace bamboo

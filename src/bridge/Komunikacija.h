@@ -51,8 +51,12 @@ class Komunikacija : public Component {
   SlikaReklame iconBubble;
   static std::string lokacijaNativeInterstitial;
 
-  // --- interstitials (what the native interstitial needs of them) ---
+  // --- interstitials and rewarded videos ---
+  // Real time (seconds since the start) when an interstitial last appeared or closed.
   double vremeZadnjePrikazaReklame = -100;
+  // The host has a "churn" advert ready; kept for the host, read by nothing.
+  static bool churnAdLoaded;
+  static constexpr double kRazmakIzmedjuReklama = 30;
 
   // --- state ---
   bool poceoUcitavanjeScene = false;
@@ -91,6 +95,8 @@ class Komunikacija : public Component {
   void ScoreZaTapTheColor(int score);
   void PosaljiGodineIPol(int godine, int pol);
   static bool CheckMicPermision();
+  // Whether the host app has an advert network at all (a desktop has none).
+  static bool ImaMrezuZaReklame();
   void PozoviPermisijuMicrophone();
   void GoToSettingsMicrophone();
   void PozoviPermisijuExternalStorage();
@@ -100,7 +106,6 @@ class Komunikacija : public Component {
   static void OpenExtern(const std::string& package);
   void PozoviAutosave();
   void SkloniChartboost();
-  void ProveriVideoReklame(std::string placement);
 
   // --- answers of the host ---
   void PodesiJezik(std::string jezik);
@@ -183,7 +188,18 @@ class Komunikacija : public Component {
   // Where an advert shows, for the analytics events: the mini-game, the list, the room, or "".
   std::string VratiLokacijuZaReklame();
 
-  // --- interstitials: the banner, the time stop and the sound around an advert ---
+  // --- interstitials: the request, the banner, the time stop and the sound around an advert ---
+  // An interstitial chance at a place in the game ("level_up", "sleep", "mini_game_..."). It is
+  // passed to the host, which decides whether one shows, unless one was on screen less than
+  // 30 s ago.
+  void Reklame(std::string location);
+  // True once more than 30 s of real time have passed since an interstitial appeared or closed.
+  bool VremenskaBlokadaReklama() const;
+  // The host: an advert covers the screen ("prikazan") or no longer does (any other word).
+  void Prikazan_Chartboost(std::string pom);
+  void UcitanaChurnRekalama(std::string arg);
+  // The coloring pages' banner; the argument is ignored.
+  void UpaliBanerBojanke(std::string arg);
   void UgasiBanerBojanke(std::string arg);
   void PrikazaoInterstitialReklamu(std::string arg);
   void SklonioInterstitialReklamu(std::string arg);
@@ -192,6 +208,23 @@ class Komunikacija : public Component {
   // The advert flag clears 0.2 s later.
   void ZakasniChartboost();
   void SklonjenCH();
+
+  // --- rewarded videos ---
+  // The availability check of a screen before it offers a video: it clears the availability
+  // flag, so an offer shows only after the host reports a video again.
+  void ProveriVideoReklame(std::string placement);
+  // The host: its availability answer (clears the flag, as the check does), a video that became
+  // ready (raises it), and which network serves the videos.
+  void ProverioVideoReklame(std::string arg);
+  void UcitanaVideoReklama(std::string arg);
+  void TipVideoReklame(std::string arg);
+  // The request to play a video for a placement: raises the placement's pending reward and asks
+  // the host to play it.
+  void PustiVideoReklame(std::string placement);
+  // The host: a video was watched to the end; pays the pending reward (VideoNagrade).
+  void OdgledaoVideoReklame(std::string arg);
+
+  void InspectExtra(nlohmann::json& out) const override;
 
   // The steps of the start sequence, in the order it runs them.
   void PodesiNaPocetku();
@@ -236,6 +269,11 @@ void Komunikacija::RegisterMethods(auto& t) {
   t.Add("PozoviAutosave", &Komunikacija::PozoviAutosave);
   t.Add("SkloniChartboost", &Komunikacija::SkloniChartboost);
   t.Add("ProveriVideoReklame", &Komunikacija::ProveriVideoReklame);
+  t.Add("ProverioVideoReklame", &Komunikacija::ProverioVideoReklame);
+  t.Add("UcitanaVideoReklama", &Komunikacija::UcitanaVideoReklama);
+  t.Add("TipVideoReklame", &Komunikacija::TipVideoReklame);
+  t.Add("PustiVideoReklame", &Komunikacija::PustiVideoReklame);
+  t.Add("OdgledaoVideoReklame", &Komunikacija::OdgledaoVideoReklame);
   t.Add("UcitajGlavnuScenuIzTavrel", &Komunikacija::UcitajGlavnuScenuIzTavrel);
   // Answers of the host.
   t.Add("PodesiJezik", &Komunikacija::PodesiJezik);
@@ -287,6 +325,10 @@ void Komunikacija::RegisterMethods(auto& t) {
   t.Add("NativeAwake", &Komunikacija::NativeAwake);
   t.Add("PrikazanNativeIntersititialDialog", &Komunikacija::PrikazanNativeIntersititialDialog);
   t.Add("PrikazanNativeIntersititialFullscreen", &Komunikacija::PrikazanNativeIntersititialFullscreen);
+  t.Add("Reklame", &Komunikacija::Reklame);
+  t.Add("Prikazan_Chartboost", &Komunikacija::Prikazan_Chartboost);
+  t.Add("UcitanaChurnRekalama", &Komunikacija::UcitanaChurnRekalama);
+  t.Add("UpaliBanerBojanke", &Komunikacija::UpaliBanerBojanke);
   t.Add("UgasiBanerBojanke", &Komunikacija::UgasiBanerBojanke);
   t.Add("PrikazaoInterstitialReklamu", &Komunikacija::PrikazaoInterstitialReklamu);
   t.Add("SklonioInterstitialReklamu", &Komunikacija::SklonioInterstitialReklamu);

@@ -25,8 +25,8 @@ bool ParseScreenSize(const std::string& v, int& width, int& height) {
 
 std::string Usage() {
   return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N] [--seconds N]\n"
-         "       bamboo --headless --data-dir DIR --seconds N [--script FILE] [--dump] [--screen WxH]\n"
-         "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev-keys] [--downloads]\n";
+         "       bamboo --headless --data-dir DIR --seconds N [--script FILE] [--dump] [--screen WxH] [--seed N]\n"
+         "              [--clock YYYY-MM-DDTHH:MM:SS] [--dev-keys] [--downloads] [--mic FILE.wav] [--audio-out FILE.wav]\n";
 }
 
 std::string Help() {
@@ -43,6 +43,10 @@ std::string Help() {
          "  --dump             headless: at exit print 'scene: INDEX NAME' and every active object\n"
          "  --script FILE      headless: one command a line, 'AT VERB ARGS', AT in game seconds\n"
          "  --screen WxH       headless: the screen in pixels (default 540x960), e.g. 1080x2340\n"
+         "  --mic FILE.wav     headless: the microphone hears this recording from the moment the game\n"
+         "                     first opens it, then silence\n"
+         "  --audio-out FILE.wav  headless: everything the game plays, mixed, into a WAV file\n"
+         "                     (16-bit stereo, 44,100 Hz; silence included, so its time is the game's)\n"
          "  --help, -h         this text\n"
          "\n"
          "Script verbs:\n"
@@ -54,6 +58,7 @@ std::string Help() {
          "  pause, resume                the app going to the background and back\n"
          "  advance-clock SECONDS        time away; negative sets the device clock back\n"
          "  screenshot FILE.png          the current frame (the folder must exist)\n"
+         "  mic FILE.wav                 the microphone hears this recording next (after any before it)\n"
          "  dump                         the scene and every active object\n"
          "  prefs-set int|float|string KEY VALUE, prefs-get int|float|string KEY   the stored state\n"
          "  send OBJECT METHOD [int|float|string|bool VALUE]   a method by name on an active object\n"
@@ -91,6 +96,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!value(cl.resourceDir)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(cl.scriptFile)) return std::nullopt;
+    } else if (a == "--mic") {
+      if (!value(cl.micFile)) return std::nullopt;
+    } else if (a == "--audio-out") {
+      if (!value(cl.audioOutFile)) return std::nullopt;
     } else if (a == "--clock") {
       if (!value(cl.clock)) return std::nullopt;
       if (!DateTime::ParseIso(cl.clock)) {
@@ -136,8 +145,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       error = "--headless needs --data-dir DIR";
       return std::nullopt;
     }
-  } else if (!cl.scriptFile.empty() || cl.dump || !cl.clock.empty() || cl.screenWidth > 0) {
-    error = "--script, --dump, --clock and --screen are for --headless";
+  } else if (!cl.scriptFile.empty() || cl.dump || !cl.clock.empty() || cl.screenWidth > 0 || !cl.micFile.empty() ||
+             !cl.audioOutFile.empty()) {
+    error = "--script, --dump, --clock, --screen, --mic and --audio-out are for --headless";
     return std::nullopt;
   }
   return cl;

@@ -19,6 +19,8 @@ struct CommandLine {
   int screenWidth = 0;       // headless: the screen in pixels; 0: the window's default size
   int screenHeight = 0;
   bool downloads = false;    // headless: download from the web (the window game always does)
+  std::string micFile;       // headless: a recording the microphone hears
+  std::string audioOutFile;  // headless: a WAV file of everything the game plays
   bool help = false;
 };
 

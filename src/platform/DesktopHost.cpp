@@ -86,6 +86,8 @@ std::optional<bool> DesktopHost::Call(std::string_view method, const std::vector
     std::cout << "shared picture: " << FirstString(args) << std::endl;
   } else if (method == "CheckMicPermision") {
     return hasMicrophone_ && hasMicrophone_();
+  } else if (method == "ImaMrezuZaReklame") {
+    return adverts_;
   }
   return std::nullopt;
 }
@@ -110,6 +112,16 @@ void InstallHostVerb(HeadlessRunner& runner, Engine& engine) {
       auto* services = dynamic_cast<LocalGameServices*>(engine.Service<GameServices>());
       if (!services || c.args.size() < 2 || !services->Command(c.args[1]))
         Log::Error("host GameServices: no such order for the desktop's game services");
+      return;
+    }
+    // The desktop host's pretend advert network: "on" or "off".
+    if (c.args[0] == "Adverts") {
+      auto* desktop = dynamic_cast<DesktopHost*>(engine.Service<Host>());
+      bool on = c.args.size() >= 2 && c.args[1] == "on";
+      if (!desktop || c.args.size() < 2 || (!on && c.args[1] != "off"))
+        Log::Error("host Adverts: give on or off, for the desktop host");
+      else
+        desktop->SetAdverts(on);
       return;
     }
     if (c.args.size() < 2 || c.args[1].empty())

@@ -16,6 +16,9 @@ class DesktopHost : public Host {
   // The computer's host name.
   std::string DeviceName() const override;
 
+  // A desktop has no advert network; the runner can pretend it has one ("host Adverts on").
+  void SetAdverts(bool on) { adverts_ = on; }
+
   // The game's language name for a locale such as "de_DE.UTF-8"; empty when none fits.
   static std::string LanguageForLocale(const std::string& locale);
   // The user's locale from LC_ALL, LC_MESSAGES or LANG.
@@ -25,6 +28,7 @@ class DesktopHost : public Host {
   HostCallbacks& callbacks_;
   std::string locale_;
   std::function<bool()> hasMicrophone_;
+  bool adverts_ = false;
 };
 
 class Engine;

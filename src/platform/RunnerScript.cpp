@@ -101,7 +101,7 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
     c.verb = words[1];
     const std::string& v = c.verb;
     size_t argc = words.size() - 2;
-    if (v == "tap" || v == "key" || v == "screenshot" || v == "inspect") {
+    if (v == "tap" || v == "key" || v == "screenshot" || v == "inspect" || v == "mic") {
       std::string rest = RestAfter(line, 2);
       if (rest.empty()) return fail(v + " needs one argument");
       if (v == "key" && argc != 1) return fail("key needs one key name");
@@ -110,6 +110,7 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
                     "left, right, up, down)");
       if (v == "screenshot" && (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png"))
         return fail("screenshot needs a FILE.png");
+      if (v == "mic" && (rest.size() < 5 || rest.substr(rest.size() - 4) != ".wav")) return fail("mic needs a FILE.wav");
       c.args = {rest};
     } else if (v == "press" || v == "move" || v == "release") {
       if (argc != 2) return fail(v + " needs X Y");

@@ -216,6 +216,10 @@ TEST(HeadlessBinary, BadNumbersAndFilesExitWith2) {
       {"", " --seconds 1e300", "--seconds wants a number"},
       {"", " --seconds 1 --script " + dir.path().string(), "cannot read script"},
       {"", " --seconds 1 --resources " + dir.path().string(), "is not a resources folder"},
+      {"", " --seconds 1 --mic " + (dir / "none.wav").string(), "none.wav"},
+      {"", " --seconds 1 --mic " + dir.path().string(), "bamboo: "},
+      {"", " --seconds 1 --audio-out " + (dir / "missing" / "out.wav").string(), "cannot write"},
+      {"1 mic voice.ogg\n", " --seconds 2", ":1: mic needs a FILE.wav"},
   };
   for (const Case& c : cases) {
     std::string args = "--headless" + data + c.args;
@@ -250,7 +254,8 @@ TEST(HeadlessBinary, HelpExplainsTheOptionsAndTheVerbs) {
   EXPECT_EQ(status, 0);
   for (const char* word : {"--data-dir", "--resources", "--seed", "--dev-keys", "--headless", "--seconds", "--clock",
                            "--dump", "--script", "tap NAME", "press X Y", "key NAME", "host METHOD", "pause, resume",
-                           "advance-clock SECONDS", "screenshot FILE.png", "prefs-set", "prefs-get", "Exit status"})
+                           "advance-clock SECONDS", "screenshot FILE.png", "prefs-set", "prefs-get", "Exit status", "--mic FILE.wav",
+                           "--audio-out FILE.wav", "mic FILE.wav"})
     EXPECT_NE(out.find(word), std::string::npos) << word;
 }
 

@@ -7,6 +7,7 @@
 #include <kiss_fftr.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/PitchShifter.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
 
@@ -212,6 +213,7 @@ void AudioSystem::Advance(double seconds) {
   int frames = int(target - framesMixed_);
   if (frames <= 0) return;
   framesMixed_ = target;
+  ++block_;
   // With no source sounding the listener hears silence: nothing to mix, and the output window
   // only needs zeros until it holds nothing else.
   if (std::none_of(sources_.begin(), sources_.end(), [](const AudioSource* s) { return s->sounding(); })) {
@@ -227,7 +229,33 @@ void AudioSystem::Advance(double seconds) {
   }
   silentFrames_ = 0;
   mix_.assign(size_t(frames) * 2, 0.0f);
-  for (AudioSource* s : sources_) s->Render(mix_.data(), frames, s->OutputGain());
+  busesUsed_ = 0;
+  for (AudioSource* s : sources_) {
+    float gain = s->OutputGain();
+    PitchShifter* effect = gain > 0 ? s->OutputEffect() : nullptr;
+    if (!effect) {
+      s->Render(mix_.data(), frames, gain);
+      continue;
+    }
+    EffectBus* bus = nullptr;
+    for (size_t i = 0; i < busesUsed_; ++i)
+      if (buses_[i].effect == effect) bus = &buses_[i];
+    if (!bus) {
+      if (busesUsed_ == buses_.size()) buses_.emplace_back();
+      bus = &buses_[busesUsed_++];
+      bus->effect = effect;
+      bus->gain = gain;
+      bus->in.assign(size_t(frames) * 2, 0.0f);
+      bus->out.resize(size_t(frames) * 2);
+    }
+    s->Render(bus->in.data(), frames, 1.0f);
+  }
+  for (size_t i = 0; i < busesUsed_; ++i) {
+    EffectBus& bus = buses_[i];
+    bus.effect->Continue(block_);
+    bus.effect->Process(bus.in.data(), bus.out.data(), frames);
+    for (size_t k = 0; k < bus.out.size(); ++k) mix_[k] += bus.out[k] * bus.gain;
+  }
   for (float& v : mix_) v *= listenerVolume_;
   for (int i = 0; i < frames; ++i) {
     history_[historyAt_ * 2] = mix_[size_t(i) * 2];

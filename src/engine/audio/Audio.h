@@ -21,6 +21,7 @@ namespace bamboo {
 
 class AudioSource;
 class Engine;
+class PitchShifter;
 
 // Where the mixed sound goes. The window build plays it; headless discards it.
 class AudioOutputDevice {
@@ -176,6 +177,16 @@ class AudioSystem {
   double elapsed_ = 0;
   int64_t framesMixed_ = 0;
   std::vector<float> mix_;
+  // The groups with an effect that this block feeds: their sources are summed apart, passed
+  // through the effect and then added to the mix at the group's gain.
+  struct EffectBus {
+    PitchShifter* effect = nullptr;
+    float gain = 1;
+    std::vector<float> in, out;
+  };
+  std::vector<EffectBus> buses_;
+  size_t busesUsed_ = 0;
+  long long block_ = 0;  // blocks rendered, silent ones included
   std::vector<float> history_;  // stereo ring of the listener's output
   size_t historyAt_ = 0;
   size_t silentFrames_ = 0;  // frames of silence at the end of history_, counted up to its length

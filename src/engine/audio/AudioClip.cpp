@@ -160,8 +160,11 @@ std::shared_ptr<AudioClip> DecodeOgg(const std::vector<uint8_t>& b, const std::s
 }
 
 std::shared_ptr<AudioClip> LoadAudioClip(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  // A folder opens as a stream on this platform and fails only when read: it is no sound file.
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
+  if (!in.is_open() || !in) {
     error = "cannot read " + file.string();
     return nullptr;
   }

@@ -100,6 +100,11 @@ float AudioSource::OutputGain() {
   return output_->GroupGain(outputGroup_);
 }
 
+PitchShifter* AudioSource::OutputEffect() const {
+  if (!output_ || outputGroup_.empty() || !AudioMixer::IsAlive(output_)) return nullptr;
+  return output_->GroupEffect(outputGroup_);
+}
+
 void AudioSource::Remember(float left, float right) {
   history_[historyAt_ * 2] = left;
   history_[historyAt_ * 2 + 1] = right;

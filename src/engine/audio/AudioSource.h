@@ -17,6 +17,7 @@ namespace bamboo {
 
 class AudioMixer;
 class AudioSystem;
+class PitchShifter;
 
 class AudioSource : public Component {
   BAMBOO_COMPONENT(AudioSource)
@@ -76,6 +77,8 @@ class AudioSource : public Component {
   void Render(float* mix, int frames, float gain);
   // The mixer group's gain for this source (1 without a mixer).
   float OutputGain();
+  // The pitch-shift effect of its mixer group, if that group has one.
+  PitchShifter* OutputEffect() const;
 
   void Awake() override;
   void OnEnable() override;

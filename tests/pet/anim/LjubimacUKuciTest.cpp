@@ -1,6 +1,6 @@
-// The pet in the real house scenes: its record table and state machine agree, every sound its
-// reactions and idles queue is in the house's sound table, and taps and strokes on its colliders
-// reach the reactions.
+// The pet in the real house scenes: its record table and state machine agree, and every sound its
+// reactions and idles queue is in the house's sound table. (Taps and strokes through the living
+// room: tests/pet/living.)
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,8 +9,6 @@
 #include "core/KucaTest.h"
 #include "core/state/Konstante.h"
 #include "engine/anim/Animator.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "pet/anim/KontrolaAnimacija.h"
 
 namespace bamboo {
@@ -23,22 +21,9 @@ class LjubimacUKuci : public test::KucaTest, public ::testing::WithParamInterfac
   LjubimacUKuci() : test::KucaTest(GetParam()) {
     k = engine.Find("AnimationKontroler")->GetComponent<KontrolaAnimacija>();
     animator = engine.Find("MainModelParrent")->GetComponent<Animator>();
-    kamera = engine.Find("Main Camera")->GetComponent<Camera>();
   }
   void Sekunde(double s) {
     for (int i = 0; i < int(s * 60 + 0.5); ++i) engine.Step(kFrame);
-  }
-  // The screen point of a collider of the pet.
-  Vec2 Ekran(const char* kolajder) const {
-    Vec3 p = kamera->WorldToScreenPoint(Objekat(kolajder)->transform().position());
-    return {p.x, p.y};
-  }
-  void Tap(const char* kolajder) {
-    Input& in = Input::Of(engine);
-    in.QueuePointerDown(Ekran(kolajder));
-    engine.Step(kFrame);
-    in.QueuePointerUp(Ekran(kolajder));
-    engine.Step(kFrame);
   }
   int Broj(const std::string& tekst) const {
     int n = 0;
@@ -48,7 +33,6 @@ class LjubimacUKuci : public test::KucaTest, public ::testing::WithParamInterfac
 
   KontrolaAnimacija* k = nullptr;
   Animator* animator = nullptr;
-  Camera* kamera = nullptr;
 };
 
 TEST_P(LjubimacUKuci, EveryRecordHasItsStateAndTheIdlePetBreathes) {
@@ -126,48 +110,6 @@ TEST_P(LjubimacUKuci, EveryCareReactionAnswersByNameWithItsRecordsAndSounds) {
   EXPECT_EQ(Broj("Can not play"), 0);
   EXPECT_FLOAT_EQ(animator->GetFloat("PozicijaCetkice"), 0.7f);
 }
-
-TEST_P(LjubimacUKuci, ThreeQuickTapsOnTheHeadMakeItFallAndAStrokeOnTheBellyPetsIt) {
-  Sekunde(0.5);
-  log.Clear();
-  for (int i = 0; i < 3; ++i) {
-    Tap("GlavaKol");
-    Sekunde(0.2);
-  }
-  EXPECT_EQ(Broj("Pustam animaciju  31"), 1);
-  EXPECT_TRUE(animator->IsInState("31 pad"));
-  Sekunde(3.5);  // the fall blocks taps until it has returned to idle
-  EXPECT_FALSE(Konstante::zabranaKlika);
-
-  log.Clear();
-  Input& in = Input::Of(engine);
-  Vec2 stomak = Ekran("StomakKol");
-  in.QueuePointerDown(stomak);
-  engine.Step(kFrame);
-  in.QueuePointerMove({stomak.x + 40, stomak.y});
-  engine.Step(kFrame);
-  EXPECT_TRUE(Konstante::mazisAvatara);
-  EXPECT_EQ(Broj("Pustam animaciju  41"), 1);
-  EXPECT_EQ(Broj("PustiLoop--------------------------- 84"), 1) << "the petting sound";
-  Sekunde(5.5);
-  in.QueuePointerUp({stomak.x + 40, stomak.y});
-  engine.Step(kFrame);
-  EXPECT_FALSE(Konstante::mazisAvatara);
-  EXPECT_EQ(Broj("Pustam animaciju  43"), 1) << "a stroke of more than 5 s ends with its reaction";
-
-  // A finger held on an empty spot turns the head towards it.
-  Sekunde(2);
-  in.QueuePointerDown({500, 250});
-  Sekunde(0.5);
-  EXPECT_EQ(animator->GetInteger("BrojAnimacije"), KontrolaAnimacija::kPratiPrst);
-  engine.Step(kFrame);
-  EXPECT_GT(animator->GetFloat("PozicijaGlaveVodoravno"), 1);
-  EXPECT_LT(Objekat("Glava")->transform().localEulerAngles().z, -5) << "turned towards the right";
-  in.QueuePointerUp({500, 250});
-  engine.Step(kFrame);
-  EXPECT_EQ(Broj("PustiIdle zove idle iz: PratioGlavom"), 1);
-}
-
 INSTANTIATE_TEST_SUITE_P(Kuce, LjubimacUKuci, ::testing::Values(2, 18));
 
 }  // namespace
