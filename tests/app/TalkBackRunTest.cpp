@@ -1,6 +1,6 @@
 // Talk-back in the running game, headless: the microphone hears the synthesised voice of the
-// fixtures, the pet listens, records and talks back, and the file of everything played holds the
-// voice again, higher and just as long.
+// fixtures, the pet listens, records and talks back with its mouth moving to the voice, and the
+// file of everything played holds the voice again, higher and just as long.
 #include <gtest/gtest.h>
 
 #include <algorithm>
