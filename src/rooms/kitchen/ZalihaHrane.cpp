@@ -24,6 +24,8 @@ bool ZalihaHrane::DodajPrviPut(Nizovi& nizovi) {
   if (KeyStore::HasKey(kPrviPut)) return false;
   KeyStore::SetString(kPrviPut, "aaaa");
   for (int k : {0, 1, 2}) nizovi[k][0] = 1;
+  // Stored with the flag: a run that ends before the kitchen is left must not lose the gift.
+  Sacuvaj(nizovi);
   return true;
 }
 

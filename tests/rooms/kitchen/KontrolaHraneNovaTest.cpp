@@ -79,6 +79,7 @@ TEST_F(KontrolaHraneNovaTest, FirstStartGrantsOneDrinkFastFoodAndFruitWithoutArr
   EXPECT_EQ(UVidu(), (std::vector<int>{0, 100, 200}));
   EXPECT_EQ(Tanjiri(), (std::vector<std::string>{"HranaDrinks0:1", "HranaFast0:1", "HranaFruits0:1", "-:0"}));
   EXPECT_FALSE(Strelice());
+  EXPECT_EQ(ArrayStore::ReadIntArray("kolicinaNamirnicaFastFood", 0, 8), (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0}));
   // Not a second time.
   k->gameObject()->SetActive(false);
   ArrayStore::WriteIntArray("kolicinaNamirnicaDrinks", std::vector<int>(8, 0));
