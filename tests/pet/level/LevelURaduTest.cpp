@@ -3,6 +3,10 @@
 // level-up window opens, pays into the wallet and closes once its animation is over.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "support/RunHouse.h"
 #include "support/TempDir.h"
 
@@ -43,6 +47,30 @@ TEST(LevelURadu, TheLevelUpWindowPaysIntoTheWalletAndClosesAfterItsAnimation) {
   EXPECT_TRUE(test::Has(out, "prefs brojKoina = 10000059\nprefs brojDijamanata = 10002\nprefs NeotvoreniStikeri = 1\n"))
       << out;
   EXPECT_TRUE(test::Has(out, "{\"error\":\"no active object\",\"path\":\"NoviLevelUp\"}")) << out;
+}
+
+// The living room's HUD shows the level in its star and the points towards the next one as the
+// bar's fill: 60 points of the first level's 100 fill about six tenths of it.
+TEST(LevelURadu, TheHudShowsTheLevelAndItsBar) {
+  test::TempDir dir("level-bar-run");
+  const fs::path data = dir / "data", script = dir / "script.txt";
+  test::RunHouse(data, script, "", 12);
+  std::string out = test::RunHouse(data, script,
+                                   "13 inspect LevelPunjenje\n13 send LevelKontroler PovecajPoene int 60\n"
+                                   "16 inspect LevelPunjenje\n16 inspect LevelBroj\n",
+                                   16.5);
+  // The fill's x scale in each inspect line of the fill, in order.
+  std::vector<double> scales;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("LevelPunjenje\"") == std::string::npos) continue;
+    const size_t at = line.find("\"scale\":[");
+    if (at != std::string::npos) scales.push_back(std::stod(line.substr(at + 9)));
+  }
+  ASSERT_EQ(scales.size(), 2u) << out;
+  EXPECT_LT(scales[0], 0.05 * 212);
+  EXPECT_NEAR(scales[1], 0.61 * 212, 0.05 * 212);
+  EXPECT_TRUE(test::Has(out, "\"text\":\"1\"")) << out;
 }
 
 }  // namespace
