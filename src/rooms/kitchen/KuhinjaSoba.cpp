@@ -36,13 +36,7 @@ constexpr int kNajveciModel = 5;
 bool JeNapitak(std::string_view ime) { return ime.find("HranaPotions") != std::string_view::npos; }
 
 std::string ImeIspod(const Camera* kamera, Vec2 ekran) {
-  if (!kamera) return "";
-  RaycastHit hit;
-  const Ray ray = kamera->ScreenPointToRay({ekran.x, ekran.y, Physics::kTapStart});
-  if (!ClickGate::Raycast(ray.origin, ray.direction, hit, Physics::kTapLength,
-                          kamera->cullingMask & Physics::kDefaultRaycastLayers))
-    return "";
-  return hit.name();
+  return kamera ? ClickGate::ImeObjektaKamere(*kamera, ekran) : "";
 }
 
 void Misija(int argument) {
