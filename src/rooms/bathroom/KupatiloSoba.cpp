@@ -92,15 +92,7 @@ void KupatiloSoba::OnDisable() {
 
 void KupatiloSoba::PodesiModel() {
   if (podModela) podModela->PodesiModelKupatilo();
-  if (!pozicijaUsta) return;
-  const size_t i = size_t(PodesavanjeModela::Velicina() - 1);
-  if (i >= vrednostiPozicijeUsta.size()) {
-    Log::Warning(Log::Cat("KupatiloSoba: no mouth height for model size ", i + 1));
-    return;
-  }
-  Vec3 p = pozicijaUsta->transform().localPosition();
-  p.y = vrednostiPozicijeUsta[i];
-  pozicijaUsta->transform().setLocalPosition(p);
+  PodesavanjeModela::PodesiVisinuPoVelicini(pozicijaUsta, vrednostiPozicijeUsta);
 }
 
 // ---------------------------------------------------------------- the pointing hands
