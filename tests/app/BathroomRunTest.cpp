@@ -1,7 +1,8 @@
 // The bathroom and the toilet in the running game: a pet that needs the toilet gets the pointing
 // hand and the blinking sign, a tap on the sign opens the toilet, the door shuts and opens, and
 // about 11 s later the house is back in the bathroom with the toilet meter filled and the next
-// sequence stored; a tap on the sign without the need stays in the bathroom.
+// sequence stored; a tap on the sign without the need stays in the bathroom. A delivery notice
+// asked for by a script slides in and a tap on it opens the bathroom's decorating.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -61,8 +62,14 @@ TEST(BathroomRun, TheToiletVisitEndsBackInTheBathroom) {
       "24.5 resume\n"
       // Without the need the sign only plays its sound.
       "25 tap WC_Znak\n"
-      "26 inspect 2Kupatilo3d\n";
-  const std::string out = test::RunHouse(data, script, koraci, 27);
+      "26 inspect 2Kupatilo3d\n"
+      // A delivery notice for the bathroom, piece 3, due in 1 s; a tap on it opens the decorating.
+      "26.5 send RoomFinished ZakaziNotifikaciju string 2:1:3\n"
+      "26.6 prefs-get string upgrade2part3\n"
+      "28 inspect RoomFinished\n"
+      "28.2 tap SobaNotifikacija\n"
+      "28.6 inspect 6DecorKupatilo2d\n";
+  const std::string out = test::RunHouse(data, script, koraci, 29);
   EXPECT_TRUE(Prikazano(Linija(out, "RukaNaWC"))) << out;
   EXPECT_NE(Linija(out, "WC_Znak").find("\"TrepkajZnak\":true"), std::string::npos) << Linija(out, "WC_Znak");
   EXPECT_TRUE(Prikazano(Linija(out, "8SobaGdePisa3d")));
@@ -75,6 +82,9 @@ TEST(BathroomRun, TheToiletVisitEndsBackInTheBathroom) {
   EXPECT_TRUE(test::Has(out, "prefs ZadnjaNuzda = 1")) << out;
   EXPECT_TRUE(test::Has(out, "Proveri WC: False"));
   EXPECT_TRUE(Prikazano(Linija(out, "2Kupatilo3d", 1)));
+  EXPECT_TRUE(test::Has(out, "prefs upgrade2part3 = aaa"));
+  EXPECT_NE(Linija(out, "RoomFinished").find("\"state\":\"Spusta\""), std::string::npos) << Linija(out, "RoomFinished");
+  EXPECT_TRUE(Prikazano(Linija(out, "6DecorKupatilo2d")));
   EXPECT_TRUE(test::ReadPng(kupatilo.string()));
   EXPECT_TRUE(test::ReadPng(vrata.string()));
 }

@@ -1,6 +1,7 @@
 #include "rooms/upgrade/RoomFinished.h"
 
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <vector>
 
@@ -88,7 +89,7 @@ void RoomFinished::ZakaziNotifikaciju(std::string zahtev) {
     return true;
   };
   auto dvotacka = [&] { return p < end && *p++ == ':'; };
-  if (!(broj(room) && dvotacka() && broj(time) && dvotacka() && broj(part) && p == end) || !(time >= 0)) {
+  if (!(broj(room) && dvotacka() && broj(time) && dvotacka() && broj(part) && p == end) || !std::isfinite(time) || time < 0) {
     Log::Warning("RoomFinished: '" + zahtev + "' is not room:time:part");
     return;
   }

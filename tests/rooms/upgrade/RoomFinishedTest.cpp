@@ -111,7 +111,7 @@ TEST_F(RoomFinishedTest, AScriptAsksForANoticeAsRoomTimePart) {
     const char* zahtev;
     bool zakazano;
   };
-  const Slucaj slucajevi[] = {{"2:1.5:9", true}, {"2:1.5", false}, {"a:1:1", false}, {"1:-1:0", false}, {"1:nan:0", false}};
+  const Slucaj slucajevi[] = {{"2:1.5:9", true}, {"2:1.5", false}, {"a:1:1", false}, {"1:-1:0", false}, {"1:nan:0", false}, {"1:inf:0", false}};
   for (const Slucaj& s : slucajevi) {
     SCOPED_TRACE(s.zahtev);
     notifikacija->ZakaziNotifikaciju(s.zahtev);
