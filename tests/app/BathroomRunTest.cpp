@@ -73,6 +73,7 @@ TEST(BathroomRun, TheToiletVisitEndsBackInTheBathroom) {
   EXPECT_TRUE(Prikazano(Linija(out, "RukaNaWC"))) << out;
   EXPECT_NE(Linija(out, "WC_Znak").find("\"TrepkajZnak\":true"), std::string::npos) << Linija(out, "WC_Znak");
   EXPECT_TRUE(Prikazano(Linija(out, "8SobaGdePisa3d")));
+  EXPECT_NE(Linija(out, "8SobaGdePisa3d").find("\"sekvenca\":\"Sranje\""), std::string::npos);
   EXPECT_NE(Linija(out, "VrataWC").find("\"BrojAnimacije\":2"), std::string::npos) << Linija(out, "VrataWC");
   // Sequence A (the first visit) takes 11.1 s: still on the toilet at 11 s, back at 11.3 s.
   EXPECT_TRUE(Prikazano(Linija(out, "8SobaGdePisa3d", 1)));

@@ -20,6 +20,10 @@ void klonjaSoba::Bind(FieldBinder& b) {
       "vrataWCAnimator", vrataWCAnimator);
 }
 
+void klonjaSoba::InspectExtra(nlohmann::json& e) const {
+  e["sekvenca"] = IsRoutineRunning("Sranje") ? "Sranje" : IsRoutineRunning("Sranje2Novine") ? "Sranje2Novine" : "";
+}
+
 void klonjaSoba::Ljubimac(std::string_view metoda, const MessageArg& arg) {
   if (!animacije) {
     Log::Info(Log::Cat("klonjaSoba: no AnimationKontroler for ", metoda));

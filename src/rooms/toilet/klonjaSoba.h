@@ -38,6 +38,8 @@ class klonjaSoba : public Component {
 
   void Bind(FieldBinder& b) override;
   static void RegisterMethods(auto& t);
+  // For the runner's inspect: which sequence is playing ("Sranje", "Sranje2Novine" or "").
+  void InspectExtra(nlohmann::json& e) const override;
 
   void OnEnable() override;
   void OnDisable() override;
