@@ -8,6 +8,7 @@
 #include "core/state/CoinsKontroler.h"
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
+#include "economy/MisijeGlavnaKontrola.h"
 #include "engine/kernel/DateTime.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
@@ -94,9 +95,11 @@ void UlazUKucu::Udji(KontrolaProtokaKrozEkrane& hub) {
     Konstante::levelUpAktivan = true;
     if (hub.lvlKontroler)
       hub.lvlKontroler->SendMessage("PovecajPoene", kPoeniPosleTutorijala, SendMessageOptions::DontRequireReceiver);
+  } else if (MisijeGlavnaKontrola* m = MisijeGlavnaKontrola::kontrolaMisija) {
+    // Any other entry: the tutorial is behind the child (right after it, the level-up screen
+    // reports it when it closes).
+    m->IspunjenZadatak(MisijeGlavnaKontrola::Mission0_Go_through_the_tutorial, 1, 0);
   }
-  // Otherwise the tutorial mission would be reported done; the mission catalogue is not in the
-  // game yet, and a report without it is skipped.
   hub.OsveziBrojStikera();
 }
 

@@ -61,8 +61,10 @@ void ScreenShotKontroler::PodesiScaleSlike() {
 void ScreenShotKontroler::Slikaj() {
   if (!mozeSlika) return;
   if (MisijeGlavnaKontrola* m = MisijeGlavnaKontrola::kontrolaMisija) {
-    m->IspunjenZadatak(kMisija5Odevnih, 1, 0);
-    m->IspunjenZadatak(kMisija10Odevnih, 1, 0);
+    // The outfit missions count different looks: the worn costume and outfit tell them apart.
+    const int izgled = KeyStore::GetInt("characterActive2", 0) * 1000 + KeyStore::GetInt("characterActive3", 0);
+    m->IspunjenZadatak(kMisija5Odevnih, 1, izgled);
+    m->IspunjenZadatak(kMisija10Odevnih, 1, izgled);
   }
   Poruka("UgasiSveBubblove");
   mozeSlika = false;

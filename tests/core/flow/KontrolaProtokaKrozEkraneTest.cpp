@@ -351,6 +351,7 @@ TEST_F(HubTest, TheGameStoneDialogOpensTheAlbumPageOfItsStone) {
 }
 
 TEST_F(HubTest, TheWatchVideoDialogOrTheVideoAtOnce) {
+  most->pozivi.clear();  // the house entry's own reports (a finished mission's analytics)
   WatchVideoAwesome::lokacijaVideo = "tocakDugme";
   hub->UpaliNoviWatchVideoAwesomeDijalog();
   EXPECT_TRUE(Vidi("37.WatchVideoAwesome"));
