@@ -47,9 +47,20 @@ const std::string& PodesiDugmeZaMisije::Font() const {
 }
 
 void PodesiDugmeZaMisije::PodesiImeMisije(const std::string& text) {
-  if (!imeMisije2TXT) return;
-  if (!Font().empty()) imeMisije2TXT->font = Font();
-  imeMisije2TXT->text = text;
+  TextMesh* t = imeMisije2TXT;
+  if (!t) return;
+  if (velicinaNaslova_ <= 0) velicinaNaslova_ = t->characterSize;
+  if (!Font().empty()) t->font = Font();
+  t->text = text;
+  t->characterSize = velicinaNaslova_;
+  // Titles of the languages written without spaces do not wrap, and a long one may need three
+  // lines: such a title gets smaller letters until it fits its two lines.
+  const float dveLinije = 3.0f * static_cast<float>(t->fontSize) * velicinaNaslova_ * 0.1f * t->lineSpacing;
+  for (int i = 0; i < 8; ++i) {
+    const Rect b = t->bounds();
+    if ((t->wrapWidth <= 0 || b.width <= t->wrapWidth) && b.height <= dveLinije) break;
+    t->characterSize *= 0.9f;
+  }
 }
 
 void PodesiDugmeZaMisije::LokalizujRewardICollect(const std::string& reward, const std::string& collect) {

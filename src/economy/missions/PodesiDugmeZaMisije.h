@@ -62,6 +62,7 @@ class PodesiDugmeZaMisije : public Component {
  private:
   // The font family for the stored language.
   const std::string& Font() const;
+  float velicinaNaslova_ = 0;  // the title's letter size from the row's data
 };
 
 }  // namespace bamboo
