@@ -110,8 +110,8 @@ TEST(LivingRoomRun, EveryHudButtonReachesItsHandler) {
       {10.5, "DiamondsHolderDugme", "PustiZvukInterface------------------------ 0"},
       {11, "LevelDugme", "UpaliDrawer"},
       {11.5, "MisijeNotifikacija", "Ugasi sve sobe kontrola protoka"},  // the missions screen
-      {13, "DovovadAzaredDugme", "Pustam animaciju  52"},
-      {20, "OptionsDugme", "UgasiSveBubblesZaSpavacu"},  // the thought bubbles go, the drop-down opens
+      {13, "OptionsDugme", "UgasiSveBubblesZaSpavacu"},  // the thought bubbles go, the drop-down opens
+      {14, "DovovadAzaredDugme", "Pustam animaciju  52"},    // then its sharing screen, closed at 19 s
       {21, "SettingsDugme", "UpaliDrawer"},
       {21.5, "WatchVideosDugme", "PustiZvukInterface------------------------ 0"},
       {22, "FreeShopDugme", "PustiZvukInterface------------------------ 0"},
