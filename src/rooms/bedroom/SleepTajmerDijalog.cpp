@@ -61,6 +61,13 @@ void SleepTajmerDijalog::OnEnable() {
 void SleepTajmerDijalog::OnDisable() {
   Konstante::dialogActive = false;
   Konstante::sleepDialogActive = false;
+  // A skip cut short (the lamp woke the pet meanwhile) leaves the dialog as it was before it.
+  if (upaliTajmer) {
+    Prikazi(skipEfekat, false);
+    Prikazi(laznoVremeDoKraja, false);
+    Prikazi(pravoVremeDoKraja, true);
+    Prikazi(ceoEkran, true);
+  }
   upaliTajmer = false;
   if (!taps_.pressed().empty()) taps_.ClearPressed(engine());
   Sakriven();

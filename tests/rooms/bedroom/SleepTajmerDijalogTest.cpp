@@ -138,6 +138,26 @@ TEST_F(SleepTajmerTest, ABalanceShortOfThePriceAtTheTapPaysNothing) {
   EXPECT_FALSE(normal->upaliTajmer);
 }
 
+TEST_F(SleepTajmerTest, ASkipCutShortByTheLampLeavesTheDialogWhole) {
+  Uspavaj(0);
+  Sekunde(4);
+  bez->OdgledaoVideoSkipSleep();
+  Sekunde(1);
+  ASSERT_TRUE(Vidi("6.LaznoVreme"));
+  soba->KlikNa3DObjekat(SpavacaSoba::kLampa);
+  engine.Step(kFrame);
+  ASSERT_FALSE(Konstante::spavaAvatar);
+  Sekunde(4);  // the waking reaction holds taps
+  energija->energijaSpavacaSoba = 50;
+  soba->KlikNa3DObjekat(SpavacaSoba::kLampa);  // asleep again, dialog 6 again
+  engine.Step(kFrame);
+  ASSERT_TRUE(Vidi("6.SleepTajmerBezDijamanata"));
+  EXPECT_TRUE(Vidi("6.CeoEkran"));
+  EXPECT_TRUE(Vidi("6.SleepTajmerVreme"));
+  EXPECT_FALSE(Vidi("6.LaznoVreme"));
+  EXPECT_FALSE(Vidi("6.SkipEfekat"));
+}
+
 // ---------------------------------------------------------------- shop and video
 
 struct ShopSlucaj {

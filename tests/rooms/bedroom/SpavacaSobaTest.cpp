@@ -35,6 +35,9 @@ class SanZapisnik : public Component {
     t.Add("PosleLevelUpAnim", &Z::PosleLevelUpAnim);
     t.Add("PustiIdle", &Z::PustiIdle);
     t.Add("Reklame", &Z::Reklame);
+    t.Add("LevoUvo", &Z::LevoUvo);
+    t.Add("DesnoUvo", &Z::DesnoUvo);
+    t.Add("OtvoriExternuIgru", &Z::OtvoriExternuIgru);
   }
   void PripremaSpavanja() { pozivi.push_back("PripremaSpavanja"); }
   void SpavaLoop() { pozivi.push_back("SpavaLoop"); }
@@ -43,6 +46,9 @@ class SanZapisnik : public Component {
   void PosleLevelUpAnim() { pozivi.push_back("PosleLevelUpAnim"); }
   void PustiIdle(std::string r) { pozivi.push_back("PustiIdle(" + r + ")"); }
   void Reklame(std::string l) { pozivi.push_back("Reklame(" + l + ")"); }
+  void LevoUvo() { pozivi.push_back("LevoUvo"); }
+  void DesnoUvo() { pozivi.push_back("DesnoUvo"); }
+  void OtvoriExternuIgru(std::string p) { pozivi.push_back("OtvoriExternuIgru(" + p + ")"); }
   bool Ima(const std::string& p) const {
     for (const auto& x : pozivi)
       if (x == p) return true;
@@ -187,6 +193,33 @@ TEST_F(SpavacaSobaTest, AFullMeterWakesTheSleepingPetInTheLight) {
   EXPECT_FALSE(Mrak());
   EXPECT_EQ(Kljuc(), "ne");
   EXPECT_EQ(Dijalog(), 0);
+}
+
+// The room's other things under the finger: the ears answer only an awake pet, the partner apps'
+// signs always (the living room opens them for every room).
+TEST_F(SpavacaSobaTest, TheEarsAnswerAnAwakePetAndTheAppSignsAlways) {
+  auto* dnevna = Objekat("0DnevnaSoba2d")->AddComponent<SanZapisnik>();
+  struct Slucaj {
+    const char* ime;
+    bool spava;
+    std::vector<std::string> ljubimac, aplikacije;
+  };
+  const Slucaj slucajevi[] = {
+      {"LevoUvoKol", false, {"LevoUvo"}, {}},
+      {"DesnoUvoKol", false, {"DesnoUvo"}, {}},
+      {"DesnoUvoKol", true, {}, {}},
+      {"OmbraDugme", true, {}, {"OtvoriExternuIgru(com.ombrahome.app)"}},
+      {"FennickDugme", false, {}, {"OtvoriExternuIgru(com.fennickhome.app)"}},
+  };
+  Udji(50);
+  for (const Slucaj& c : slucajevi) {
+    Konstante::spavaAvatar = c.spava;
+    pet->pozivi.clear();
+    dnevna->pozivi.clear();
+    soba->KlikNa3DObjekat(c.ime);
+    EXPECT_EQ(pet->pozivi, c.ljubimac) << c.ime;
+    EXPECT_EQ(dnevna->pozivi, c.aplikacije) << c.ime;
+  }
 }
 
 // ---------------------------------------------------------------- showing the room
