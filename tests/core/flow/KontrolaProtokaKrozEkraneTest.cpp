@@ -85,9 +85,10 @@ TEST_F(HubTest, EveryRoomOpenerShowsItsRoomAndTreatsWhatIsAroundIt) {
         EXPECT_EQ(hud->sobe2D[i]->activeInHierarchy(), static_cast<int>(i) == s.soba) << i;
       }
     EXPECT_TRUE(zvuk.pozivi().empty()) << "rooms open silently";
-    // The level-up stage takes the dialogs away without sending the pet to idle, and poses it.
+    // The level-up stage takes the dialogs away without sending the pet to idle, and poses it; the
+    // bedroom switches the sleep timer off for an awake pet, which closes every dialog.
     bool stage = s.soba == 11;
-    EXPECT_EQ(Vidi("12.QuitDijalog"), !stage);
+    EXPECT_EQ(Vidi("12.QuitDijalog"), !stage && s.soba != 3);
     EXPECT_EQ((hub->podModela->kojaSoba == 4 ? 1 : 0), stage ? 1 : 0);
     EXPECT_EQ(ljubimac->Broj("PustiIdle(gasenjeDijaloga)"), 0);
     hub->UgasiSveDijaloge();
