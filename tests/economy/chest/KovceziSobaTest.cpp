@@ -121,6 +121,18 @@ TEST_F(KovceziSobaTest, BackClosesWithCardsLeftAndTheContentsStayPaid) {
   EXPECT_TRUE(Vidi("KovceziDeo"));
   EXPECT_EQ(Konstante::brojKoina, 1500);
   EXPECT_EQ(KeyStore::GetInt("brojKoina", 0), 1500);
+
+  // Closed during the block after a card, the screen takes taps again at its next showing.
+  Tapni("DugmeKovceg1");
+  Korak(0.5);
+  TapniPrazno();
+  Nazad();
+  Tapni("DugmeKovceg1");
+  EXPECT_TRUE(kovcezi->mozeKlik);
+  Korak(0.5);
+  TapniPrazno();
+  Korak(1.1);
+  EXPECT_EQ(Brojac(), "3");
 }
 
 TEST_F(KovceziSobaTest, AShortCardListShowsTheCardsItHas) {

@@ -146,6 +146,10 @@ TEST_F(ShopZaCoinsEkranTest, ChestsCostTheirDiamondsAndOpenTheChestScreen) {
       EXPECT_EQ(KovceziSoba::IzabraniKovceg()->kovceg, s.kovceg);
       kovcezi->Zatvori();
       Korak(0.1);
+      // Back on the chests tab; the friend-code panel that chest 1 switched on is hidden again.
+      EXPECT_TRUE(Vidi("KovceziDeo"));
+      EXPECT_TRUE(Vidi("ShopTabovi"));
+      EXPECT_FALSE(Vidi("CodeShareIngDeo"));
     } else {
       EXPECT_EQ(Konstante::brojDijamanata, s.dijamanti);
       EXPECT_TRUE(Vidi(s.posle));
