@@ -150,6 +150,7 @@ TEST_F(KovceziSobaTest, AShortCardListShowsTheCardsItHas) {
 
 TEST_F(KovceziSobaTest, TheChestOpensOnTheFirstCardAndHopsOnTheNext) {
   Kupi(1);
+  log.Clear();
   Animator* kovceg = engine.Find("kovcezi3D/Kovceg1")->GetComponent<Animator>();
   EXPECT_FALSE(kovceg->GetBool("OtvoriKovcegPrviPut"));
   Korak(0.5);
@@ -159,6 +160,18 @@ TEST_F(KovceziSobaTest, TheChestOpensOnTheFirstCardAndHopsOnTheNext) {
   EXPECT_TRUE(engine.Find("KartaMesto/Karta")->GetComponent<Animator>()->GetBool("show"));
   EXPECT_GE(engine.Find("ModelKarte")->GetComponent<Animator>()->GetInteger("brojkaAnimacija"), 0);
   EXPECT_FALSE(Vidi("kovcezi3D/Kovceg2"));
+  // Each card starts the music box (once), the lid after 0.2 s and the reveal chime after 1.5 s.
+  EXPECT_EQ(log.Count("PustiLoop--------------------------- 195"), 1u);
+  EXPECT_EQ(zvuk.Broj("PustiZvuk(180)"), 1);
+  EXPECT_EQ(zvuk.Broj("PustiZvuk(7)"), 1);
+  // The next card gives the open chest a hop.
+  EXPECT_TRUE(kovceg->IsInState("Otvoren"));
+  TapniPrazno();
+  Korak(0.55);
+  EXPECT_TRUE(kovceg->IsInState("Ponovo"));
+  // Leaving stops the table's sounds.
+  Nazad();
+  EXPECT_TRUE(log.Contains("Zaustavljam ZVUKE"));
 }
 
 }  // namespace
