@@ -233,6 +233,15 @@ TEST_F(ShopZaCoinsEkranTest, TheSpecialOfferButtonsFollowTheWeekend) {
   EXPECT_FALSE(Vidi("SpecialZnakKoini"));  // once hidden, the coin special stays hidden
   Tapni("DiamondsShopDugme");
   EXPECT_TRUE(Vidi("SpecialZnakDijamanti"));
+  // Back from the background the buttons are looked at again half a second later, since offers
+  // may have ended meanwhile.
+  engine.SetApplicationPaused(true);
+  Konstante::prikaziSpecial = false;
+  engine.SetApplicationPaused(false);
+  Korak(0.3);
+  EXPECT_TRUE(Vidi("SpecialZnakDijamanti"));
+  Korak(0.3);
+  EXPECT_FALSE(Vidi("SpecialZnakDijamanti"));
   // The share and follow buttons show only while their dialogs have an offer open.
   EXPECT_FALSE(Vidi("DugmeShopItemShare"));
   EXPECT_FALSE(Vidi("DugmeShopItemFollow"));
@@ -306,7 +315,15 @@ TEST_F(ShopZaCoinsEkranTest, WithNoFlagClosingShowsTheRoomAndBackWaitsForAnOpenD
   EXPECT_TRUE(Vidi("0DnevnaSoba2d"));
   EXPECT_FALSE(Vidi(ShopZaCoinsEkran::kObjectName));
 
+  // Under an advert Back only asks the bridge to take the advert away.
   OtvoriShop();
+  Konstante::Chartboost = true;
+  most->pozivi.clear();
+  Nazad();
+  EXPECT_EQ(most->Broj("SkloniChartboost"), 1);
+  EXPECT_TRUE(Vidi(ShopZaCoinsEkran::kObjectName));
+  Konstante::Chartboost = false;
+
   Konstante::dialogActive = true;
   Nazad();
   EXPECT_TRUE(Vidi(ShopZaCoinsEkran::kObjectName));
