@@ -10,6 +10,7 @@
 #include "core/sound/KontrolaZvuka.h"
 #include "core/state/CoinsKontroler.h"
 #include "core/state/Konstante.h"
+#include "core/text/Jezici.h"
 #include "core/text/TekstoviFajla.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
@@ -163,7 +164,7 @@ void KovceziSoba::IzaberiSliku() {
     if (otherItemsHolder) otherItemsHolder->SetActive(false);
     if (kojiKovceg == 3) return;
     PrikaziSamoJedanElement(k.categoryIndex, k.elementIndex);
-    if (imeElementa) imeElementa->text = GetElementName(k.categoryIndex, k.elementIndex);
+    NapisiIme(GetElementName(k.categoryIndex, k.elementIndex));
     return;
   }
   if (modelHolder) modelHolder->SetActive(false);
@@ -175,7 +176,13 @@ void KovceziSoba::IzaberiSliku() {
       Log::Warning(Log::Cat("KovceziSoba: no other item ", k.idexZaOstalo, " for card ", k.ime));
     for (size_t j = 0; j < deca.size(); ++j) deca[j]->SetActive(int(j) == k.idexZaOstalo);
   }
-  if (kojiKovceg == 1 && imeElementa) imeElementa->text = VratiImeJednogElementa(k.elementIndex);
+  if (kojiKovceg == 1) NapisiIme(VratiImeJednogElementa(k.elementIndex));
+}
+
+void KovceziSoba::NapisiIme(const std::string& ime) {
+  if (!imeElementa) return;
+  imeElementa->text = ime;
+  imeElementa->font = std::string(FontFamilije(FontKlasaZaJezik(lokalizacija::TrenutniJezik())));
 }
 
 void KovceziSoba::SkloniIPrikaziNovu() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/chest/xmlParserKovcezi.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
 
@@ -32,7 +33,7 @@ class KovceziSoba : public Component {
   static constexpr int kZvukPetlja = 195, kZvukPoklopac = 180, kZvukKarta = 7;
   static constexpr float kKasnjenjePoklopac = 0.2f, kKasnjenjeKarta = 1.5f;
   // The names of the cards: dress-up categories 0 to 5 are texts 0 to 5 of this kind.
-  static constexpr const char* kTekstovi = "Lokalizacija/Kovcezi/";
+  static constexpr std::string_view kTekstovi = xmlParserKovcezi::pathToLocalizationFile;
 
   // Which chest the shop has just handed over; one at a time.
   static inline bool kupioKovceg1 = false, kupioKovceg2 = false, kupioKovceg3 = false;
@@ -119,6 +120,8 @@ class KovceziSoba : public Component {
   void DozvoliKlik() { mozeKlik = true; }
   const std::vector<JednaSlicicaUKarti>& Karte() const;
   void NapisiOstalo();
+  // The card's name, in the font of the current language.
+  void NapisiIme(const std::string& ime);
   void ZavrsiAnimacijuDugmeta();
 
   int64_t upaljenFrame_ = -1;

@@ -55,7 +55,7 @@ TEST_F(KovceziSobaTest, ChestOneDealsFiveCardsAndTheFifthTapCloses) {
   Korak(0.5);
   EXPECT_EQ(Brojac(), "4");
   EXPECT_TRUE(log.Contains("prikazi Kartu: Kapa"));
-  EXPECT_EQ(engine.Find("ImeElementa")->GetComponent<TextMesh>()->text, "Hat");
+  EXPECT_EQ(Objekat("ImeElementa")->GetComponent<TextMesh>()->text, "Hat");
   EXPECT_TRUE(Vidi("KosaSesir"));
   for (int tap = 1; tap <= 4; ++tap) {
     TapniPrazno();
@@ -64,7 +64,8 @@ TEST_F(KovceziSobaTest, ChestOneDealsFiveCardsAndTheFifthTapCloses) {
     if (tap == 3) {
       EXPECT_TRUE(Vidi("Lampa"));  // the fourth card is another item
       EXPECT_FALSE(Vidi("ModelDrzac"));
-      EXPECT_EQ(engine.Find("ImeElementa")->GetComponent<TextMesh>()->text, "Lamp");
+      EXPECT_EQ(Objekat("ImeElementa")->GetComponent<TextMesh>()->text, "Lamp");
+      EXPECT_TRUE(Vidi("LampaIme"));  // the item's own caption shows the name
     }
   }
   Korak(2.0);
