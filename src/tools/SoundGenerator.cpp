@@ -470,6 +470,26 @@ Wave Ooh3() {
   return w;
 }
 
+// A music box turning while a chest is open: a soft rising and falling arpeggio that loops
+// without a seam (every note has died away before the end).
+Wave MusicBox() {
+  Wave w = Silence(2.4);
+  const double f[] = {784, 988, 1175, 1568, 1175, 988, 1319, 988};
+  for (int i = 0; i < 8; ++i) Ping(w, i * 0.28, f[i], 0.3, 0.08, 12);
+  w.resize(size_t(2.4 * kRate), 0.0f);
+  return w;
+}
+
+// A chest lid popping open: a soft wooden knock and a quick rising chime.
+Wave Lid() {
+  Wave w;
+  Ping(w, 0, 180, 0.12, 0.35, 30);
+  Ping(w, 0.0, 360, 0.08, 0.15, 40);
+  const double f[] = {1046.5, 1318.5, 1568};
+  for (int i = 0; i < 3; ++i) Ping(w, 0.06 + i * 0.05, f[i], 0.25, 0.12, 12);
+  return w;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -496,6 +516,8 @@ int main(int argc, char** argv) {
       // potions and the magic ball
       {"grow", Grow}, {"shrink", Shrink}, {"gulp", Gulp}, {"mystic", Mystic},
       {"ooh1", Ooh1}, {"ooh2", Ooh2}, {"ooh3", Ooh3},
+      // the chest screen
+      {"musicbox", MusicBox}, {"lid", Lid},
   };
   for (const auto& [name, make] : sounds) {
     auto bytes = bamboo::EncodeWav16(make(), kRate);
