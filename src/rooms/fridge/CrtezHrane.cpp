@@ -1,0 +1,46 @@
+#include "rooms/fridge/CrtezHrane.h"
+
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/Engine.h"
+#include "engine/render/Renderer.h"
+#include "rooms/fridge/TabelaHrane.h"
+
+namespace bamboo {
+
+BAMBOO_REGISTER_COMPONENT(CrtezHrane);
+
+void CrtezHrane::Awake() {
+  if (kategorija >= 0 && slot >= 0) Nacrtaj(kategorija, slot);
+}
+
+void CrtezHrane::Prenacrtaj(int noviSortingOrder) {
+  sortingOrder = noviSortingOrder;
+  nacrtano_ = -1;
+  Nacrtaj(kategorija, slot);
+}
+
+void CrtezHrane::Nacrtaj(int k, int s) {
+  kategorija = k;
+  slot = s;
+  const TabelaHrane::Hrana* h = TabelaHrane::Of(engine()).Nadji(k, s);
+  int id = h ? h->id : -1;
+  if (id == nacrtano_) return;
+  for (GameObject* c : std::vector<GameObject*>(gameObject()->children()))
+    if (c->name().starts_with("Oblik")) engine().DestroyImmediate(c);
+  nacrtano_ = id;
+  if (!h) return;
+  int red = sortingOrder;
+  for (const TabelaHrane::Oblik& o : h->crtez) {
+    GameObject* deo = engine().CreateObject("Oblik" + std::to_string(red - sortingOrder), gameObject());
+    deo->setLayer(gameObject()->layer());
+    deo->transform().setLocalPosition({o.pomak.x * velicina, o.pomak.y * velicina, 0});
+    auto* sr = deo->AddComponent<SpriteRenderer>();
+    sr->shape = o.oblik;
+    sr->size = {o.velicina.x * velicina, o.velicina.y * velicina};
+    sr->cornerRadius = 0.3f * std::min(sr->size.x, sr->size.y);
+    sr->color = o.boja;
+    sr->sortingOrder = red++;
+  }
+}
+
+}  // namespace bamboo
