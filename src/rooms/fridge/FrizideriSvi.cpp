@@ -202,7 +202,9 @@ void FrizideriSvi::KlikNa2DObjekat(std::string ime) {
   } else if (ime == "StrelicaLevoDugme" || ime == "StrelicaDesnoDugme") {
     bool levo = ime == "StrelicaLevoDugme";
     Zvuk(3);
-    trenutniEkran = ((trenutniEkran % kBrojStranica + kBrojStranica) % kBrojStranica + (levo ? kBrojStranica - 1 : 1)) % kBrojStranica;
+    // From the potions page (or any page past the arrows' six) right wraps to 0 and left to 5.
+    if (trenutniEkran < 0 || trenutniEkran >= kBrojStranica) trenutniEkran = levo ? kBrojStranica - 1 : 0;
+    else trenutniEkran = (trenutniEkran + (levo ? kBrojStranica - 1 : 1)) % kBrojStranica;
     SetujAktivnuHranu(imenaEkrana[trenutniEkran]);
     UpaliTipHrane(trenutniEkran, levo);
   } else if (int s = Stranica(ime); s >= 0 && s < kBrojStranica) {

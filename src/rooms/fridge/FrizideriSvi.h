@@ -18,6 +18,7 @@
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
 #include "pet/level/LevelElement.h"
+#include "rooms/fridge/PodesiDugmeHrana.h"
 #include "rooms/fridge/TabelaHrane.h"
 
 namespace bamboo {
@@ -25,7 +26,6 @@ namespace bamboo {
 class Camera;
 class CoinsKontroler;
 class KontrolaProtokaKrozEkrane;
-class PodesiDugmeHrana;
 class TextMesh;
 
 class FrizideriSvi : public Component {
@@ -42,7 +42,7 @@ class FrizideriSvi : public Component {
   static constexpr std::array<const char*, 7> kKljuceviZalihe = {
       "kolicinaNamirnicaDrinks", "kolicinaNamirnicaFastFood", "kolicinaNamirnicaFruits", "kolicinaNamirnicaMeals",
       "kolicinaNamirnicaSweets", "kolicinaNamirnicaVeggies", "kolicinaNamirnicaPotions"};
-  static constexpr std::array<int, 7> kDuzineZalihe = {8, 8, 8, 8, 8, 8, 3};
+  static constexpr std::array<int, 7> kDuzineZalihe = TabelaHrane::kDuzineZalihe;
 
   struct PodesavanjaHrane {
     std::string imeHrane;  // empty: no food in this slot

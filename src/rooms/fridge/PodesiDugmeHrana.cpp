@@ -8,6 +8,10 @@ namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(PodesiDugmeHrana);
 
+void PodesiDugmeHrana::Bind(FieldBinder& b) {
+  b("icons", icons)("cena", cena)("lockedButton", lockedButton)("stanje", stanje);
+}
+
 void PodesiDugmeHrana::PodesiDugme(TabelaHrane::TipKupovineHrane tip, int coins, bool locked, int lockedLevel) {
   using T = TabelaHrane::TipKupovineHrane;
   lockedButton = locked;

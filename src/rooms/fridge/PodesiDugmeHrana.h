@@ -22,7 +22,7 @@ class PodesiDugmeHrana : public Component {
   bool lockedButton = false;
   int stanje = 0;                  // the icon shown
 
-  void Bind(FieldBinder& b) override { b("icons", icons)("cena", cena)("lockedButton", lockedButton)("stanje", stanje); }
+  void Bind(FieldBinder& b) override;
 
   void PodesiDugme(TabelaHrane::TipKupovineHrane tip, int coins, bool locked, int lockedLevel);
   // The press look: the animator's "Klik", unless locked or without an animator.

@@ -29,9 +29,10 @@ TabelaHrane TabelaHrane::Procitaj(const nlohmann::json& doc) {
     std::vector<std::string> greske;
     FieldBinder b(e, "Hrana", nullptr, &greske);
     h.Bind(b);
+    b.CheckUnknown();
     h.slot = h.id - h.kategorija * 100;
     if (h.kategorija < 0 || h.kategorija >= kBrojKategorija) greske.push_back("no such category");
-    if (h.slot < 0 || h.slot > 7) greske.push_back("the id is not category * 100 + slot 0 to 7");
+    else if (h.slot < 0 || h.slot >= kDuzineZalihe[h.kategorija]) greske.push_back("the id is not category * 100 + a stock slot");
     if (h.cena < 0) greske.push_back("a negative price");
     if (t.Nadji(h.kategorija, h.slot)) greske.push_back("a second food in one slot");
     if (!greske.empty()) {

@@ -4,6 +4,7 @@
 // category's stock array (id = category * 100 + slot), the number of its name in the "Hrana" text
 // files, how it is paid and its price, what one unit gives the food meter, the level that brings
 // it, and its picture as a few shapes.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ class TabelaHrane {
  public:
   static constexpr const char* kPutanja = "Hrana/Hrana.json";
   static constexpr int kBrojKategorija = 7;
+  // Slots a category's stock array holds.
+  static constexpr std::array<int, kBrojKategorija> kDuzineZalihe = {8, 8, 8, 8, 8, 8, 3};
 
   enum class TipKupovineHrane { Novcic = 0, Dijamanti = 1, Video = 2 };
   friend bool EnumFromString(std::string_view s, TipKupovineHrane& out);

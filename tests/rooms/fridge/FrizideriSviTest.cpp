@@ -1,0 +1,249 @@
+// The fridge in the real house scene: purchases with the exact price and one coin short, the
+// video items turned into coin items, the arrows' wrap and the pages' "Stanje", a category tap
+// that turns the page it credits, the locked categories, and the jumping copy.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/KucaTest.h"
+#include "core/state/ArrayStore.h"
+#include "core/state/CoinsKontroler.h"
+#include "core/state/Konstante.h"
+#include "engine/input/Physics.h"
+#include "engine/render/Text.h"
+#include "rooms/fridge/FrizideriSvi.h"
+#include "rooms/fridge/PadajHrano.h"
+
+namespace bamboo {
+namespace {
+
+using Tip = TabelaHrane::TipKupovineHrane;
+constexpr double kFrame = 1.0 / 60;
+
+class Frizider : public test::KucaTest {
+ protected:
+  Frizider() {
+    fridge = Objekat(FrizideriSvi::kObjectName)->GetComponent<FrizideriSvi>();
+    novcanik = engine.Find("CoinsControler")->GetComponent<CoinsKontroler>();
+  }
+  void Otvori() {
+    Pozovi("UpaliFrizider");
+    engine.Step(kFrame);
+    log.Clear();
+  }
+  void Novac(int koini, int dijamanti) {
+    Konstante::brojKoina = koini;
+    Konstante::brojDijamanata = dijamanti;
+  }
+  int Zaliha(int kategorija, int slot) const {
+    auto a = ArrayStore::ReadIntArray(FrizideriSvi::kKljuceviZalihe[kategorija], 0, FrizideriSvi::kDuzineZalihe[kategorija]);
+    return slot < static_cast<int>(a.size()) ? a[slot] : -1;
+  }
+  FrizideriSvi* fridge = nullptr;
+  CoinsKontroler* novcanik = nullptr;
+};
+
+struct Kupovina {
+  const char* opis;
+  int stranica, slot;
+  int koini, dijamanti;   // before
+  int koiniPosle, dijamantiPosle;
+  int zalihaPlus;
+  bool dijalog10;
+};
+
+class FriziderKupovina : public Frizider, public ::testing::WithParamInterface<Kupovina> {};
+
+TEST_P(FriziderKupovina, PriceStockAndTheShortPath) {
+  const Kupovina& k = GetParam();
+  const auto* h = TabelaHrane::Of(engine).Nadji(k.stranica, k.slot);
+  ASSERT_TRUE(h);
+  Novac(k.koini, k.dijamanti);
+  fridge->PodesiPrviEkran(k.stranica);
+  Otvori();
+  fridge->KlikNa2DObjekat("Hrana" + std::to_string(k.slot));
+  engine.Step(kFrame);
+  EXPECT_EQ(Konstante::brojKoina, k.koiniPosle);
+  EXPECT_EQ(Konstante::brojDijamanata, k.dijamantiPosle);
+  EXPECT_EQ(Zaliha(k.stranica, k.slot), k.zalihaPlus);
+  EXPECT_EQ(Vidi("10.NotEnoughCoinsDijalog"), k.dijalog10);
+  EXPECT_EQ(Konstante::shopIzFrizidera, k.dijalog10);
+  EXPECT_EQ(zvuk.Broj("PustiZvukInterface(8)"), k.dijalog10 ? 0 : 1);
+  EXPECT_EQ(zvuk.Broj("PustiZvukInterface(2)"), k.dijalog10 ? 1 : 0);
+  EXPECT_EQ(Vidi("Hrana" + std::to_string(k.slot) + "(Clone)"), !k.dijalog10);
+}
+
+// Juice (20 coins), the hungry potion (5 diamonds).
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, FriziderKupovina,
+    ::testing::Values(Kupovina{"ExactCoins", 0, 2, 20, 3, 0, 3, 1, false},
+                      Kupovina{"OneCoinShort", 0, 2, 19, 100, 19, 100, 0, true},
+                      Kupovina{"ExactDiamonds", 6, 0, 7, 5, 7, 0, 1, false},
+                      Kupovina{"OneDiamondShort", 6, 0, 500, 4, 500, 4, 0, true}),
+    [](const auto& i) { return std::string(i.param.opis); });
+
+TEST_F(Frizider, AVideoItemCostsTenCoinsOnceShown) {
+  // Lemonade is entered as a video item.
+  ASSERT_EQ(TabelaHrane::Of(engine).Nadji(0, 4)->placanje, Tip::Video);
+  Novac(10, 0);
+  Otvori();
+  ASSERT_GT(fridge->tipHrane[0].podHrane.size(), 4u);
+  EXPECT_EQ(fridge->tipHrane[0].podHrane[4].tipOtkljucavanja, Tip::Novcic);
+  EXPECT_EQ(fridge->tipHrane[0].podHrane[4].cenaHrane, 10);
+  EXPECT_EQ(fridge->tipHrane[0].podHrane[4].dugmePodesavanje->stanje, 0);
+  fridge->KlikNa2DObjekat("Hrana4");
+  EXPECT_EQ(Konstante::brojKoina, 0);
+  EXPECT_EQ(Zaliha(0, 4), 1);
+}
+
+struct Strelica {
+  int od;
+  const char* strelica;
+  int doStranice;
+  std::vector<int> stanja;  // "Stanje" of pages 0 to 5 afterwards (-1: not set by this turn)
+};
+
+class FriziderStrelice : public Frizider, public ::testing::WithParamInterface<Strelica> {};
+
+TEST_P(FriziderStrelice, TheArrowsWrapAndSlideThePages) {
+  const Strelica& s = GetParam();
+  fridge->PodesiPrviEkran(s.od);
+  Otvori();
+  fridge->stanjeStranica.assign(fridge->stanjeStranica.size(), -1);
+  fridge->KlikNa2DObjekat(s.strelica);
+  EXPECT_EQ(fridge->trenutniEkran, s.doStranice);
+  EXPECT_EQ(fridge->AktivnaKategorija(), s.doStranice);
+  EXPECT_EQ(std::vector<int>(fridge->stanjeStranica.begin(), fridge->stanjeStranica.begin() + 6), s.stanja);
+  EXPECT_EQ(fridge->stanjeStranica[6], -1);  // the potions page never turns with the arrows
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(fridge->tipHrane[i].ekraniSaHranama->activeSelf(), i == s.doStranice) << i;
+  EXPECT_EQ(zvuk.Broj("PustiZvukInterface(3)"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, FriziderStrelice,
+                         ::testing::Values(Strelica{5, "StrelicaDesnoDugme", 0, {2, -1, -1, -1, 0, 3}},
+                                           Strelica{0, "StrelicaLevoDugme", 5, {4, 0, -1, -1, -1, 1}},
+                                           Strelica{2, "StrelicaDesnoDugme", 3, {-1, 0, 3, 2, -1, -1}},
+                                           Strelica{6, "StrelicaDesnoDugme", 0, {2, -1, -1, -1, 0, 3}},
+                                           Strelica{6, "StrelicaLevoDugme", 5, {4, 0, -1, -1, -1, 1}}));
+
+TEST_F(Frizider, ShowingTheShownPageMovesNoOther) {
+  Otvori();
+  fridge->stanjeStranica.assign(fridge->stanjeStranica.size(), -1);
+  fridge->UpaliTipHrane(fridge->trenutniEkran, true);
+  EXPECT_EQ(fridge->stanjeStranica, (std::vector<int>{5, -1, -1, -1, -1, -1, -1}));
+}
+
+TEST_F(Frizider, ACategoryTapTurnsToThePageItCredits) {
+  Novac(100, 0);
+  Otvori();
+  fridge->KlikNa2DObjekat("FruitsDugme");
+  EXPECT_EQ(fridge->trenutniEkran, 2);
+  EXPECT_TRUE(fridge->aktivnaHranaFrutis);
+  EXPECT_EQ(fridge->AktivnaKategorija(), 2);
+  EXPECT_TRUE(Vidi("StranicaFruits"));
+  EXPECT_FALSE(Vidi("StranicaDrinks"));
+  EXPECT_EQ(fridge->imeKategorije->text, "Fruits");
+  // The banana: 15 coins, credited to the fruits.
+  fridge->KlikNa2DObjekat("Hrana1");
+  EXPECT_EQ(Konstante::brojKoina, 100 - TabelaHrane::Of(engine).Nadji(2, 1)->cena);
+  EXPECT_EQ(Zaliha(2, 1), 1);
+  EXPECT_EQ(Zaliha(0, 1), 0);
+}
+
+TEST_F(Frizider, TheFridgeOpensOnThePageItPrices) {
+  fridge->PodesiPrviEkran(3);
+  Otvori();
+  EXPECT_TRUE(Vidi("StranicaMeals"));
+  EXPECT_TRUE(fridge->aktivnaHranaMeals);
+  EXPECT_EQ(fridge->imeKategorije->text, "Meals");
+}
+
+TEST_F(Frizider, LockedCategoriesUntilTheFridgeIsShown) {
+  auto nivo5 = fridge->ReturnElementsOnLevel(5);
+  ASSERT_EQ(nivo5.size(), 1u);
+  EXPECT_EQ(nivo5[0].level, 5);
+  EXPECT_EQ(nivo5[0].typeOfElement, TypeOfDressElement::Hrana);
+  EXPECT_EQ(static_cast<int>(nivo5[0].typeOfElement), 28);
+  EXPECT_EQ(nivo5[0].nameOfElementIndex, 4);
+  EXPECT_EQ(nivo5[0].sizeOfName, 1);
+  EXPECT_TRUE(fridge->ReturnElementsOnLevel(6).empty());
+  Otvori();
+  for (int n = 1; n <= 10; ++n) EXPECT_TRUE(fridge->ReturnElementsOnLevel(n).empty()) << n;
+  // A category locked again refuses with sound 4 and takes nothing.
+  Novac(100, 0);
+  fridge->tipHrane[0].zakljucanaHrana = true;
+  fridge->KlikNa2DObjekat("Hrana0");
+  EXPECT_EQ(Konstante::brojKoina, 100);
+  EXPECT_EQ(Zaliha(0, 0), 0);
+  EXPECT_EQ(zvuk.Broj("PustiZvukInterface(4)"), 1);
+  EXPECT_TRUE(log.Contains("Hrana je zakljucana, ne moze da kupi"));
+}
+
+TEST_F(Frizider, NamesThatAreNoItemBuyNothing) {
+  Novac(100, 100);
+  Otvori();
+  for (const char* ime : {"Hrana", "Hrana7", "Hrana-1", "HranaX", "Hrana1x"}) fridge->KlikNa2DObjekat(ime);
+  fridge->KupioHranu(8);
+  EXPECT_EQ(Konstante::brojKoina, 100);
+  EXPECT_EQ(ArrayStore::ReadIntArray(FrizideriSvi::kKljuceviZalihe[0], 0, 8), std::vector<int>(8, 0));
+}
+
+TEST_F(Frizider, TheStockIsStoredAtOnceAndOnHide) {
+  ArrayStore::WriteIntArray("kolicinaNamirnicaVeggies", {0, 2, 0, 0, 0, 0, 0, 0});
+  Novac(100, 0);
+  Otvori();
+  EXPECT_EQ(fridge->kolicinaNamirnica[5][1], 2);
+  fridge->KlikNa2DObjekat("VeggiesDugme");
+  fridge->KlikNa2DObjekat("Hrana1");
+  EXPECT_EQ(Zaliha(5, 1), 3);
+  fridge->kolicinaNamirnica[6][2] = 4;
+  Pozovi("UpaliPrethodnuSobu");
+  engine.Step(kFrame);
+  EXPECT_FALSE(Vidi(FrizideriSvi::kObjectName));
+  EXPECT_EQ(Zaliha(6, 2), 4);
+}
+
+TEST_F(Frizider, AWatchedVideoCreditsTheChosenItem) {
+  Otvori();
+  fridge->KlikNa2DObjekat("SweetsDugme");
+  fridge->trenutnaHranaZaVideo = 3;
+  engine.Find(FrizideriSvi::kObjectName)->SendMessage("OdgledaoVideoHrana");
+  EXPECT_EQ(Zaliha(4, 3), 1);
+  EXPECT_EQ(zvuk.Broj("PustiZvukInterface(8)"), 1);
+}
+
+TEST_F(Frizider, TheCopyJumpsAndIsGone) {
+  Novac(100, 0);
+  Otvori();
+  fridge->KlikNa2DObjekat("Hrana5");
+  GameObject* kopija = Objekat("Hrana5(Clone)");
+  ASSERT_TRUE(kopija);
+  EXPECT_FALSE(kopija->GetComponentInChildren<Collider>(true));
+  auto* skok = kopija->GetComponent<PadajHrano>();
+  ASSERT_TRUE(skok);
+  engine.Step(kFrame);
+  EXPECT_TRUE(skok->skace);
+  EXPECT_FLOAT_EQ(skok->normalizacioni_koeficijent_u_odnosu_na_policu_sa_koje_skace, 1.7f);
+  EXPECT_GE(skok->EndX, 99);
+  EXPECT_LE(skok->EndX, 101);
+  for (int i = 0; i < 120 && Vidi("Hrana5(Clone)"); ++i) engine.Step(kFrame);
+  EXPECT_FALSE(Vidi("Hrana5(Clone)"));
+}
+
+TEST(PadajHrano, SpeedByShelfAndTheCurve) {
+  struct {
+    const char* ime;
+    float k;
+  } const slucajevi[] = {{"Hrana0(Clone)", 1.5f}, {"Hrana1(Clone)", 1.5f}, {"Hrana3(Clone)", 1.6f},
+                         {"Hrana4(Clone)", 1.7f}, {"Hrana7(Clone)", 2.0f}, {"Hrana8(Clone)", 1},
+                         {"Hrana0", 1},          {"", 1}};
+  for (const auto& s : slucajevi) EXPECT_FLOAT_EQ(PadajHrano::Koeficijent(s.ime), s.k) << s.ime;
+  Vec2 a{0, 1}, c{66, 6}, e{100, -6};
+  EXPECT_FLOAT_EQ(PadajHrano::Tacka(a, c, e, 0).x, 0);
+  EXPECT_FLOAT_EQ(PadajHrano::Tacka(a, c, e, 1).y, -6);
+  EXPECT_FLOAT_EQ(PadajHrano::Tacka(a, c, e, 0.5f).x, 0.25f * 0 + 0.5f * 66 + 0.25f * 100);
+}
+
+}  // namespace
+}  // namespace bamboo
