@@ -274,7 +274,13 @@ void FrizideriSvi::PodesiCeneEnergije() {
       GameObject* stavka = Stavka(tip.ekraniSaHranama, s);
       const TabelaHrane::Hrana* h = tabela.Nadji(c, s);
       if (GameObject* ime = stavka && h ? stavka->Find("Ime") : nullptr)
-        if (auto* t = ime->GetComponent<TextMesh>()) t->text = lokalizacija::Tekst(engine(), kTekstoviHrane, h->ime);
+        if (auto* t = ime->GetComponent<TextMesh>()) {
+          // A long name in some languages shrinks to fit on its shelf.
+          t->text = lokalizacija::Tekst(engine(), kTekstoviHrane, h->ime);
+          t->characterSize = kVelicinaImena;
+          float sirina = t->bounds().width;
+          if (sirina > kSirinaImena) t->characterSize = kVelicinaImena * kSirinaImena / sirina;
+        }
     }
   }
 }

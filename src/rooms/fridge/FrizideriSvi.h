@@ -35,6 +35,9 @@ class FrizideriSvi : public Component {
   static constexpr int kBrojStranica = 6;  // the pages the arrows turn
   static constexpr int kPrviNaslov = 188;  // interface text of page 0's title
   static constexpr int kCenaVideoHrane = 10;
+  // An item name's character size, and the widest it may be on its shelf.
+  static constexpr float kVelicinaImena = 0.1f;
+  static constexpr float kSirinaImena = 2.05f;
   static constexpr const char* kTekstoviHrane = "Lokalizacija/Hrana/";
   static constexpr std::array<const char*, 7> imenaEkrana = {
       "DrinksDugme", "FastFoodDugme", "FruitsDugme", "MealsDugme", "SweetsDugme", "VeggiesDugme", "PotionsDugme"};
