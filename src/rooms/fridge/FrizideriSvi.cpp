@@ -373,7 +373,11 @@ void FrizideriSvi::InstancirajHranu(int kojaHrana) {
 int FrizideriSvi::VratiEnergijuTrenutneHrane(int tip, int arg) const {
   if (tip < 0 || tip >= static_cast<int>(tipHrane.size())) return 0;
   const auto& pod = tipHrane[tip].podHrane;
-  return arg >= 0 && arg < static_cast<int>(pod.size()) ? pod[arg].energijaHrane : 0;
+  if (arg >= 0 && arg < static_cast<int>(pod.size())) return pod[arg].energijaHrane;
+  // The kitchen asks before the fridge was ever shown (its items are set up on the first show).
+  if (!pod.empty()) return 0;
+  const TabelaHrane::Hrana* h = TabelaHrane::Of(engine()).Nadji(tip, arg);
+  return h ? h->energija : 0;
 }
 
 std::vector<LevelElement> FrizideriSvi::ReturnElementsOnLevel(int level) const {

@@ -125,7 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Tabela, FriziderStrelice,
                                            Strelica{0, "StrelicaLevoDugme", 5, {4, 0, -1, -1, -1, 1}},
                                            Strelica{2, "StrelicaDesnoDugme", 3, {-1, 0, 3, 2, -1, -1}},
                                            Strelica{6, "StrelicaDesnoDugme", 0, {2, -1, -1, -1, 0, 3}},
-                                           Strelica{6, "StrelicaLevoDugme", 5, {4, 0, -1, -1, -1, 1}}));
+                                           Strelica{6, "StrelicaLevoDugme", 5, {4, 0, -1, -1, -1, 1}}),
+                         [](const auto& i) {
+                           return "Od" + std::to_string(i.param.od) + (i.param.strelica[8] == 'D' ? "Desno" : "Levo");
+                         });
 
 TEST_F(Frizider, ShowingTheShownPageMovesNoOther) {
   Otvori();
@@ -178,6 +181,18 @@ TEST_F(Frizider, LockedCategoriesUntilTheFridgeIsShown) {
   EXPECT_EQ(Zaliha(0, 0), 0);
   EXPECT_EQ(zvuk.Broj("PustiZvukInterface(4)"), 1);
   EXPECT_TRUE(log.Contains("Hrana je zakljucana, ne moze da kupi"));
+}
+
+TEST_F(Frizider, TheEnergyOfAFoodBeforeAndAfterTheFirstShow) {
+  const int jabuka = TabelaHrane::Of(engine).Nadji(2, 0)->energija;
+  ASSERT_GT(jabuka, 0);
+  for (int pokazan = 0; pokazan < 2; ++pokazan) {
+    if (pokazan) Otvori();
+    EXPECT_EQ(fridge->VratiEnergijuTrenutneHrane(2, 0), jabuka) << pokazan;
+    EXPECT_EQ(fridge->VratiEnergijuTrenutneHrane(2, 7), 0) << pokazan;
+    EXPECT_EQ(fridge->VratiEnergijuTrenutneHrane(7, 0), 0) << pokazan;
+    EXPECT_EQ(fridge->VratiEnergijuTrenutneHrane(-1, 0), 0) << pokazan;
+  }
 }
 
 TEST_F(Frizider, NamesThatAreNoItemBuyNothing) {
