@@ -29,17 +29,19 @@ void CrtezHrane::Nacrtaj(int k, int s) {
     if (c->name().starts_with("Oblik")) engine().DestroyImmediate(c);
   nacrtano_ = id;
   if (!h) return;
-  int red = sortingOrder;
+  // One sorting order for the whole picture, so that it stays under whatever lies above its
+  // screen (dialogs); each shape lies a little nearer the camera than the one before.
+  int i = 0;
   for (const TabelaHrane::Oblik& o : h->crtez) {
-    GameObject* deo = engine().CreateObject("Oblik" + std::to_string(red - sortingOrder), gameObject());
+    GameObject* deo = engine().CreateObject("Oblik" + std::to_string(i), gameObject());
     deo->setLayer(gameObject()->layer());
-    deo->transform().setLocalPosition({o.pomak.x * velicina, o.pomak.y * velicina, 0});
+    deo->transform().setLocalPosition({o.pomak.x * velicina, o.pomak.y * velicina, -0.001f * static_cast<float>(++i)});
     auto* sr = deo->AddComponent<SpriteRenderer>();
     sr->shape = o.oblik;
     sr->size = {o.velicina.x * velicina, o.velicina.y * velicina};
     sr->cornerRadius = 0.3f * std::min(sr->size.x, sr->size.y);
     sr->color = o.boja;
-    sr->sortingOrder = red++;
+    sr->sortingOrder = sortingOrder;
   }
 }
 

@@ -13,7 +13,7 @@ class CrtezHrane : public Component {
   int kategorija = -1;
   int slot = -1;
   float velicina = 1;       // scale of the shapes
-  int sortingOrder = 30;    // of the first shape; each further one lies one above
+  int sortingOrder = 28;    // of every shape
 
   void Bind(FieldBinder& b) override {
     b("kategorija", kategorija)("slot", slot)("velicina", velicina)("sortingOrder", sortingOrder);

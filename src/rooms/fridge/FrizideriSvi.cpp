@@ -365,8 +365,8 @@ void FrizideriSvi::InstancirajHranu(int kojaHrana) {
   kopija->SetName("Hrana" + std::to_string(kojaHrana) + "(Clone)");
   for (Collider* k : kopija->GetComponents<Collider>()) engine().Destroy(k);
   kopija->transform().setPosition(gde);
-  // In front of the shelves and buttons while it jumps.
-  if (auto* crtez = kopija->GetComponent<CrtezHrane>()) crtez->Prenacrtaj(60);
+  // In front of the shelves and buttons while it jumps (still under any dialog).
+  if (auto* crtez = kopija->GetComponent<CrtezHrane>()) crtez->Prenacrtaj(29);
   kopija->AddComponent<PadajHrano>();
 }
 
