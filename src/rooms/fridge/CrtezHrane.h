@@ -1,6 +1,6 @@
 #pragma once
 // A food's picture drawn from its shapes in the food table: one child sprite per shape, made the
-// first time the picture is drawn and remade when another food is drawn on the same object.
+// first time the picture is drawn and reused when another food is drawn on the same object.
 // `kategorija` and `slot` name the food; either below 0 draws nothing until Nacrtaj is called.
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
