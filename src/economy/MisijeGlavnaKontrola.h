@@ -15,6 +15,7 @@ class MisijeGlavnaKontrola {
     Mission9_Make_your_pet_repeat_what_you_say_10_times = 9,
     Mission21_Make_your_pet_repeat_what_you_say_5_times = 21,
     Mission23_Cuddle_your_pet_for_5_seconds = 23,
+    Mission29_Use_each_potion_once = 29,
     Mission57_Pet_your_little_monster_5_times_today = 58,
     Mission61_Take_a_picture_of_your_pet_in_every_room = 62,
     Mission68_Cuddle_your_pet_10_times_today = 69,

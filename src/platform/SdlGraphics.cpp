@@ -462,9 +462,34 @@ GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t c
   return img;
 }
 
+namespace {
+// Signed distance (negative inside) from (x, y), y up, to a five-pointed star of outer radius r
+// with one point up and an inner radius of r / 2: the plane is folded into one point's half-wedge
+// and measured against that point's edge.
+float StarDistance(float x, float y, float r) {
+  constexpr float k1x = 0.809016994f, k1y = -0.587785252f, k2x = -k1x, k2y = k1y, inner = 0.5f;
+  x = std::fabs(x);
+  float d1 = std::max(k1x * x + k1y * y, 0.0f);
+  x -= 2 * d1 * k1x;
+  y -= 2 * d1 * k1y;
+  float d2 = std::max(k2x * x + k2y * y, 0.0f);
+  x -= 2 * d2 * k2x;
+  y -= 2 * d2 * k2y;
+  x = std::fabs(x);
+  y -= r;
+  const float bax = inner * -k1y, bay = inner * k1x - 1;
+  float h = std::clamp((x * bax + y * bay) / (bax * bax + bay * bay), 0.0f, r);
+  float ex = x - bax * h, ey = y - bay * h;
+  float len = std::sqrt(ex * ex + ey * ey);
+  return y * bax - x * bay > 0 ? len : -len;
+}
+}  // namespace
+
 TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
-  if ((kind != ShapeKind::RoundedRectangle && kind != ShapeKind::Ellipse) || w <= 0 || h <= 0) return {};
-  radius = kind == ShapeKind::Ellipse ? 0 : std::clamp(radius, 0, std::min(w, h) / 2);
+  if ((kind != ShapeKind::RoundedRectangle && kind != ShapeKind::Ellipse && kind != ShapeKind::Star) || w <= 0 ||
+      h <= 0)
+    return {};
+  radius = kind == ShapeKind::Ellipse ? 0 : std::clamp(radius, 0, std::min(w, h) / (kind == ShapeKind::Star ? 8 : 2));
   auto key = std::make_tuple(static_cast<int>(kind), w, h, radius);
   if (auto it = masks_.find(key); it != masks_.end()) return it->second;
   // Shapes are scaled through many sizes by animations; past this many the cache starts again.
@@ -481,7 +506,9 @@ TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d;  // d: distance outside the edge, in pixels
-      if (kind == ShapeKind::Ellipse) {
+      if (kind == ShapeKind::Star) {
+        d = StarDistance(dx, -dy, std::min(cx, cy) - radius) - radius;
+      } else if (kind == ShapeKind::Ellipse) {
         float nx = dx / cx, ny = dy / cy, f = std::sqrt(nx * nx + ny * ny);
         float grad = f > 0 ? std::sqrt(nx * nx / (cx * cx) + ny * ny / (cy * cy)) / f : 1 / std::min(cx, cy);
         d = (f - 1) / grad;

@@ -1,8 +1,9 @@
 // Talk-back in the running game, headless: the microphone hears the synthesised voice of the
-// fixtures, the pet listens, records and talks back, and the file of everything played holds the
-// voice again, higher and just as long.
+// fixtures, the pet listens, records and talks back with its mouth moving to the voice, and the
+// file of everything played holds the voice again, higher and just as long.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,18 +28,31 @@ const fs::path kVoice = fs::path(BAMBOO_TEST_DIR) / "app" / "fixtures" / "voice.
 struct Stanje {
   double t = 0;
   bool on = false, slusha = false, snima = false, prica = false;
+  double usta = 0;  // the height of the pet's mouth (its scale)
 };
 
-// The script's inspect lines, in order, matched with their times.
-std::vector<Stanje> Stanja(const std::string& out, const std::vector<double>& times) {
-  std::vector<Stanje> s;
+// The inspect lines of one object, in order, matched with their times.
+std::vector<nlohmann::json> Pregledi(const std::string& out, const std::string& path) {
+  std::vector<nlohmann::json> s;
   std::istringstream in(out);
   std::string line;
-  size_t i = 0;
-  while (std::getline(in, line) && i < times.size()) {
+  while (std::getline(in, line)) {
     if (line.rfind("{\"", 0) != 0) continue;
     auto j = nlohmann::json::parse(line);
+    const std::string at = j["path"];
+    if (at == path || at.ends_with("/" + path)) s.push_back(std::move(j));
+  }
+  return s;
+}
+
+std::vector<Stanje> Stanja(const std::string& out, const std::vector<double>& times) {
+  std::vector<Stanje> s;
+  const auto usta = Pregledi(out, "Usta");
+  size_t i = 0;
+  for (const auto& j : Pregledi(out, "SlushanjeObjekat")) {
+    if (i == times.size()) break;
     Stanje st;
+    if (i < usta.size()) st.usta = usta[i]["scale"][1];
     st.t = times[i++];
     st.on = !j.contains("error");
     if (st.on) {
@@ -78,6 +92,7 @@ TEST(TalkBackRun, ThePetListensThenTalksBackInAHigherVoice) {
   for (int i = 90; i <= 400; ++i) {
     times.push_back(i / 10.0);
     inspects += std::to_string(i / 10.0) + " inspect SlushanjeObjekat\n";
+    inspects += std::to_string(i / 10.0) + " inspect Usta\n";
   }
   auto run = [&](const std::string& name, const std::string& extra, const std::string& options) {
     fs::copy(first, dir / name, fs::copy_options::recursive);
@@ -118,6 +133,16 @@ TEST(TalkBackRun, ThePetListensThenTalksBackInAHigherVoice) {
   const size_t talked = out.find("slusanje: talked for ");
   ASSERT_NE(talked, std::string::npos) << out;
   EXPECT_NEAR(std::stod(out.substr(talked + 21)), 2.0, 0.15);
+
+  // The mouth opens with the voice it plays back (1.1 s from the start of the talk) and is closed
+  // in the silence of the recording after it, while the pet still talks.
+  double najvise = 0, najmanje = 1e9;
+  for (const Stanje& s : stanja) {
+    if (s.t >= prica && s.t < prica + 1.1) najvise = std::max(najvise, s.usta);
+    if (s.t > prica + 1.4 && s.t < kraj - 0.1) najmanje = std::min(najmanje, s.usta);
+  }
+  EXPECT_GT(najvise, 1.8) << "the mouth opens with the voice";
+  EXPECT_LT(najmanje, 1.05) << "and closes in the silence";
 
   // The file holds the voice again where the pet talks: as long as the recording, its strongest
   // frequency 1.6 times the recording's.

@@ -8,6 +8,7 @@
 
 #include "engine/kernel/Engine.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
 #include "platform/SdlGraphics.h"
 
 namespace bamboo {
@@ -168,6 +169,31 @@ TEST(SdlGraphicsTest, AWindowDrawnInSoftwareShowsEveryFrameAsDrawn) {
   }
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A picture handed over at run time is drawn wherever its key is named, and a new picture under
+// the same key replaces it, even after the key was asked for before any picture existed.
+TEST(SdlGraphicsTest, APictureHandedOverIsDrawnUnderItsKeyAndCanBeReplaced) {
+  Engine engine;
+  auto g = SdlGraphics::Offscreen(kW, kH, nullptr, engine.resourceRoot());
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->Texture("data:SlikeSaFacebooka/ana").handle, 0u);
+  auto draw = [&](TextureInfo t) {
+    g->Clear({0, 0, 0, 1});
+    Vertex2D v[4] = {{0, 0, {1, 1, 1, 1}, 0, 0}, {40, 0, {1, 1, 1, 1}, 1, 0}, {40, 40, {1, 1, 1, 1}, 1, 1}, {0, 40, {1, 1, 1, 1}, 0, 1}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    g->DrawTriangles(t.handle, v, 4, idx, 6);
+    return g->PixelAt(20, 20);
+  };
+  for (auto [side, fill] : {std::pair{4, Rgba{255, 0, 0, 255}}, {8, Rgba{0, 0, 255, 255}}}) {
+    g->PutPicture("data:SlikeSaFacebooka/ana", Image(side, side, fill));
+    TextureInfo t = g->Texture("data:SlikeSaFacebooka/ana");
+    ASSERT_NE(t.handle, 0u);
+    EXPECT_EQ(t.width, side);
+    Color c = draw(t);
+    EXPECT_NEAR(c.r, fill.r / 255.0f, 0.01f);
+    EXPECT_NEAR(c.b, fill.b / 255.0f, 0.01f);
+  }
 }
 
 }  // namespace

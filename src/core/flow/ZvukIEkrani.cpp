@@ -1,6 +1,8 @@
 #include "core/flow/ZvukIEkrani.h"
 
+#include "core/flow/KontrolaProtokaKrozEkrane.h"
 #include "core/sound/KontrolaZvuka.h"
+#include "core/state/Konstante.h"
 #include "core/text/TekstoviFajla.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Engine.h"
@@ -17,6 +19,14 @@ void PustiZvuk(Engine&, int n) {
 }
 void ZaustaviSveZvuke(Engine&) {
   if (KontrolaZvuka::kontrolaZvuka) KontrolaZvuka::kontrolaZvuka->ZaustaviSveZvuke();
+}
+
+void NazadNaDijalogu(Engine& engine, KontrolaProtokaKrozEkrane* kontrolaProtoka) {
+  if (Konstante::Chartboost) {
+    if (GameObject* k = engine.Find("Komunikacija")) k->SendMessage("SkloniChartboost");
+  } else if (kontrolaProtoka) {
+    kontrolaProtoka->UgasiSveDijalogeBezPustanjeAnimcije();
+  }
 }
 
 void Pozovi(GameObject* object, std::string_view metoda, const MessageArg& arg) {

@@ -10,6 +10,7 @@ namespace bamboo {
 
 class Engine;
 class GameObject;
+class KontrolaProtokaKrozEkrane;
 
 namespace ekrani {
 
@@ -24,6 +25,10 @@ std::string TekstInterfejs(Engine& engine, int n);
 // A placeholder such as "[APP NAME]" replaced by a value; in Arabic the bare word is replaced.
 std::string ZameniOznaku(std::string tekst, const std::string& oznaka, const std::string& vrednost,
                          const std::string& jezik);
+
+// The Back key on a dialog: under an advert it asks the bridge to take the advert away
+// ("SkloniChartboost"), otherwise every dialog closes without its animation (nothing for null).
+void NazadNaDijalogu(Engine& engine, KontrolaProtokaKrozEkrane* kontrolaProtoka);
 
 // Calls a method by name on every component of the object that has it, whether or not the object
 // is active, as a direct call would (messages skip inactive objects). For the controllers that are

@@ -40,11 +40,7 @@ void SaveLoadDijalog::OnApplicationPause(bool paused) {
 void SaveLoadDijalog::Update() {
   if (time().frameCount() == upaljenFrame_) return;
   if (Input::Of(engine()).GetKeyUp(Input::kBackKey)) {
-    if (Konstante::Chartboost) {
-      if (GameObject* k = engine().Find("Komunikacija")) k->SendMessage("SkloniChartboost");
-    } else if (kontrolaProtoka) {
-      kontrolaProtoka->UgasiSveDijalogeBezPustanjeAnimcije();
-    }
+    ekrani::NazadNaDijalogu(engine(), kontrolaProtoka);
     return;
   }
   if (HudCamera) taps_.Update(*HudCamera, [this](const std::string& n) { KlikNa2DObjekat(n); });

@@ -44,4 +44,12 @@ std::string ClickGate::ImeObjekta(const Camera& camera, Vec2 screenPoint) {
   return hit.name();
 }
 
+std::string ClickGate::ImeObjektaKamere(const Camera& camera, Vec2 screenPoint) {
+  RaycastHit hit;
+  const Ray ray = camera.ScreenPointToRay({screenPoint.x, screenPoint.y, Physics::kTapStart});
+  const int layers = camera.cullingMask & Physics::kDefaultRaycastLayers;
+  if (!Raycast(ray.origin, ray.direction, hit, Physics::kTapLength, layers)) return "";
+  return hit.name();
+}
+
 }  // namespace bamboo

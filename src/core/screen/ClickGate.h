@@ -19,6 +19,9 @@ struct ClickGate {
   // units in front of it and at most 30 units long, through the gate. The hit object's name, or
   // "" when nothing was hit (or taps are blocked).
   static std::string ImeObjekta(const Camera& camera, Vec2 screenPoint);
+  // The same tap seeing only the layers the camera draws: for rooms whose interface and scene
+  // cameras stand at one place, so that each ray finds only what its own camera shows.
+  static std::string ImeObjektaKamere(const Camera& camera, Vec2 screenPoint);
 
  private:
   static bool Blokirano();

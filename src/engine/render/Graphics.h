@@ -24,7 +24,9 @@ struct Vertex2D {
   float u = 0, v = 0;  // texture coordinates, 0..1 within the texture
 };
 
-enum class ShapeKind { None, Rectangle, RoundedRectangle, Ellipse };
+// A star has five points facing up and an inner radius of half its outer one; its corner radius
+// rounds the points.
+enum class ShapeKind { None, Rectangle, RoundedRectangle, Ellipse, Star };
 
 // 0 is "no texture": the triangles are filled with their vertex colours.
 using TextureHandle = uint32_t;

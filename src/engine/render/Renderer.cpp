@@ -60,7 +60,7 @@ void DrawContext::FillShape(ShapeKind kind, Rect b, float radius, Color color, T
                             bool flipY, const std::vector<Vec2>* clip) {
   TextureHandle fill = texture;
   ShapeKind outline = kind;
-  if (!texture && (kind == ShapeKind::RoundedRectangle || kind == ShapeKind::Ellipse)) {
+  if (!texture && (kind == ShapeKind::RoundedRectangle || kind == ShapeKind::Ellipse || kind == ShapeKind::Star)) {
     float sx = std::hypot(toDevice.m[0][0], toDevice.m[1][0]), sy = std::hypot(toDevice.m[0][1], toDevice.m[1][1]);
     int w = static_cast<int>(std::lround(std::fabs(b.width) * sx));
     int h = static_cast<int>(std::lround(std::fabs(b.height) * sy));
@@ -80,6 +80,7 @@ bool EnumFromString(std::string_view s, ShapeKind& out) {
   else if (s == "Rectangle") out = ShapeKind::Rectangle;
   else if (s == "RoundedRectangle") out = ShapeKind::RoundedRectangle;
   else if (s == "Ellipse") out = ShapeKind::Ellipse;
+  else if (s == "Star") out = ShapeKind::Star;
   else return false;
   return true;
 }
@@ -88,6 +89,16 @@ std::vector<Vec2> ShapeOutline(ShapeKind kind, Rect b, float radius) {
   std::vector<Vec2> out;
   float x0 = b.x, y0 = b.y, x1 = b.x + b.width, y1 = b.y + b.height;
   switch (kind) {
+    case ShapeKind::Star: {
+      // Without a mask (a picture fill, a clip) a star is drawn as its outer pentagon: the outline
+      // must stay convex.
+      float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, r = std::min(std::fabs(b.width), std::fabs(b.height)) / 2;
+      for (int i = 0; i < 5; ++i) {
+        float a = kPi / 2 + 2 * kPi * i / 5;
+        out.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+      }
+      break;
+    }
     case ShapeKind::Ellipse: {
       constexpr int kSegments = 64;
       float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, rx = b.width / 2, ry = b.height / 2;

@@ -10,7 +10,8 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
-#include "engine/render/Text.h"
+#include "engine/kernel/DateTime.h"
+#include "pet/level/TekstNaObjektu.h"
 
 namespace bamboo {
 
@@ -21,6 +22,13 @@ bool LevelKontroler::levelUpPrelaziUVelikiModel = false;
 void LevelKontroler::Bind(FieldBinder& b) {
   b("levelNumberText", levelNumberText)("chargeFill", chargeFill)("animacije", animacije);
   b("kontrolaProtoka", kontrolaProtoka)("kojiZvuk", kojiZvuk)("dnevnaScript", dnevnaScript);
+  b("specialOfferDugme", specialOfferDugme)("cakeNumbers", cakeNumbers);
+}
+
+int LevelKontroler::VelicinaZaPrikaz(Engine& engine, int podrazumevana) {
+  if (GameObject* o = engine.Find(kObjectName))
+    if (auto* k = o->GetComponent<LevelKontroler>(); k && k->NovaVelicina() > 0) return k->NovaVelicina();
+  return KeyStore::GetInt("velicinaModela", podrazumevana);
 }
 
 void LevelKontroler::Poruka(GameObject* o, const char* metoda) const {
@@ -46,20 +54,40 @@ std::string LevelKontroler::DogadjajLevela(int level) {
 
 // ---------------------------------------------------------------- lifecycle
 
+void LevelKontroler::OnEnable() {
+  const int dan = time().Now().DayOfWeek();  // 0 is Sunday
+  Konstante::prikaziSpecial = dan == 5 || dan == 6 || dan == 0;
+}
+
+void LevelKontroler::OnApplicationPause(bool paused) {
+  if (!paused && pauza) PodesiPoslePause();
+}
+
 void LevelKontroler::Start() {
   pauza = true;
   PodesiBar(0);
   dozvoljenoPovecanjeLevela = true;
   OsveziTekstove();
   if (levelUpPrelaziUVelikiModel) {
-    // The small house stored the new size and level before it left; the big one shows the rest.
+    // The small house stored the new size and level before it left; the big one shows the rest,
+    // starting with the growth screen as every other growth does.
     levelUpPrelaziUVelikiModel = false;
-    Poruka(animacije, "LevelUpAnimacija");
-    pomlevel = 0;
+    dozvoljenoPovecanjeLevela = false;
     novaVelicina_ = 0;
-    ObjaviNoviLevel();
-    if (kojiZvuk) kojiZvuk->SendMessage("PustiZvukInterface", kZvukLevelUp, SendMessageOptions::DontRequireReceiver);
+    StartRoutine("ZavrsiRastUVelikiModel", ZavrsiRastUVelikiModel());
   }
+}
+
+Routine LevelKontroler::ZavrsiRastUVelikiModel() {
+  // After the house has opened its first room, which hides every full-screen screen.
+  co_await NextFrame();
+  Poruka(kontrolaProtoka, "UpaliRasteEkran");
+  co_await Wait(kCekanjeRasta);
+  Poruka(animacije, "LevelUpAnimacija");
+  Konstante::animacijaLevelUpUToku = false;
+  pomlevel = 0;
+  ObjaviNoviLevel();
+  if (kojiZvuk) kojiZvuk->SendMessage("PustiZvukInterface", kZvukLevelUp, SendMessageOptions::DontRequireReceiver);
 }
 
 void LevelKontroler::Update() {
@@ -77,6 +105,8 @@ void LevelKontroler::InspectExtra(nlohmann::json& out) const {
   out["OdnosTemp"] = OdnosTemp;
   out["dozvoljenoPovecanjeLevela"] = dozvoljenoPovecanjeLevela;
   out["levelUpPrelaziUVelikiModel"] = levelUpPrelaziUVelikiModel;
+  out["cakeBlendShapes"] = oblikTorte_;
+  out["prikaziSpecial"] = Konstante::prikaziSpecial;
 }
 
 // ---------------------------------------------------------------- points
@@ -184,14 +214,109 @@ void LevelKontroler::ObjaviNoviLevel() {
   PodesiBar(0);
   Poruka(kontrolaProtoka, "UpaliPrethodnuSobu");
   Poruka(kontrolaProtoka, Konstante::level > Konstante::maksimalniLevel ? "UpaliLevelUpMaxNivoi" : "UpaliLevelUp");
-  if (Konstante::level == 5 && !KeyStore::HasKey("IkadBioSpecialOffer")) KeyStore::SetString("UpaliSpecialOffer", "sss");
+  if (Konstante::level == 5 && !KeyStore::HasKey("IkadBioSpecialOffer")) {
+    KeyStore::SetString("UpaliSpecialOffer", "sss");
+    ProveriSpecialOffer();
+  }
 }
 
 void LevelKontroler::OsveziTekstove() {
-  if (!levelNumberText) return;
-  std::string s = std::to_string(Konstante::level);
-  if (auto* t = levelNumberText->GetComponent<Text>()) t->text = s;
-  if (auto* t = levelNumberText->GetComponent<TextMesh>()) t->text = s;
+  TekstNaObjektu::Postavi(levelNumberText, std::to_string(Konstante::level));
+  if (cakeNumbers[0]) SetCakeLevel(Konstante::level);
+}
+
+// ---------------------------------------------------------------- special offer
+
+namespace {
+// The offer's end; a missing or unreadable key counts as now.
+DateTime KrajPonude(const Time& time) {
+  auto kraj = DateTime::ParseBinaryString(KeyStore::GetString("VremeGasenjaSpecialOffera", ""));
+  return kraj ? *kraj : time.Now();
+}
+}  // namespace
+
+bool LevelKontroler::ProveriVreme() {
+  const int ostalo = static_cast<int>((KrajPonude(time()) - time().Now()).TotalSeconds());
+  Log::Info("special offer: " + std::to_string(ostalo) + " s");
+  if (ostalo <= 0) return false;
+  PodesiSpecialOfferBrojac(ostalo);
+  return true;
+}
+
+void LevelKontroler::PodesiSpecialOfferBrojac(int sekunde) {
+  specialOfferSekunde = sekunde;
+  specialOfferSati = sekunde / 3600;
+  specialOfferMinuti = sekunde / 60 % 60;
+  specialOfferSekundiUMinutu = sekunde % 60;
+}
+
+void LevelKontroler::ProveriSpecialOffer() {
+  if (!KeyStore::HasKey("UpaliSpecialOffer") || (!ProveriVreme() && KeyStore::HasKey("IkadBioSpecialOffer")))
+    UgasiSpecialOffer();
+}
+
+void LevelKontroler::UgasiSpecialOffer() {
+  Konstante::prikaziSpecial = false;
+  if (specialOfferDugme) specialOfferDugme->SetActive(false);
+  KeyStore::DeleteKey("UpaliSpecialOffer");
+}
+
+void LevelKontroler::PodesiPoslePause() {
+  if (KrajPonude(time()) <= time().Now()) UgasiSpecialOffer();
+  ProveriSpecialOffer();
+}
+
+// ---------------------------------------------------------------- the cake
+
+void LevelKontroler::SetCakeLevel(int n) {
+  if (n >= 1000 || n < 0) {
+    SetNumberPositions(3);
+    return;
+  }
+  if (n <= 9) {
+    SetNumber(0, n - 1);
+    SetNumber(1, -1);
+    SetNumber(2, -1);
+    SetNumberPositions(0);
+  } else if (n <= 99) {
+    SetNumber(0, n % 10 - 1);
+    SetNumber(1, n / 10 - 1);
+    SetNumber(2, -1);
+    SetNumberPositions(1);
+  } else {
+    SetNumber(0, n % 10 - 1);
+    SetNumber(1, n / 10 % 10 - 1);
+    SetNumber(2, n / 100 - 1);
+    SetNumberPositions(2);
+  }
+}
+
+void LevelKontroler::SetNumber(int idNum, int number) {
+  if (idNum < 0 || idNum > 2) return;
+  const int oblik = number >= 0 && number <= 8 ? number : -1;
+  oblikTorte_[idNum] = oblik;
+  TekstNaObjektu::Postavi(cakeNumbers[idNum], std::to_string(oblik + 1));
+}
+
+void LevelKontroler::SetNumberPositions(int stanje) {
+  constexpr float y = -0.067f, z = 0.022f;
+  static constexpr float kX[3][3] = {{0, 0, 0}, {-0.013f, 0.013f, 0}, {-0.025f, 0, 0.025f}};
+  for (int k = 0; k < 3; ++k) {
+    GameObject* m = cakeNumbers[k];
+    if (!m) continue;
+    const bool uUpotrebi = stanje >= 0 && stanje <= 2 && k <= stanje;
+    m->SetActive(uUpotrebi);
+    if (uUpotrebi) m->transform().setLocalPosition({kX[stanje][k], y, z});
+  }
+}
+
+void LevelKontroler::Pomocna() { StartRoutine("Pomocna", PomocnaRutina()); }
+
+Routine LevelKontroler::PomocnaRutina() {
+  for (int n = 1; n <= 200; ++n) {
+    SetCakeLevel(n);
+    co_await Wait(0.3);
+  }
 }
 
 }  // namespace bamboo

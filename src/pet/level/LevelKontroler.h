@@ -4,7 +4,7 @@
 // are above the threshold) and nothing else is on screen the level-up runs: the pet reacts, every
 // fourth level it grows into the next model size, the level goes up, analytics hears of it and the
 // level-up window opens. Growing into size 4 moves into the big-pet house (through scene 19), whose
-// own LevelKontroler finishes the level-up when it starts.
+// own LevelKontroler finishes the level-up when it starts: the growth screen, then the window.
 //
 // The new model size and the new level are written to the store together: a game killed during the
 // growth wait keeps the old size and the old level, and grows once when it levels up again.
@@ -12,6 +12,7 @@
 // One instance per house scene, on the object "LevelKontroler". The pet's animations, the screen
 // flow, the sound table, the bar and the living room are reached by message name; none of them is
 // required to be there.
+#include <array>
 #include <string>
 
 #include "engine/kernel/Component.h"
@@ -51,12 +52,21 @@ class LevelKontroler : public Component {
   GameObject* kontrolaProtoka = nullptr;  // the screen flow
   GameObject* kojiZvuk = nullptr;         // the sound table
   GameObject* dnevnaScript = nullptr;     // the living room
+  GameObject* specialOfferDugme = nullptr;  // the HUD's special-offer button
+  // The cake's digits: ones, tens, hundreds. Each shows one digit (its text), chosen by the one of
+  // its nine shapes that is on (shape d shows the digit d + 1; none on shows 0).
+  std::array<GameObject*, 3> cakeNumbers{};
+
+  // The special offer's countdown, when one is running.
+  int specialOfferSekunde = 0, specialOfferSati = 0, specialOfferMinuti = 0, specialOfferSekundiUMinutu = 0;
 
   void Bind(FieldBinder& b) override;
   static void RegisterMethods(auto& t);
 
+  void OnEnable() override;
   void Start() override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
   void InspectExtra(nlohmann::json& out) const override;
 
   void PovecajPoene(int n);
@@ -71,12 +81,34 @@ class LevelKontroler : public Component {
   bool DaLiRaste() const;
   void OsveziTekstove();
 
+  // --- the special offer ---
+  void ProveriSpecialOffer();
+  bool ProveriVreme();
+  void PodesiPoslePause();
+  void UgasiSpecialOffer();
+  void PodesiSpecialOfferBrojac(int sekunde);
+  void UpaliSpecialOffer() {}
+  void NastaviSpecialOffer() {}
+
+  // --- the cake's digits ---
+  void SetCakeLevel(int level);
+  void SetNumber(int idNum, int number);
+  void SetNumberPositions(int stanje);
+  // Shows 1 to 200 on the cake, one number every 0.3 s, for trying the digits out.
+  void Pomocna();
+  // The shape that is on for each digit, -1 for none.
+  const std::array<int, 3>& OblikTorte() const { return oblikTorte_; }
+
   // The points the level check asks for at `level` (more than these levels up).
   static float Prag(int level);
   // "Level_ NNN_completed" for the levels that are reported, empty for the others.
   static std::string DogadjajLevela(int level);
   // The size the running level-up grows into, 0 when it does not grow.
   int NovaVelicina() const { return novaVelicina_; }
+  // The size the screens about growth show: the one a running level-up grows into, else the
+  // stored one ("velicinaModela", `podrazumevana` when absent). The stored size changes only
+  // once the growth wait is over.
+  static int VelicinaZaPrikaz(Engine& engine, int podrazumevana);
 
  private:
   // The second half of the level-up steps, after the growth wait.
@@ -85,8 +117,13 @@ class LevelKontroler : public Component {
   void ObjaviNoviLevel();
   void Poruka(GameObject* o, const char* metoda) const;
   void PodesiBar(float p) const;
+  Routine PomocnaRutina();
+  // The end of a growth into the big-pet size, in the big-pet house: the growth screen, then the
+  // rest of the level-up steps.
+  Routine ZavrsiRastUVelikiModel();
 
   int novaVelicina_ = 0;
+  std::array<int, 3> oblikTorte_{-1, -1, -1};
 };
 
 void LevelKontroler::RegisterMethods(auto& t) {
@@ -100,6 +137,15 @@ void LevelKontroler::RegisterMethods(auto& t) {
   t.Add("PovecajLevel", &K::PovecajLevel);
   t.Add("OsveziTekstove", &K::OsveziTekstove);
   t.Add("ZavrsiLevelUp", &K::ZavrsiLevelUp);
+  t.Add("ProveriSpecialOffer", &K::ProveriSpecialOffer);
+  t.Add("PodesiPoslePause", &K::PodesiPoslePause);
+  t.Add("UgasiSpecialOffer", &K::UgasiSpecialOffer);
+  t.Add("PodesiSpecialOfferBrojac", &K::PodesiSpecialOfferBrojac);
+  t.Add("UpaliSpecialOffer", &K::UpaliSpecialOffer);
+  t.Add("NastaviSpecialOffer", &K::NastaviSpecialOffer);
+  t.Add("SetCakeLevel", &K::SetCakeLevel);
+  t.Add("SetNumberPositions", &K::SetNumberPositions);
+  t.Add("Pomocna", &K::Pomocna);
 }
 
 }  // namespace bamboo

@@ -94,13 +94,7 @@ bool DobarPaket(const std::string& p) {
 // The house tap through one camera: the interface camera sees the HUD, the scene camera the room
 // and the pet. Both look at the same place, so each ray sees only the layers its camera draws.
 std::string ImeIspod(const Camera* kamera, Vec2 ekran) {
-  if (!kamera) return "";
-  RaycastHit hit;
-  const Ray ray = kamera->ScreenPointToRay({ekran.x, ekran.y, Physics::kTapStart});
-  if (!ClickGate::Raycast(ray.origin, ray.direction, hit, Physics::kTapLength,
-                          kamera->cullingMask & Physics::kDefaultRaycastLayers))
-    return "";
-  return hit.name();
+  return kamera ? ClickGate::ImeObjektaKamere(*kamera, ekran) : "";
 }
 
 double Razdaljina(Vec2 a, Vec2 b) {

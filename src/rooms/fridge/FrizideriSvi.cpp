@@ -4,7 +4,6 @@
 
 #include "core/flow/KontrolaProtokaKrozEkrane.h"
 #include "core/flow/ZvukIEkrani.h"
-#include "core/state/ArrayStore.h"
 #include "core/state/CoinsKontroler.h"
 #include "core/state/Konstante.h"
 #include "core/text/TekstoviFajla.h"
@@ -19,7 +18,7 @@
 #include "engine/kernel/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
-#include "rooms/fridge/CrtezHrane.h"
+#include "rooms/kitchen/CrtezHrane.h"
 #include "rooms/fridge/PadajHrano.h"
 #include "rooms/fridge/PodesiDugmeHrana.h"
 
@@ -29,7 +28,7 @@ BAMBOO_REGISTER_COMPONENT(FrizideriSvi);
 
 namespace {
 
-using Tip = TabelaHrane::TipKupovineHrane;
+using Tip = KatalogHrane::TipKupovineHrane;
 
 GameObject* Stavka(GameObject* stranica, int slot) {
   return stranica ? stranica->Find("Hrana" + std::to_string(slot)) : nullptr;
@@ -82,14 +81,14 @@ int FrizideriSvi::BrojStavke(const std::string& ime) {
 }
 
 void FrizideriSvi::Awake() {
-  const TabelaHrane& tabela = TabelaHrane::Of(engine());
+  const KatalogHrane& tabela = KatalogHrane::Od(engine());
   for (int c = 0; c < static_cast<int>(tipHrane.size()); ++c) {
     TipHrane& tip = tipHrane[c];
     if (!tip.podHrane.empty()) continue;
-    for (const TabelaHrane::Hrana* h : tabela.Kategorija(c)) {
+    for (const KatalogHrane::Hrana* h : tabela.Kategorija(c)) {
       if (h->slot >= static_cast<int>(tip.podHrane.size())) tip.podHrane.resize(h->slot + 1);
       PodesavanjaHrane& p = tip.podHrane[h->slot];
-      p.imeHrane = "Hrana" + std::to_string(h->id);
+      p.imeHrane = h->ime;
       p.tipOtkljucavanja = h->placanje;
       p.cenaHrane = h->cena;
       p.energijaHrane = h->energija;
@@ -121,6 +120,7 @@ void FrizideriSvi::Awake() {
 
 void FrizideriSvi::OnEnable() {
   upaljenFrame_ = time().frameCount();
+  ponoviStanja_ = true;
   ProveriVideo();
   InvokeRepeating("ProveriVideo", 1, 1);
   for (TipHrane& tip : tipHrane) {
@@ -133,14 +133,13 @@ void FrizideriSvi::OnEnable() {
     SetujAktivnuHranu(imenaEkrana[trenutniEkran]);
     UpaliTipHrane(trenutniEkran, true);
   }
-  for (size_t c = 0; c < kKljuceviZalihe.size(); ++c)
-    kolicinaNamirnica[c] = ArrayStore::ReadIntArray(kKljuceviZalihe[c], 0, kDuzineZalihe[c]);
+  kolicinaNamirnica = ZalihaHrane::Ucitaj();
   ekrani::ZaustaviSveZvuke(engine());
 }
 
 void FrizideriSvi::OnDisable() {
   CancelInvoke("ProveriVideo");
-  for (size_t c = 0; c < kKljuceviZalihe.size(); ++c) ArrayStore::WriteIntArray(kKljuceviZalihe[c], kolicinaNamirnica[c]);
+  ZalihaHrane::Sacuvaj(kolicinaNamirnica);
 }
 
 void FrizideriSvi::ProveriVideo() {
@@ -157,6 +156,12 @@ void FrizideriSvi::Protok(const char* operacija) {
 void FrizideriSvi::Update() {
   if (brojKoina && kontrolaNovcica) brojKoina->text = kontrolaNovcica->TekstKoina();
   if (brojDijamanata && kontrolaNovcica) brojDijamanata->text = kontrolaNovcica->TekstDijamanata();
+  if (ponoviStanja_) {
+    // The pages' animators woke after the fridge itself and started over from their defaults.
+    ponoviStanja_ = false;
+    for (int i = 0; i < static_cast<int>(stanjeStranica.size()); ++i)
+      if (stanjeStranica[i] >= 0) Stanje(i, stanjeStranica[i]);
+  }
   if (time().frameCount() == upaljenFrame_) return;
   Input& input = Input::Of(engine());
   if (input.BackPressed() && !Konstante::dialogActive && !Konstante::drawerActive) {
@@ -233,10 +238,22 @@ void FrizideriSvi::Stanje(int stranica, int vrednost) {
     if (auto* a = o->GetComponent<Animator>()) a->SetInteger("Stanje", vrednost);
 }
 
+void FrizideriSvi::Tapovi(int stranica, bool ukljuceni) {
+  if (stranica < 0 || stranica >= static_cast<int>(tipHrane.size()) || !tipHrane[stranica].ekraniSaHranama) return;
+  for (GameObject* o : tipHrane[stranica].ekraniSaHranama->children())
+    if (BrojStavke(o->name()) >= 0)
+      for (Collider* k : o->GetComponents<Collider>()) k->setEnabled(ukljuceni);
+}
+
 void FrizideriSvi::UpaliTipHrane(int arg, bool levo) {
   int n = static_cast<int>(tipHrane.size());
   if (arg < 0 || arg >= n) return;
   if (imeKategorije) imeKategorije->text = ekrani::TekstInterfejs(engine(), kPrviNaslov + arg);
+  // The page leaving slides out on screen; every other page but the one shown is put away first,
+  // so that each animator wakes before it is given its state.
+  const int odlazi = arg != prethodnaStranica ? prethodnaStranica : -1;
+  for (int i = 0; i < n; ++i)
+    if (GameObject* o = tipHrane[i].ekraniSaHranama) o->SetActive(i == arg || (i == odlazi && o->activeSelf()));
   if (arg == prethodnaStranica) {
     Stanje(arg, 5);
   } else if (levo) {
@@ -248,10 +265,22 @@ void FrizideriSvi::UpaliTipHrane(int arg, bool levo) {
     Stanje((arg + kBrojStranica - 1) % kBrojStranica, 3);
     Stanje((arg + kBrojStranica - 2) % kBrojStranica, 0);
   }
+  // The page turned away from slides out however it was reached (a category tap, the potions).
+  if (odlazi >= 0 && stanjeStranica[odlazi] != 3 && stanjeStranica[odlazi] != 4) Stanje(odlazi, levo ? 4 : 3);
   prethodnaStranica = arg;
   // Only the page shown takes taps: its items share their names with the other pages' items.
-  for (int i = 0; i < n; ++i)
-    if (GameObject* o = tipHrane[i].ekraniSaHranama) o->SetActive(i == arg);
+  Tapovi(arg, true);
+  Tapovi(odlazi, false);
+  CancelInvoke("SkloniStranice");
+  if (odlazi >= 0) Invoke("SkloniStranice", kTrajanjeKlizanja);
+}
+
+void FrizideriSvi::SkloniStranice() {
+  for (int i = 0; i < static_cast<int>(tipHrane.size()); ++i) {
+    if (i == prethodnaStranica) continue;
+    if (GameObject* o = tipHrane[i].ekraniSaHranama) o->SetActive(false);
+    Tapovi(i, true);
+  }
 }
 
 void FrizideriSvi::PodesiCeneEnergije() {
@@ -266,17 +295,17 @@ void FrizideriSvi::PodesiCeneEnergije() {
             if (Material* m = sr->material()) m->color = boja;
       }
     }
-    const TabelaHrane& tabela = TabelaHrane::Of(engine());
+    const KatalogHrane& tabela = KatalogHrane::Od(engine());
     for (int s = 0; s < static_cast<int>(tip.podHrane.size()); ++s) {
       PodesavanjaHrane& p = tip.podHrane[s];
       if (p.dugmePodesavanje) p.dugmePodesavanje->PodesiDugme(p.tipOtkljucavanja, p.cenaHrane, tip.zakljucanaHrana, tip.zakljucanaHranaDoNivoa);
       int c = static_cast<int>(&tip - tipHrane.data());
       GameObject* stavka = Stavka(tip.ekraniSaHranama, s);
-      const TabelaHrane::Hrana* h = tabela.Nadji(c, s);
+      const KatalogHrane::Hrana* h = tabela.Nadji(c, s);
       if (GameObject* ime = stavka && h ? stavka->Find("Ime") : nullptr)
         if (auto* t = ime->GetComponent<TextMesh>()) {
           // A long name in some languages shrinks to fit on its shelf.
-          t->text = lokalizacija::Tekst(engine(), kTekstoviHrane, h->ime);
+          t->text = lokalizacija::Tekst(engine(), KatalogHrane::kTekstovi, h->tekst);
           t->characterSize = kVelicinaImena;
           float sirina = t->bounds().width;
           if (sirina > kSirinaImena) t->characterSize = kVelicinaImena * kSirinaImena / sirina;
@@ -340,13 +369,14 @@ void FrizideriSvi::KupioHranu(int kojaHrana) {
   int c = AktivnaKategorija();
   if (c < 0) return;
   std::vector<int>& zaliha = kolicinaNamirnica[c];
-  if (zaliha.size() < static_cast<size_t>(kDuzineZalihe[c])) zaliha.resize(kDuzineZalihe[c], 0);
+  const int duzina = ZalihaHrane::kKategorije[c].duzina;
+  if (zaliha.size() < static_cast<size_t>(duzina)) zaliha.resize(duzina, 0);
   if (kojaHrana < 0 || kojaHrana >= static_cast<int>(zaliha.size())) {
     Log::Warning("FrizideriSvi: no stock slot " + std::to_string(kojaHrana) + " in category " + std::to_string(c));
     return;
   }
   ++zaliha[kojaHrana];
-  ArrayStore::WriteIntArray(kKljuceviZalihe[c], zaliha);
+  ZalihaHrane::Sacuvaj(c, zaliha);
 }
 
 void FrizideriSvi::OdgledaoVideoHrana() {
@@ -376,7 +406,7 @@ int FrizideriSvi::VratiEnergijuTrenutneHrane(int tip, int arg) const {
   if (arg >= 0 && arg < static_cast<int>(pod.size())) return pod[arg].energijaHrane;
   // The kitchen asks before the fridge was ever shown (its items are set up on the first show).
   if (!pod.empty()) return 0;
-  const TabelaHrane::Hrana* h = TabelaHrane::Of(engine()).Nadji(tip, arg);
+  const KatalogHrane::Hrana* h = KatalogHrane::Od(engine()).Nadji(tip, arg);
   return h ? h->energija : 0;
 }
 

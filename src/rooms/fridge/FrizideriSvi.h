@@ -6,7 +6,7 @@
 // to come back here. The page shown, the page whose prices apply and the category credited are
 // always the same one: a tap on a category name turns to its page.
 //
-// The items come from the food table (TabelaHrane); each page holds the items "Hrana0" ... with a
+// The items come from the food table (KatalogHrane); each page holds the items "Hrana0" ... with a
 // picture "Slika", a name "Ime" and a price button "Dugme". While the fridge is shown it holds the
 // seven stock arrays; each purchase is stored at once, since its price already is.
 #include <array>
@@ -19,7 +19,8 @@
 #include "engine/kernel/FieldBinder.h"
 #include "pet/level/LevelElement.h"
 #include "rooms/fridge/PodesiDugmeHrana.h"
-#include "rooms/fridge/TabelaHrane.h"
+#include "rooms/kitchen/KatalogHrane.h"
+#include "rooms/kitchen/ZalihaHrane.h"
 
 namespace bamboo {
 
@@ -35,21 +36,17 @@ class FrizideriSvi : public Component {
   static constexpr int kBrojStranica = 6;  // the pages the arrows turn
   static constexpr int kPrviNaslov = 188;  // interface text of page 0's title
   static constexpr int kCenaVideoHrane = 10;
+  // How long a page slides in or out (its animator's clips).
+  static constexpr float kTrajanjeKlizanja = 0.3f;
   // An item name's character size, and the widest it may be on its shelf.
   static constexpr float kVelicinaImena = 0.1f;
   static constexpr float kSirinaImena = 2.05f;
-  static constexpr const char* kTekstoviHrane = "Lokalizacija/Hrana/";
   static constexpr std::array<const char*, 7> imenaEkrana = {
       "DrinksDugme", "FastFoodDugme", "FruitsDugme", "MealsDugme", "SweetsDugme", "VeggiesDugme", "PotionsDugme"};
-  // The stock arrays by category, and their lengths.
-  static constexpr std::array<const char*, 7> kKljuceviZalihe = {
-      "kolicinaNamirnicaDrinks", "kolicinaNamirnicaFastFood", "kolicinaNamirnicaFruits", "kolicinaNamirnicaMeals",
-      "kolicinaNamirnicaSweets", "kolicinaNamirnicaVeggies", "kolicinaNamirnicaPotions"};
-  static constexpr std::array<int, 7> kDuzineZalihe = TabelaHrane::kDuzineZalihe;
 
   struct PodesavanjaHrane {
     std::string imeHrane;  // empty: no food in this slot
-    TabelaHrane::TipKupovineHrane tipOtkljucavanja = TabelaHrane::TipKupovineHrane::Novcic;
+    KatalogHrane::TipKupovineHrane tipOtkljucavanja = KatalogHrane::TipKupovineHrane::Novcic;
     int cenaHrane = 0;
     int energijaHrane = 0;
     PodesiDugmeHrana* dugmePodesavanje = nullptr;
@@ -79,7 +76,7 @@ class FrizideriSvi : public Component {
   bool aktivnaHranaDrinks = false, aktivnaHranaFastFood = false, aktivnaHranaFrutis = false,
        aktivnaHranaMeals = false, aktivnaHranaSweet = false, aktivnaHranaVeggies = false,
        aktivnaHranaPotioni = false;
-  std::array<std::vector<int>, 7> kolicinaNamirnica;
+  ZalihaHrane::Nizovi kolicinaNamirnica;
   int trenutnaHranaZaVideo = 0;
   bool aktivanSlajder = false;
   Color zakljucanaBoja{0.55f, 0.55f, 0.6f, 1};
@@ -101,8 +98,11 @@ class FrizideriSvi : public Component {
     t.Add("PodesiCeneEnergije", &FrizideriSvi::PodesiCeneEnergije);
     t.Add("AktivanSlajder", &FrizideriSvi::AktivanSlajder);
     t.Add("PodesiPrviEkran", &FrizideriSvi::PodesiPrviEkran);
+    // The kitchen's fridge buttons reset the page under this name.
+    t.Add("PodesiTrenutniEkran", &FrizideriSvi::PodesiPrviEkran);
     t.Add("KlikNa2DObjekat", &FrizideriSvi::KlikNa2DObjekat);
     t.Add("ProveriVideo", &FrizideriSvi::ProveriVideo);
+    t.Add("SkloniStranice", &FrizideriSvi::SkloniStranice);
   }
 
   void Awake() override;
@@ -121,6 +121,8 @@ class FrizideriSvi : public Component {
   void AktivanSlajder(bool arg) { aktivanSlajder = arg; }
   void PodesiPrviEkran(int ekran);
   void ProveriVideo();
+  // Puts away every page but the one shown, once a slide has ended.
+  void SkloniStranice();
 
   // What one unit of item `arg` of category `tip` gives; 0 for no such item.
   int VratiEnergijuTrenutneHrane(int tip, int arg) const;
@@ -134,10 +136,13 @@ class FrizideriSvi : public Component {
  private:
   std::array<bool*, 7> Zastavice();
   void Stanje(int stranica, int vrednost);
+  // Turns the taps on the items of a page on or off.
+  void Tapovi(int stranica, bool ukljuceni);
   void Zvuk(int n);
   void Protok(const char* operacija);
   TapPattern taps_;
   int64_t upaljenFrame_ = -1;
+  bool ponoviStanja_ = false;
 };
 
 }  // namespace bamboo

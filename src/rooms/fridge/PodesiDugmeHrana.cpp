@@ -12,8 +12,8 @@ void PodesiDugmeHrana::Bind(FieldBinder& b) {
   b("icons", icons)("cena", cena)("lockedButton", lockedButton)("stanje", stanje);
 }
 
-void PodesiDugmeHrana::PodesiDugme(TabelaHrane::TipKupovineHrane tip, int coins, bool locked, int lockedLevel) {
-  using T = TabelaHrane::TipKupovineHrane;
+void PodesiDugmeHrana::PodesiDugme(KatalogHrane::TipKupovineHrane tip, int coins, bool locked, int lockedLevel) {
+  using T = KatalogHrane::TipKupovineHrane;
   lockedButton = locked;
   if (locked) {
     stanje = kStanjeZakljucano;

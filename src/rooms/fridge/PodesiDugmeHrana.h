@@ -6,7 +6,7 @@
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
-#include "rooms/fridge/TabelaHrane.h"
+#include "rooms/kitchen/KatalogHrane.h"
 
 namespace bamboo {
 
@@ -24,7 +24,7 @@ class PodesiDugmeHrana : public Component {
 
   void Bind(FieldBinder& b) override;
 
-  void PodesiDugme(TabelaHrane::TipKupovineHrane tip, int coins, bool locked, int lockedLevel);
+  void PodesiDugme(KatalogHrane::TipKupovineHrane tip, int coins, bool locked, int lockedLevel);
   // The press look: the animator's "Klik", unless locked or without an animator.
   void AnimirajSe();
   void OdAnimirajSe();

@@ -14,6 +14,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/services/RecordingHost.h"
+#include "support/TempDir.h"
 
 namespace bamboo::test {
 
@@ -43,7 +44,8 @@ class MostSaHostom : public CoreTest {
   }
   // An empty scene under a build index, as the loader would load it.
   void UcitajScenu(int index) {
-    auto file = std::filesystem::temp_directory_path() / "bamboo-video-empty-scene.json";
+    // Each test has its own file: tests run in parallel processes.
+    auto file = sceneDir.path() / "empty-scene.json";
     std::ofstream(file) << R"({"objects": []})";
     ASSERT_TRUE(engine.scenes().LoadSceneFile(file.string(), index, "scene" + std::to_string(index)));
   }
@@ -60,6 +62,7 @@ class MostSaHostom : public CoreTest {
   HostCallbacks* callbacks = nullptr;
   Komunikacija* bridge = nullptr;
   LogCapture log;
+  TempDir sceneDir{"video-scene"};
 };
 
 }  // namespace bamboo::test

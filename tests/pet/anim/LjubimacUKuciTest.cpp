@@ -1,6 +1,7 @@
-// The pet in the real house scenes: its record table and state machine agree, and every sound its
-// reactions and idles queue is in the house's sound table. (Taps and strokes through the living
-// room: tests/pet/living.)
+// The pet in the real house scenes: its record table and state machine agree, every sound its
+// reactions and idles queue is in the house's sound table, and while it talks back its mouth
+// follows the opening the talk-back writes. (Taps and strokes through the living room:
+// tests/pet/living.)
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -109,6 +110,26 @@ TEST_P(LjubimacUKuci, EveryCareReactionAnswersByNameWithItsRecordsAndSounds) {
   EXPECT_EQ(Broj("has no receiver"), 0);
   EXPECT_EQ(Broj("Can not play"), 0);
   EXPECT_FLOAT_EQ(animator->GetFloat("PozicijaCetkice"), 0.7f);
+}
+
+TEST_P(LjubimacUKuci, WhileThePetTalksBackItsMouthFollowsTheOpeningAndZeroClosesIt) {
+  const Vec3 mirna = Objekat("Usta")->transform().localScale();
+  Sekunde(0.5);  // the idle record of the room's entry is under way
+  k->PustiAnimPricanje();
+  Sekunde(0.5);  // past the blend into the talking record
+  ASSERT_TRUE(animator->GetCurrentStateInfo().IsName("57 prica")) << animator->GetCurrentStateInfo().name;
+  struct Case {
+    float otvorena;
+    float y;  // the mouth's height as a multiple of its height at rest
+  } cases[] = {{0, 1}, {1, 3.4f}, {0.575f, 2.65f}, {0, 1}, {2, 3.4f}, {0.15f, 1.9f}, {0, 1}};
+  for (const Case& c : cases) {
+    animator->SetFloat("OtvorenaUsta", c.otvorena);
+    // Over more than one pass of the clip, so that nothing timed moves the mouth as well.
+    for (int i = 0; i < 50; ++i) {
+      engine.Step(kFrame);
+      ASSERT_NEAR(Objekat("Usta")->transform().localScale().y, c.y * mirna.y, 1e-4) << c.otvorena << " frame " << i;
+    }
+  }
 }
 INSTANTIATE_TEST_SUITE_P(Kuce, LjubimacUKuci, ::testing::Values(2, 18));
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
 #include "engine/kernel/Component.h"
+#include "engine/kernel/DateTime.h"
 #include "engine/kernel/Engine.h"
+#include "engine/render/Text.h"
 
 namespace bamboo::test {
 namespace {
@@ -178,9 +181,14 @@ TEST_F(LevelKontrolerTest, GrowingIntoTheBigPetCrossesIntoTheBigHouseWhichFinish
 
   engine.Destroy(k->gameObject());  // scene 18 starts with its own controller
   engine.Step(1.0 / 60);
-  Napravi(KeyStore::GetInt("TrenutniLevel"), KeyStore::GetInt("TrenutniPoeni"));
+  LevelKontroler* veliki = Napravi(KeyStore::GetInt("TrenutniLevel"), KeyStore::GetInt("TrenutniPoeni"));
   Sekundi(1);
   EXPECT_FALSE(LevelKontroler::levelUpPrelaziUVelikiModel);
+  // The big house shows the growth screen first; no other level-up starts meanwhile.
+  EXPECT_EQ(tok->Broj("UpaliRasteEkran"), 1);
+  EXPECT_EQ(tok->Broj("UpaliLevelUp"), 0);
+  EXPECT_FALSE(veliki->DaLiMozeLevelUp());
+  Sekundi(LevelKontroler::kCekanjeRasta);
   EXPECT_EQ(Konstante::level, 12);
   EXPECT_EQ(KeyStore::GetInt("TrenutniLevel"), 12);
   EXPECT_EQ(tok->Broj("UpaliLevelUp"), 1);
@@ -213,6 +221,80 @@ TEST_F(LevelKontrolerTest, ReachingLevelFiveArmsTheSpecialOfferOnce) {
   Konstante::level = 4;
   k->PovecajLevel();
   EXPECT_FALSE(KeyStore::HasKey("UpaliSpecialOffer"));
+}
+
+}  // namespace
+}  // namespace bamboo::test
+
+namespace bamboo::test {
+namespace {
+
+TEST_F(LevelKontrolerTest, TheCakeShowsTheLevelWithOneTwoOrThreeDigits) {
+  LevelKontroler* k = Napravi(1, 0);
+  for (auto& m : k->cakeNumbers) m = engine.CreateObject("Cifra");
+  for (GameObject* m : k->cakeNumbers) m->AddComponent<TextMesh>();
+  struct Slucaj {
+    int level;
+    std::array<int, 3> oblici;      // the shape on for ones, tens, hundreds (-1: none, showing 0)
+    std::array<bool, 3> vidljive;
+    float xJedinica;
+  };
+  for (Slucaj s : {Slucaj{7, {6, -1, -1}, {true, false, false}, 0},
+                   Slucaj{10, {-1, 0, -1}, {true, true, false}, -0.013f},
+                   Slucaj{42, {1, 3, -1}, {true, true, false}, -0.013f},
+                   Slucaj{105, {4, -1, 0}, {true, true, true}, -0.025f},
+                   Slucaj{1000, {4, -1, 0}, {false, false, false}, -0.025f}}) {
+    SCOPED_TRACE("level " + std::to_string(s.level));
+    k->SetCakeLevel(s.level);
+    EXPECT_EQ(k->OblikTorte(), s.oblici);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(k->cakeNumbers[i]->activeSelf(), s.vidljive[i]) << i;
+    EXPECT_FLOAT_EQ(k->cakeNumbers[0]->transform().localPosition().x, s.xJedinica);
+  }
+  k->SetCakeLevel(105);
+  EXPECT_EQ(k->cakeNumbers[2]->GetComponent<TextMesh>()->text + k->cakeNumbers[1]->GetComponent<TextMesh>()->text +
+                k->cakeNumbers[0]->GetComponent<TextMesh>()->text,
+            "105");
+}
+
+TEST_F(LevelKontrolerTest, TheSpecialOfferIsAWeekendFlagThatAResumeWithdraws) {
+  struct Slucaj {
+    const char* dan;
+    bool vikend;
+  };
+  for (Slucaj s : {Slucaj{"2026-06-05T10:00:00", true}, {"2026-06-07T23:00:00", true}, {"2026-06-08T10:00:00", false}}) {
+    SCOPED_TRACE(s.dan);
+    engine.time().SetNow(*DateTime::ParseIso(s.dan));
+    LevelKontroler* k = Napravi(4, 0);
+    EXPECT_EQ(Konstante::prikaziSpecial, s.vikend);
+    engine.Destroy(k->gameObject());
+    engine.Step(1.0 / 60);
+  }
+
+  // Reaching level 5 raises the offer; the next resume withdraws it, as nothing sets an end time.
+  engine.time().SetNow(*DateTime::ParseIso("2026-06-06T10:00:00"));
+  LevelKontroler* k = Napravi(4, 0);
+  GameObject* dugme = engine.CreateObject("SpecialOfferDugme");
+  k->specialOfferDugme = dugme;
+  k->PovecajLevelExterno();
+  Sekundi(0.1);
+  EXPECT_EQ(KeyStore::GetString("UpaliSpecialOffer"), "sss");
+  EXPECT_TRUE(Konstante::prikaziSpecial);
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(false);
+  EXPECT_FALSE(KeyStore::HasKey("UpaliSpecialOffer"));
+  EXPECT_FALSE(Konstante::prikaziSpecial);
+  EXPECT_FALSE(dugme->activeSelf());
+
+  // An end time still ahead keeps it and counts down from it.
+  KeyStore::SetString("UpaliSpecialOffer", "sss");
+  KeyStore::SetString("IkadBioSpecialOffer", "da");
+  KeyStore::SetString("VremeGasenjaSpecialOffera",
+                      engine.time().Now().AddSeconds(3725).ToBinaryString());
+  EXPECT_TRUE(k->ProveriVreme());
+  EXPECT_EQ(k->specialOfferSati, 1);
+  EXPECT_EQ(k->specialOfferMinuti, 2);
+  k->ProveriSpecialOffer();
+  EXPECT_TRUE(KeyStore::HasKey("UpaliSpecialOffer"));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // stops, and the pet talks for as long as it recorded; the mouth follows the listener's low bands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
@@ -246,6 +248,39 @@ TEST(TalkBack, TheMouthFollowsTheLowBandsOfTheListener) {
       {0.6f, 0.6f, 0.6f},
   };
   for (const Case& c : cases) EXPECT_NEAR(slusanjeIsmaranje::PratiUsta(c.p, c.m), c.y, 1e-5) << c.p << " " << c.m;
+}
+
+TEST(TalkBack, ThePetsAnimatorGetsTheOpeningWhileItTalksAndOneWarningWithoutTheFloat) {
+  struct Case {
+    const char* what;
+    bool imaUsta;  // the animator has the float "OtvorenaUsta"
+  } cases[] = {{"an animator with the mouth", true}, {"an animator without it", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Slusanje s;
+    AnimatorController kontroler;
+    kontroler.parameters.push_back({"BrojAnimacije", AnimatorParameterType::Int});
+    if (c.imaUsta) kontroler.parameters.push_back({slusanjeIsmaranje::kParametarUsta, AnimatorParameterType::Float});
+    Animator* animator = s.engine.CreateObject("MainModelParrent")->AddComponent<Animator>();
+    ASSERT_TRUE(animator->SetController(std::move(kontroler)));
+    s.pet->AvatarAnimator = animator;
+    s.fake().Feed(Ton(0.3));
+    LogCapture log;
+    s.objekat->SetActive(true);
+    float najvise = 0;
+    while (s.objekat->activeSelf() && s.engine.time().time() < 10) {
+      s.engine.Step(kFrame);
+      if (!c.imaUsta || !s.pet->Prica) continue;
+      ASSERT_FLOAT_EQ(animator->GetFloat(slusanjeIsmaranje::kParametarUsta), s.pet->drugipom);
+      najvise = std::max(najvise, s.pet->drugipom);
+    }
+    ASSERT_FALSE(s.objekat->activeSelf());
+    if (c.imaUsta) {
+      EXPECT_GT(najvise, 0.1f) << "the played voice opens the mouth";
+      EXPECT_EQ(animator->GetFloat(slusanjeIsmaranje::kParametarUsta), 0) << "the end of the talk closes it";
+    }
+    EXPECT_EQ(log.Count("has no float"), c.imaUsta ? 0u : 1u);
+  }
 }
 
 }  // namespace

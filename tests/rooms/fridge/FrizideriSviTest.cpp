@@ -10,6 +10,7 @@
 #include "core/state/ArrayStore.h"
 #include "core/state/CoinsKontroler.h"
 #include "core/state/Konstante.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/Physics.h"
 #include "engine/render/Text.h"
 #include "rooms/fridge/FrizideriSvi.h"
@@ -18,7 +19,7 @@
 namespace bamboo {
 namespace {
 
-using Tip = TabelaHrane::TipKupovineHrane;
+using Tip = KatalogHrane::TipKupovineHrane;
 constexpr double kFrame = 1.0 / 60;
 
 class Frizider : public test::KucaTest {
@@ -37,7 +38,7 @@ class Frizider : public test::KucaTest {
     Konstante::brojDijamanata = dijamanti;
   }
   int Zaliha(int kategorija, int slot) const {
-    auto a = ArrayStore::ReadIntArray(FrizideriSvi::kKljuceviZalihe[kategorija], 0, FrizideriSvi::kDuzineZalihe[kategorija]);
+    auto a = ZalihaHrane::Ucitaj()[kategorija];
     return slot < static_cast<int>(a.size()) ? a[slot] : -1;
   }
   FrizideriSvi* fridge = nullptr;
@@ -57,7 +58,7 @@ class FriziderKupovina : public Frizider, public ::testing::WithParamInterface<K
 
 TEST_P(FriziderKupovina, PriceStockAndTheShortPath) {
   const Kupovina& k = GetParam();
-  const auto* h = TabelaHrane::Of(engine).Nadji(k.stranica, k.slot);
+  const auto* h = KatalogHrane::Od(engine).Nadji(k.stranica, k.slot);
   ASSERT_TRUE(h);
   Novac(k.koini, k.dijamanti);
   fridge->PodesiPrviEkran(k.stranica);
@@ -74,18 +75,18 @@ TEST_P(FriziderKupovina, PriceStockAndTheShortPath) {
   EXPECT_EQ(Vidi("Hrana" + std::to_string(k.slot) + "(Clone)"), !k.dijalog10);
 }
 
-// Juice (20 coins), the hungry potion (5 diamonds).
+// Apple juice (6 coins), the hungry potion (2 diamonds).
 INSTANTIATE_TEST_SUITE_P(
     Tabela, FriziderKupovina,
-    ::testing::Values(Kupovina{"ExactCoins", 0, 2, 20, 3, 0, 3, 1, false},
-                      Kupovina{"OneCoinShort", 0, 2, 19, 100, 19, 100, 0, true},
-                      Kupovina{"ExactDiamonds", 6, 0, 7, 5, 7, 0, 1, false},
-                      Kupovina{"OneDiamondShort", 6, 0, 500, 4, 500, 4, 0, true}),
+    ::testing::Values(Kupovina{"ExactCoins", 0, 2, 6, 3, 0, 3, 1, false},
+                      Kupovina{"OneCoinShort", 0, 2, 5, 100, 5, 100, 0, true},
+                      Kupovina{"ExactDiamonds", 6, 0, 7, 2, 7, 0, 1, false},
+                      Kupovina{"OneDiamondShort", 6, 0, 500, 1, 500, 1, 0, true}),
     [](const auto& i) { return std::string(i.param.opis); });
 
 TEST_F(Frizider, AVideoItemCostsTenCoinsOnceShown) {
-  // Lemonade is entered as a video item.
-  ASSERT_EQ(TabelaHrane::Of(engine).Nadji(0, 4)->placanje, Tip::Video);
+  // Cocoa is entered as a video item.
+  ASSERT_EQ(KatalogHrane::Od(engine).Nadji(0, 4)->placanje, Tip::Video);
   Novac(10, 0);
   Otvori();
   ASSERT_GT(fridge->tipHrane[0].podHrane.size(), 4u);
@@ -101,7 +102,7 @@ struct Strelica {
   int od;
   const char* strelica;
   int doStranice;
-  std::vector<int> stanja;  // "Stanje" of pages 0 to 5 afterwards (-1: not set by this turn)
+  std::vector<int> stanja;  // "Stanje" of pages 0 to 6 afterwards (-1: not set by this turn)
 };
 
 class FriziderStrelice : public Frizider, public ::testing::WithParamInterface<Strelica> {};
@@ -114,21 +115,44 @@ TEST_P(FriziderStrelice, TheArrowsWrapAndSlideThePages) {
   fridge->KlikNa2DObjekat(s.strelica);
   EXPECT_EQ(fridge->trenutniEkran, s.doStranice);
   EXPECT_EQ(fridge->AktivnaKategorija(), s.doStranice);
-  EXPECT_EQ(std::vector<int>(fridge->stanjeStranica.begin(), fridge->stanjeStranica.begin() + 6), s.stanja);
-  EXPECT_EQ(fridge->stanjeStranica[6], -1);  // the potions page never turns with the arrows
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(fridge->tipHrane[i].ekraniSaHranama->activeSelf(), i == s.doStranice) << i;
+  EXPECT_EQ(fridge->stanjeStranica, s.stanja);
   EXPECT_EQ(zvuk.Broj("PustiZvukInterface(3)"), 1);
+  // While the pages slide, the one leaving is on screen but takes no taps; then it is put away.
+  GameObject* odlazi = fridge->tipHrane[s.od].ekraniSaHranama;
+  EXPECT_TRUE(odlazi->activeSelf());
+  EXPECT_FALSE(odlazi->Find("Hrana0")->GetComponent<Collider>()->enabled());
+  for (int i = 0; i < 30; ++i) engine.Step(kFrame);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(fridge->tipHrane[i].ekraniSaHranama->activeSelf(), i == s.doStranice) << i;
+  EXPECT_TRUE(odlazi->Find("Hrana0")->GetComponent<Collider>()->enabled());
 }
 
+// The potions page leaves by sliding out, but the arrows never turn to it.
 INSTANTIATE_TEST_SUITE_P(Tabela, FriziderStrelice,
-                         ::testing::Values(Strelica{5, "StrelicaDesnoDugme", 0, {2, -1, -1, -1, 0, 3}},
-                                           Strelica{0, "StrelicaLevoDugme", 5, {4, 0, -1, -1, -1, 1}},
-                                           Strelica{2, "StrelicaDesnoDugme", 3, {-1, 0, 3, 2, -1, -1}},
-                                           Strelica{6, "StrelicaDesnoDugme", 0, {2, -1, -1, -1, 0, 3}},
-                                           Strelica{6, "StrelicaLevoDugme", 5, {4, 0, -1, -1, -1, 1}}),
+                         ::testing::Values(Strelica{5, "StrelicaDesnoDugme", 0, {2, -1, -1, -1, 0, 3, -1}},
+                                           Strelica{0, "StrelicaLevoDugme", 5, {4, 0, -1, -1, -1, 1, -1}},
+                                           Strelica{2, "StrelicaDesnoDugme", 3, {-1, 0, 3, 2, -1, -1, -1}},
+                                           Strelica{6, "StrelicaDesnoDugme", 0, {2, -1, -1, -1, 0, 3, 3}},
+                                           Strelica{6, "StrelicaLevoDugme", 5, {4, 0, -1, -1, -1, 1, 4}}),
                          [](const auto& i) {
                            return "Od" + std::to_string(i.param.od) + (i.param.strelica[8] == 'D' ? "Desno" : "Levo");
                          });
+
+TEST_F(Frizider, APageSlidesInFromTheSideItIsTurnedFrom) {
+  Otvori();
+  GameObject* nova = fridge->tipHrane[1].ekraniSaHranama;
+  GameObject* stara = fridge->tipHrane[0].ekraniSaHranama;
+  engine.Step(kFrame);
+  ASSERT_TRUE(stara->GetComponent<Animator>()->IsInState("Prikazana"));
+  fridge->KlikNa2DObjekat("StrelicaDesnoDugme");
+  engine.Step(kFrame);
+  engine.Step(kFrame);
+  // The new page comes in from the right, the old one leaves to the left.
+  EXPECT_GT(nova->transform().localPosition().x, 5);
+  EXPECT_LT(stara->transform().localPosition().x, 0);
+  for (int i = 0; i < 30; ++i) engine.Step(kFrame);
+  EXPECT_NEAR(nova->transform().localPosition().x, 0, 1e-3);
+  EXPECT_EQ(nova->GetComponent<Animator>()->IsInState("Prikazana"), true);
+}
 
 TEST_F(Frizider, ShowingTheShownPageMovesNoOther) {
   Otvori();
@@ -144,12 +168,13 @@ TEST_F(Frizider, ACategoryTapTurnsToThePageItCredits) {
   EXPECT_EQ(fridge->trenutniEkran, 2);
   EXPECT_TRUE(fridge->aktivnaHranaFrutis);
   EXPECT_EQ(fridge->AktivnaKategorija(), 2);
+  for (int i = 0; i < 30; ++i) engine.Step(kFrame);
   EXPECT_TRUE(Vidi("StranicaFruits"));
   EXPECT_FALSE(Vidi("StranicaDrinks"));
   EXPECT_EQ(fridge->imeKategorije->text, "Fruits");
-  // The banana: 15 coins, credited to the fruits.
+  // The banana, credited to the fruits.
   fridge->KlikNa2DObjekat("Hrana1");
-  EXPECT_EQ(Konstante::brojKoina, 100 - TabelaHrane::Of(engine).Nadji(2, 1)->cena);
+  EXPECT_EQ(Konstante::brojKoina, 100 - KatalogHrane::Od(engine).Nadji(2, 1)->cena);
   EXPECT_EQ(Zaliha(2, 1), 1);
   EXPECT_EQ(Zaliha(0, 1), 0);
 }
@@ -184,12 +209,12 @@ TEST_F(Frizider, LockedCategoriesUntilTheFridgeIsShown) {
 }
 
 TEST_F(Frizider, TheEnergyOfAFoodBeforeAndAfterTheFirstShow) {
-  const int jabuka = TabelaHrane::Of(engine).Nadji(2, 0)->energija;
+  const int jabuka = KatalogHrane::Od(engine).Nadji(2, 0)->energija;
   ASSERT_GT(jabuka, 0);
   for (int pokazan = 0; pokazan < 2; ++pokazan) {
     if (pokazan) Otvori();
     EXPECT_EQ(fridge->VratiEnergijuTrenutneHrane(2, 0), jabuka) << pokazan;
-    EXPECT_EQ(fridge->VratiEnergijuTrenutneHrane(2, 7), 0) << pokazan;
+    EXPECT_EQ(fridge->VratiEnergijuTrenutneHrane(2, 8), 0) << pokazan;
     EXPECT_EQ(fridge->VratiEnergijuTrenutneHrane(7, 0), 0) << pokazan;
     EXPECT_EQ(fridge->VratiEnergijuTrenutneHrane(-1, 0), 0) << pokazan;
   }
@@ -198,10 +223,10 @@ TEST_F(Frizider, TheEnergyOfAFoodBeforeAndAfterTheFirstShow) {
 TEST_F(Frizider, NamesThatAreNoItemBuyNothing) {
   Novac(100, 100);
   Otvori();
-  for (const char* ime : {"Hrana", "Hrana7", "Hrana-1", "HranaX", "Hrana1x"}) fridge->KlikNa2DObjekat(ime);
+  for (const char* ime : {"Hrana", "Hrana8", "Hrana-1", "HranaX", "Hrana1x"}) fridge->KlikNa2DObjekat(ime);
   fridge->KupioHranu(8);
   EXPECT_EQ(Konstante::brojKoina, 100);
-  EXPECT_EQ(ArrayStore::ReadIntArray(FrizideriSvi::kKljuceviZalihe[0], 0, 8), std::vector<int>(8, 0));
+  EXPECT_EQ(ZalihaHrane::Ucitaj()[0], std::vector<int>(8, 0));
 }
 
 TEST_F(Frizider, TheStockIsStoredAtOnceAndOnHide) {
