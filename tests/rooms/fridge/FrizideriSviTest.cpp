@@ -9,12 +9,15 @@
 #include "core/KucaTest.h"
 #include "core/state/ArrayStore.h"
 #include "core/state/CoinsKontroler.h"
+#include "core/sound/KontrolaZvuka.h"
 #include "core/state/Konstante.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Physics.h"
 #include "engine/render/Text.h"
 #include "rooms/fridge/FrizideriSvi.h"
 #include "rooms/fridge/PadajHrano.h"
+#include "rooms/kitchen/KontrolaHraneNova.h"
+#include "rooms/kitchen/KuhinjaSoba.h"
 
 namespace bamboo {
 namespace {
@@ -269,6 +272,16 @@ TEST_F(Frizider, TheCopyJumpsAndIsGone) {
   EXPECT_LE(skok->EndX, 101);
   for (int i = 0; i < 120 && Vidi("Hrana5(Clone)"); ++i) engine.Step(kFrame);
   EXPECT_FALSE(Vidi("Hrana5(Clone)"));
+}
+
+TEST_F(Frizider, EverySoundTheFridgeAndTheKitchenPlayIsHeard) {
+  // The fridge: close, short of money, arrows, locked, bought; the kitchen: a food eaten, too full.
+  auto* tabela = engine.Find("KontrolaZvuka")->GetComponent<KontrolaZvuka>();
+  ASSERT_TRUE(tabela);
+  for (int n : {0, 2, 3, 4, 8, KontrolaHraneNova::kZvukPojeo, KuhinjaSoba::kZvukNeZeli}) {
+    ASSERT_LT(n, static_cast<int>(tabela->sviZvuci.size()));
+    EXPECT_TRUE(tabela->sviZvuci[n].clip) << n;
+  }
 }
 
 TEST(PadajHrano, SpeedByShelfAndTheCurve) {
