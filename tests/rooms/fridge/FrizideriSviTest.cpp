@@ -14,6 +14,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/input/Physics.h"
 #include "engine/render/Text.h"
+#include "rooms/bar/SobaBar.h"
 #include "rooms/fridge/FrizideriSvi.h"
 #include "rooms/fridge/PadajHrano.h"
 #include "rooms/kitchen/KontrolaHraneNova.h"
@@ -188,6 +189,19 @@ TEST_F(Frizider, TheFridgeOpensOnThePageItPrices) {
   EXPECT_TRUE(Vidi("StranicaMeals"));
   EXPECT_TRUE(fridge->aktivnaHranaMeals);
   EXPECT_EQ(fridge->imeKategorije->text, "Meals");
+}
+
+TEST_F(Frizider, TheKitchensFridgeButtonOpensTheFirstPage) {
+  fridge->PodesiPrviEkran(3);
+  Otvori();
+  Pozovi("UpaliPrethodnuSobu");
+  engine.Step(kFrame);
+  Objekat("1Kuhinja2d")->GetComponent<SobaBar>()->KlikNa2DObjekat("FriziderDugme");
+  engine.Step(kFrame);
+  EXPECT_TRUE(Vidi(FrizideriSvi::kObjectName));
+  EXPECT_EQ(fridge->trenutniEkran, 0);
+  EXPECT_TRUE(fridge->aktivnaHranaDrinks);
+  EXPECT_TRUE(Vidi("StranicaDrinks"));
 }
 
 TEST_F(Frizider, LockedCategoriesUntilTheFridgeIsShown) {
