@@ -6,6 +6,7 @@
 #include "core/flow/ZvukIEkrani.h"
 #include "core/state/CoinsKontroler.h"
 #include "core/state/Konstante.h"
+#include "core/text/Jezici.h"
 #include "core/text/TekstoviFajla.h"
 #include "economy/WatchVideoAwesome.h"
 #include "engine/anim/Animator.h"
@@ -248,7 +249,10 @@ void FrizideriSvi::Tapovi(int stranica, bool ukljuceni) {
 void FrizideriSvi::UpaliTipHrane(int arg, bool levo) {
   int n = static_cast<int>(tipHrane.size());
   if (arg < 0 || arg >= n) return;
-  if (imeKategorije) imeKategorije->text = ekrani::TekstInterfejs(engine(), kPrviNaslov + arg);
+  if (imeKategorije) {
+    imeKategorije->text = ekrani::TekstInterfejs(engine(), kPrviNaslov + arg);
+    imeKategorije->font = FontJezika();
+  }
   // The page leaving slides out on screen; every other page but the one shown is put away first,
   // so that each animator wakes before it is given its state.
   const int odlazi = arg != prethodnaStranica ? prethodnaStranica : -1;
@@ -283,6 +287,10 @@ void FrizideriSvi::SkloniStranice() {
   }
 }
 
+std::string FrizideriSvi::FontJezika() {
+  return std::string(FontFamilije(FontKlasaZaJezik(lokalizacija::TrenutniJezik())));
+}
+
 void FrizideriSvi::PodesiCeneEnergije() {
   for (TipHrane& tip : tipHrane) {
     Color boja = tip.zakljucanaHrana ? zakljucanaBoja : Color{1, 1, 1, 1};
@@ -306,6 +314,7 @@ void FrizideriSvi::PodesiCeneEnergije() {
         if (auto* t = ime->GetComponent<TextMesh>()) {
           // A long name in some languages shrinks to fit on its shelf.
           t->text = lokalizacija::Tekst(engine(), KatalogHrane::kTekstovi, h->tekst);
+          t->font = FontJezika();
           t->characterSize = kVelicinaImena;
           float sirina = t->bounds().width;
           if (sirina > kSirinaImena) t->characterSize = kVelicinaImena * kSirinaImena / sirina;

@@ -139,6 +139,8 @@ class FrizideriSvi : public Component {
   // Turns the taps on the items of a page on or off.
   void Tapovi(int stranica, bool ukljuceni);
   void Zvuk(int n);
+  // The fonts of the stored language, for the titles and the names.
+  static std::string FontJezika();
   void Protok(const char* operacija);
   TapPattern taps_;
   int64_t upaljenFrame_ = -1;

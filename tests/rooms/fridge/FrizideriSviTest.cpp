@@ -10,7 +10,9 @@
 #include "core/state/ArrayStore.h"
 #include "core/state/CoinsKontroler.h"
 #include "core/sound/KontrolaZvuka.h"
+#include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
+#include "core/text/Jezici.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Physics.h"
 #include "engine/render/Text.h"
@@ -202,6 +204,20 @@ TEST_F(Frizider, TheKitchensFridgeButtonOpensTheFirstPage) {
   EXPECT_EQ(fridge->trenutniEkran, 0);
   EXPECT_TRUE(fridge->aktivnaHranaDrinks);
   EXPECT_TRUE(Vidi("StranicaDrinks"));
+}
+
+TEST_F(Frizider, TitlesAndNamesTakeTheFontsOfTheLanguage) {
+  for (const char* jezik : {"Tajlandski", "Engleski", "Ruski"}) {
+    KeyStore::SetString(std::string(kKljucJezik), jezik);
+    Otvori();
+    const std::string font(FontFamilije(FontKlasaZaJezik(jezik)));
+    EXPECT_EQ(fridge->imeKategorije->font, font) << jezik;
+    TextMesh* ime = fridge->tipHrane[0].ekraniSaHranama->Find("Hrana0")->Find("Ime")->GetComponent<TextMesh>();
+    EXPECT_EQ(ime->font, font) << jezik;
+    EXPECT_FALSE(ime->text.empty()) << jezik;
+    Pozovi("UpaliPrethodnuSobu");
+    engine.Step(kFrame);
+  }
 }
 
 TEST_F(Frizider, LockedCategoriesUntilTheFridgeIsShown) {
