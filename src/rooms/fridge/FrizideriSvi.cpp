@@ -400,10 +400,13 @@ void FrizideriSvi::InstancirajHranu(int kojaHrana) {
   GameObject* slika = stavka ? stavka->Find("Slika") : nullptr;
   if (!slika) return;
   Vec3 gde = slika->transform().position();
+  const Vec3 velicina = slika->transform().lossyScale();
   GameObject* kopija = engine().scenes().Clone(*slika, holderZaKupljenuHranu);
   kopija->SetName("Hrana" + std::to_string(kojaHrana) + "(Clone)");
   for (Collider* k : kopija->GetComponents<Collider>()) engine().Destroy(k);
   kopija->transform().setPosition(gde);
+  // As large as the picture on its shelf (the basket holds no scale of its own).
+  kopija->transform().setLocalScale(velicina);
   // In front of the shelves and buttons while it jumps (still under any dialog).
   if (auto* crtez = kopija->GetComponent<CrtezHrane>()) crtez->Prenacrtaj(29);
   kopija->AddComponent<PadajHrano>();

@@ -293,6 +293,7 @@ TEST_F(Frizider, TheCopyJumpsAndIsGone) {
   GameObject* kopija = Objekat("Hrana5(Clone)");
   ASSERT_TRUE(kopija);
   EXPECT_FALSE(kopija->GetComponentInChildren<Collider>(true));
+  EXPECT_NEAR(kopija->transform().lossyScale().x, Objekat("StranicaDrinks")->Find("Hrana5")->Find("Slika")->transform().lossyScale().x, 1e-4);
   auto* skok = kopija->GetComponent<PadajHrano>();
   ASSERT_TRUE(skok);
   engine.Step(kFrame);
