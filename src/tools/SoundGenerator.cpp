@@ -52,6 +52,14 @@ Wave Click() {
   return w;
 }
 
+// "Not now": two soft low notes going down, for a tap on something the pet does not need yet.
+Wave Boop() {
+  Wave w;
+  Ping(w, 0, 523, 0.14, 0.35, 18);
+  Ping(w, 0.12, 392, 0.2, 0.32, 14);
+  return w;
+}
+
 Wave Tick() {
   Wave w;
   Ping(w, 0, 3200, 0.03, 0.4, 160);
@@ -290,14 +298,6 @@ Wave Full() {
   return w;
 }
 
-// Not enough coins: a soft "uh-oh", two round notes stepping down.
-Wave UhOh() {
-  Wave w;
-  Ping(w, 0, 659.3, 0.18, 0.28, 9);
-  Ping(w, 0.16, 523.3, 0.3, 0.28, 7);
-  return w;
-}
-
 // Locked: a dull little double knock, as on a closed door.
 Wave Locked() {
   Wave w;
@@ -511,12 +511,13 @@ int main(int argc, char** argv) {
   const std::pair<const char*, std::function<Wave()>> sounds[] = {
       {"click", Click}, {"tick", Tick}, {"chime", Chime},   {"reward", Reward},
       {"coin", Coin},   {"pop", Pop},   {"whoosh", Whoosh}, {"purr", Purr},
+      {"boop", Boop},
       // the pet's voice and body
       {"giggle", Giggle}, {"ouch", Ouch}, {"thud", Thud}, {"kick", Kick}, {"clap", Clap},
       {"purr2", Purr2}, {"purr3", Purr3}, {"purr4", Purr4}, {"rumble", Rumble}, {"chirp", Chirp},
       {"yawn", Yawn}, {"whimper", Whimper}, {"bleh", Bleh}, {"sigh", Sigh}, {"hey", Hey},
       // the care reactions
-      {"munch", Munch}, {"yum", Yum}, {"nope", Nope}, {"chomp", Chomp}, {"full", Full}, {"uhoh", UhOh}, {"locked", Locked}, {"strain", Strain}, {"tinkle", Tinkle},
+      {"munch", Munch}, {"yum", Yum}, {"nope", Nope}, {"chomp", Chomp}, {"full", Full}, {"locked", Locked}, {"strain", Strain}, {"tinkle", Tinkle},
       {"flush", Flush}, {"rustle", Rustle}, {"sparkle", Sparkle}, {"tada", Tada}, {"bubbles", Bubbles},
       {"snore", Snore}, {"lullaby", Lullaby}, {"mumble", Mumble}, {"wake", Wake}, {"shimmer", Shimmer},
       {"wow", Wow}, {"ooh", Ooh}, {"yay", Yay}, {"blow", Blow}, {"hiccup", Hiccup}, {"ting", Ting},
