@@ -280,6 +280,34 @@ Wave Nope() {
   return w;
 }
 
+// A bite taken off the plate: a crisp crunch, then a small bright "done" of two rising notes.
+Wave Chomp() {
+  Wave w;
+  Breath(w, 0, 0.06, 0.55, 0.8f);
+  Breath(w, 0.09, 0.05, 0.45, 0.7f);
+  Ping(w, 0.17, 1046.5, 0.12, 0.18, 14);
+  Ping(w, 0.25, 1568.0, 0.22, 0.16, 11);
+  return w;
+}
+
+// "Mm-mm", mouth closed: two low, soft hums that fall, the pet's no-thank-you when it is full.
+Wave Full() {
+  Wave w;
+  Voice(w, 0, 360, 330, 0.2, 0.22, 3);
+  Voice(w, 0.26, 340, 250, 0.3, 0.22, 3);
+  return w;
+}
+
+// Locked: a dull little double knock, as on a closed door.
+Wave Locked() {
+  Wave w;
+  for (int i = 0; i < 2; ++i) {
+    Ping(w, i * 0.11, 196, 0.09, 0.4, 40);
+    Breath(w, i * 0.11, 0.03, 0.5, 0.3f);
+  }
+  return w;
+}
+
 Wave Strain() {
   Wave w;
   Voice(w, 0, 330, 360, 0.7, 0.2, 14);
@@ -509,7 +537,7 @@ int main(int argc, char** argv) {
       {"purr2", Purr2}, {"purr3", Purr3}, {"purr4", Purr4}, {"rumble", Rumble}, {"chirp", Chirp},
       {"yawn", Yawn}, {"whimper", Whimper}, {"bleh", Bleh}, {"sigh", Sigh}, {"hey", Hey},
       // the care reactions
-      {"munch", Munch}, {"yum", Yum}, {"nope", Nope}, {"strain", Strain}, {"tinkle", Tinkle},
+      {"munch", Munch}, {"yum", Yum}, {"nope", Nope}, {"chomp", Chomp}, {"full", Full}, {"locked", Locked}, {"strain", Strain}, {"tinkle", Tinkle},
       {"flush", Flush}, {"rustle", Rustle}, {"sparkle", Sparkle}, {"tada", Tada}, {"bubbles", Bubbles},
       {"snore", Snore}, {"lullaby", Lullaby}, {"mumble", Mumble}, {"wake", Wake}, {"shimmer", Shimmer},
       {"wow", Wow}, {"ooh", Ooh}, {"yay", Yay}, {"blow", Blow}, {"hiccup", Hiccup}, {"ting", Ting},

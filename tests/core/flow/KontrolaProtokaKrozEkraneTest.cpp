@@ -158,7 +158,8 @@ struct EkranSlucaj {
 
 const EkranSlucaj kEkrani[] = {
     {"UpaliMiniGames", 4, false},         {"UpaliShopZaPremium", 6, false},
-    {"UpaliShare", 7, false},             {"UpaliFrizider", 9, false},
+    // The fridge itself stops every sound when it is shown.
+    {"UpaliShare", 7, false},             {"UpaliFrizider", 9, true},
     {"UpaliDnevneNagradeEkran", 10, false}, {"UpaliShareSlikeDovovadAzared", 11, false},
     {"UpaliCredits", 11, true},           {"UpaliWheelOfFortuneEkran", 13, false},
     {"UpaliMisijeEkran", 14, true},       {"UpaliRasteEkran", 17, true},
