@@ -51,6 +51,8 @@ TEST(VideoReklameRun, TheHostsAdvertsReachTheHouseAndAFinishedVideoPays) {
                                    "23 send Komunikacija PustiVideoReklame string dressup\n"
                                    "24 host OdgledaoVideoReklame done\n"
                                    "24.1 inspect Komunikacija\n"
+                                   // the wheel that video opened is left, so the next one opens it anew
+                                   "24.5 send KontrolaProtokaKrozEkrane UpaliPrethodnuSobu\n"
                                    "25 send Komunikacija PustiVideoReklame string tocakDugme\n"
                                    "26 host OdgledaoVideoReklame done\n"
                                    "26.5 inspect FullScreenEkrani/13.TocakSreceEkran\n"

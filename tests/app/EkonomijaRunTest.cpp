@@ -1,0 +1,104 @@
+// The wheel of fortune and the promo-code dialog in the running game: a finished video opens the
+// wheel, which is stopped and collected and pays what it shows; a code typed with key presses
+// into the promo dialog wins the prize the host reported for it.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/RunHouse.h"
+#include "support/TempDir.h"
+
+namespace bamboo {
+namespace {
+
+using test::Has;
+
+// The JSON line `inspect` printed the `n`-th time (from 0) for an object whose path ends in `name`.
+nlohmann::json Inspect(const std::string& out, const std::string& name, int n = 0) {
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] != '{') continue;
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    if (!j.is_object()) continue;
+    const std::string path = j.value("path", "");
+    const bool isto = path == name || (path.size() > name.size() && path.ends_with("/" + name));
+    if (isto && n-- == 0) return j;
+  }
+  return {};
+}
+
+nlohmann::json Komponenta(const nlohmann::json& objekat, const std::string& tip) {
+  if (!objekat.is_object() || !objekat.contains("components")) return {};
+  for (const auto& c : objekat["components"])
+    if (c["type"] == tip) return c;
+  return {};
+}
+
+long Prefs(const std::string& out, const std::string& key, int n) {
+  std::istringstream lines(out);
+  const std::string znak = "prefs " + key + " = ";
+  for (std::string line; std::getline(lines, line);) {
+    auto p = line.find(znak);
+    if (p != std::string::npos && n-- == 0) return std::stol(line.substr(p + znak.size()));
+  }
+  return -1;
+}
+
+TEST(EkonomijaRun, TheWheelSpinsStopsAndPaysWhatItShows) {
+  test::TempDir dir("wheel-run");
+  std::string out = test::RunHouse(dir / "data", dir / "script.txt",
+                                   "13 tap xDugme\n"
+                                   "14 prefs-get int brojKoina\n"
+                                   "14 prefs-get int brojDijamanata\n"
+                                   "15 host OdgledaoVideoReklame x\n"
+                                   "16 tap StopDugme\n"
+                                   "22 inspect 13.TocakSreceEkran\n"
+                                   "22.2 tap CollectDugme\n"
+                                   "23 prefs-get int brojKoina\n"
+                                   "23 prefs-get int brojDijamanata\n"
+                                   "23.5 tap CloseDugme4\n"
+                                   "24 inspect 13.TocakSreceEkran\n",
+                                   24.5);
+  const nlohmann::json tocak = Komponenta(Inspect(out, "13.TocakSreceEkran"), "tocakSrece");
+  ASSERT_FALSE(tocak.is_null()) << out;
+  EXPECT_EQ(tocak["stanjeDugmica"], 2) << out;
+  const int polje = tocak["fields"]["redniBrojDobitneNagrade"];
+  const std::string dobitak = tocak["poljaNagrade"][polje];
+  const long iznos = std::stol(dobitak.substr(1));
+  EXPECT_TRUE(Has(out, "polje na koje je stao je: " + std::to_string(polje))) << out;
+  if (dobitak[0] == 'K') {
+    EXPECT_EQ(Prefs(out, "brojKoina", 1), Prefs(out, "brojKoina", 0) + iznos) << out;
+    EXPECT_EQ(Prefs(out, "brojDijamanata", 1), Prefs(out, "brojDijamanata", 0)) << out;
+  } else {
+    EXPECT_EQ(Prefs(out, "brojDijamanata", 1), Prefs(out, "brojDijamanata", 0) + iznos) << out;
+    EXPECT_EQ(Prefs(out, "brojKoina", 1), Prefs(out, "brojKoina", 0)) << out;
+  }
+  EXPECT_EQ(Inspect(out, "13.TocakSreceEkran", 1).value("error", ""), "no active object") << out;
+}
+
+TEST(EkonomijaRun, ACodeTypedWithKeysWinsItsPrize) {
+  test::TempDir dir("promo-run");
+  std::string out = test::RunHouse(dir / "data", dir / "script.txt",
+                                   "13 tap xDugme\n"
+                                   "14 host PromoKodDobitak panda7|koini|500\n"
+                                   "14 prefs-get int brojKoina\n"
+                                   "15 send KontrolaProtokaKrozEkrane UpaliPromoCodesDijalog\n"
+                                   "15.5 tap PoljeZaUnos\n"
+                                   "16 key p\n16.1 key a\n16.2 key n\n16.3 key d\n16.4 key a\n16.5 key 8\n"
+                                   "16.6 key backspace\n16.7 key 7\n"
+                                   "17 inspect PoljeZaUnos\n"
+                                   "17.2 tap OkDugme\n"
+                                   "18.5 prefs-get int brojKoina\n"
+                                   "18.5 inspect PromoDobitak\n",
+                                   19);
+  const nlohmann::json polje = Komponenta(Inspect(out, "PoljeZaUnos"), "InputField");
+  ASSERT_FALSE(polje.is_null()) << out;
+  EXPECT_EQ(polje["fields"]["text"], "panda7") << out;
+  EXPECT_EQ(Prefs(out, "brojKoina", 1), Prefs(out, "brojKoina", 0) + 500) << out;
+  EXPECT_EQ(Inspect(out, "PromoDobitak")["activeInHierarchy"], true) << out;
+}
+
+}  // namespace
+}  // namespace bamboo
