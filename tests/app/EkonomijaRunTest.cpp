@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/InspectLine.h"
 #include "support/RunHouse.h"
 #include "support/TempDir.h"
 
@@ -14,20 +15,7 @@ namespace bamboo {
 namespace {
 
 using test::Has;
-
-// The JSON line `inspect` printed the `n`-th time (from 0) for an object whose path ends in `name`.
-nlohmann::json Inspect(const std::string& out, const std::string& name, int n = 0) {
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.empty() || line[0] != '{') continue;
-    auto j = nlohmann::json::parse(line, nullptr, false);
-    if (!j.is_object()) continue;
-    const std::string path = j.value("path", "");
-    const bool isto = path == name || (path.size() > name.size() && path.ends_with("/" + name));
-    if (isto && n-- == 0) return j;
-  }
-  return {};
-}
+using test::InspectLine;
 
 nlohmann::json Komponenta(const nlohmann::json& objekat, const std::string& tip) {
   if (!objekat.is_object() || !objekat.contains("components")) return {};
@@ -61,7 +49,7 @@ TEST(EkonomijaRun, TheWheelSpinsStopsAndPaysWhatItShows) {
                                    "23.5 tap CloseDugme4\n"
                                    "24 inspect 13.TocakSreceEkran\n",
                                    24.5);
-  const nlohmann::json tocak = Komponenta(Inspect(out, "13.TocakSreceEkran"), "tocakSrece");
+  const nlohmann::json tocak = Komponenta(InspectLine(out, "13.TocakSreceEkran"), "tocakSrece");
   ASSERT_FALSE(tocak.is_null()) << out;
   EXPECT_EQ(tocak["stanjeDugmica"], 2) << out;
   const int polje = tocak["fields"]["redniBrojDobitneNagrade"];
@@ -75,7 +63,7 @@ TEST(EkonomijaRun, TheWheelSpinsStopsAndPaysWhatItShows) {
     EXPECT_EQ(Prefs(out, "brojDijamanata", 1), Prefs(out, "brojDijamanata", 0) + iznos) << out;
     EXPECT_EQ(Prefs(out, "brojKoina", 1), Prefs(out, "brojKoina", 0)) << out;
   }
-  EXPECT_EQ(Inspect(out, "13.TocakSreceEkran", 1).value("error", ""), "no active object") << out;
+  EXPECT_EQ(InspectLine(out, "13.TocakSreceEkran", 1).value("error", ""), "no active object") << out;
 }
 
 TEST(EkonomijaRun, ACodeTypedWithKeysWinsItsPrize) {
@@ -93,11 +81,11 @@ TEST(EkonomijaRun, ACodeTypedWithKeysWinsItsPrize) {
                                    "18.5 prefs-get int brojKoina\n"
                                    "18.5 inspect PromoDobitak\n",
                                    19);
-  const nlohmann::json polje = Komponenta(Inspect(out, "PoljeZaUnos"), "InputField");
+  const nlohmann::json polje = Komponenta(InspectLine(out, "PoljeZaUnos"), "InputField");
   ASSERT_FALSE(polje.is_null()) << out;
   EXPECT_EQ(polje["fields"]["text"], "panda7") << out;
   EXPECT_EQ(Prefs(out, "brojKoina", 1), Prefs(out, "brojKoina", 0) + 500) << out;
-  EXPECT_EQ(Inspect(out, "PromoDobitak")["activeInHierarchy"], true) << out;
+  EXPECT_EQ(InspectLine(out, "PromoDobitak")["activeInHierarchy"], true) << out;
 }
 
 }  // namespace
