@@ -33,11 +33,11 @@ TEST(PromoKod, HostPrizeReportsAreChecked) {
     int vrednost;
   };
   for (const Slucaj& s : {Slucaj{"PANDA|koini|500", true, "PANDA", true, 500},
-                          Slucaj{"gem-1|dijamanti|5", true, "gem-1", false, 5}, Slucaj{"PANDA|koini|0", false},
-                          Slucaj{"PANDA|koini|-3", false}, Slucaj{"PANDA|koini|5x", false},
-                          Slucaj{"PANDA|zlato|5", false}, Slucaj{"PAN DA|koini|5", false},
-                          Slucaj{"|koini|5", false}, Slucaj{"PANDA|koini", false},
-                          Slucaj{"PANDA|koini|1000001", false}}) {
+                          Slucaj{"gem-1|dijamanti|5", true, "gem-1", false, 5}, Slucaj{"PANDA|koini|0", false, "", false, 0},
+                          Slucaj{"PANDA|koini|-3", false, "", false, 0}, Slucaj{"PANDA|koini|5x", false, "", false, 0},
+                          Slucaj{"PANDA|zlato|5", false, "", false, 0}, Slucaj{"PAN DA|koini|5", false, "", false, 0},
+                          Slucaj{"|koini|5", false, "", false, 0}, Slucaj{"PANDA|koini", false, "", false, 0},
+                          Slucaj{"PANDA|koini|1000001", false, "", false, 0}}) {
     std::string kod, razlog;
     PromoKodoviBaza::Dobitak d;
     ASSERT_EQ(PromoKodoviBaza::ProcitajDobitak(s.izvestaj, kod, d, razlog), s.ok) << s.izvestaj;
