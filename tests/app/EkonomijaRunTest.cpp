@@ -1,5 +1,6 @@
-// The wheel of fortune and the promo-code dialog in the running game: a finished video opens the
-// wheel, which is stopped and collected and pays what it shows; a code typed with key presses
+// The wheel of fortune and the promo-code dialog in the running game: the living room's wheel
+// button and the video offer ask for a video, the finished video opens the wheel, which is stopped
+// and collected and pays what it shows; a code typed with key presses
 // into the promo dialog wins the prize the host reported for it.
 #include <gtest/gtest.h>
 
@@ -40,15 +41,22 @@ TEST(EkonomijaRun, TheWheelSpinsStopsAndPaysWhatItShows) {
                                    "13 tap xDugme\n"
                                    "14 prefs-get int brojKoina\n"
                                    "14 prefs-get int brojDijamanata\n"
-                                   "15 host OdgledaoVideoReklame x\n"
+                                   // the living room's wheel button, the video offer confirmed, the video watched
+                                   "14 host UcitanaVideoReklama x\n"
+                                   "14.5 tap SpinTheWheelDugme\n"
+                                   "15 tap OKDugme\n"
+                                   "15.2 host OdgledaoVideoReklame x\n"
                                    "16 tap StopDugme\n"
                                    "22 inspect 13.TocakSreceEkran\n"
                                    "22.2 tap CollectDugme\n"
                                    "23 prefs-get int brojKoina\n"
                                    "23 prefs-get int brojDijamanata\n"
                                    "23.5 tap CloseDugme4\n"
-                                   "24 inspect 13.TocakSreceEkran\n",
+                                   "24 inspect 13.TocakSreceEkran\n"
+                                   "24 prefs-get string DontRemindVideotocakDugme\n",
                                    24.5);
+  EXPECT_TRUE(Has(out, "host call: PustiVideoReklame(\"tocakDugme\")")) << out;
+  EXPECT_TRUE(Has(out, "prefs DontRemindVideotocakDugme = aaaa")) << out;
   const nlohmann::json tocak = Komponenta(InspectLine(out, "13.TocakSreceEkran"), "tocakSrece");
   ASSERT_FALSE(tocak.is_null()) << out;
   EXPECT_EQ(tocak["stanjeDugmica"], 2) << out;
