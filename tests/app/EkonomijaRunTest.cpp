@@ -41,20 +41,21 @@ TEST(EkonomijaRun, TheWheelSpinsStopsAndPaysWhatItShows) {
                                    "13 tap xDugme\n"
                                    "14 prefs-get int brojKoina\n"
                                    "14 prefs-get int brojDijamanata\n"
-                                   // the living room's wheel button, the video offer confirmed, the video watched
-                                   "14 host UcitanaVideoReklama x\n"
-                                   "14.5 tap SpinTheWheelDugme\n"
-                                   "15 tap OKDugme\n"
-                                   "15.2 host OdgledaoVideoReklame x\n"
-                                   "16 tap StopDugme\n"
-                                   "22 inspect 13.TocakSreceEkran\n"
-                                   "22.2 tap CollectDugme\n"
-                                   "23 prefs-get int brojKoina\n"
-                                   "23 prefs-get int brojDijamanata\n"
-                                   "23.5 tap CloseDugme4\n"
-                                   "24 inspect 13.TocakSreceEkran\n"
-                                   "24 prefs-get string DontRemindVideotocakDugme\n",
-                                   24.5);
+                                   // the living room's wheel button (once the gift box has made its
+                                   // checks), the video offer confirmed, the video watched
+                                   "21 host UcitanaVideoReklama x\n"
+                                   "22.5 tap SpinTheWheelDugme\n"
+                                   "23 tap OKDugme\n"
+                                   "23.2 host OdgledaoVideoReklame x\n"
+                                   "24 tap StopDugme\n"
+                                   "30 inspect 13.TocakSreceEkran\n"
+                                   "30.2 tap CollectDugme\n"
+                                   "31 prefs-get int brojKoina\n"
+                                   "31 prefs-get int brojDijamanata\n"
+                                   "31.5 tap CloseDugme4\n"
+                                   "32 inspect 13.TocakSreceEkran\n"
+                                   "32 prefs-get string DontRemindVideotocakDugme\n",
+                                   32.5);
   EXPECT_TRUE(Has(out, "host call: PustiVideoReklame(\"tocakDugme\")")) << out;
   EXPECT_TRUE(Has(out, "prefs DontRemindVideotocakDugme = aaaa")) << out;
   const nlohmann::json tocak = Komponenta(InspectLine(out, "13.TocakSreceEkran"), "tocakSrece");
