@@ -16,14 +16,8 @@ namespace bamboo {
 namespace {
 
 using test::Has;
+using test::ComponentOf;
 using test::InspectLine;
-
-nlohmann::json Komponenta(const nlohmann::json& objekat, const std::string& tip) {
-  if (!objekat.is_object() || !objekat.contains("components")) return {};
-  for (const auto& c : objekat["components"])
-    if (c["type"] == tip) return c;
-  return {};
-}
 
 long Prefs(const std::string& out, const std::string& key, int n) {
   std::istringstream lines(out);
@@ -58,7 +52,7 @@ TEST(EkonomijaRun, TheWheelSpinsStopsAndPaysWhatItShows) {
                                    32.5);
   EXPECT_TRUE(Has(out, "host call: PustiVideoReklame(\"tocakDugme\")")) << out;
   EXPECT_TRUE(Has(out, "prefs DontRemindVideotocakDugme = aaaa")) << out;
-  const nlohmann::json tocak = Komponenta(InspectLine(out, "13.TocakSreceEkran"), "tocakSrece");
+  const nlohmann::json tocak = ComponentOf(InspectLine(out, "13.TocakSreceEkran"), "tocakSrece");
   ASSERT_FALSE(tocak.is_null()) << out;
   EXPECT_EQ(tocak["stanjeDugmica"], 2) << out;
   const int polje = tocak["fields"]["redniBrojDobitneNagrade"];
@@ -90,7 +84,7 @@ TEST(EkonomijaRun, ACodeTypedWithKeysWinsItsPrize) {
                                    "18.5 prefs-get int brojKoina\n"
                                    "18.5 inspect PromoDobitak\n",
                                    19);
-  const nlohmann::json polje = Komponenta(InspectLine(out, "PoljeZaUnos"), "InputField");
+  const nlohmann::json polje = ComponentOf(InspectLine(out, "PoljeZaUnos"), "InputField");
   ASSERT_FALSE(polje.is_null()) << out;
   EXPECT_EQ(polje["fields"]["text"], "panda7") << out;
   EXPECT_EQ(Prefs(out, "brojKoina", 1), Prefs(out, "brojKoina", 0) + 500) << out;

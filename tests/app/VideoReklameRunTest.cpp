@@ -16,10 +16,7 @@ using test::Has;
 using test::InspectLine;
 
 nlohmann::json Most(const std::string& out, int n) {
-  nlohmann::json most = InspectLine(out, "Komunikacija", n);
-  for (const auto& c : most["components"])
-    if (c["type"] == "Komunikacija") return c;
-  return {};
+  return test::ComponentOf(InspectLine(out, "Komunikacija", n), "Komunikacija");
 }
 
 // The first house of a launch on a host with adverts: the tap-to-continue cover, an interstitial

@@ -21,4 +21,12 @@ inline nlohmann::json InspectLine(const std::string& out, const std::string& pat
   return {};
 }
 
+// The entry of the first component of `type` in an inspect line; null when there is none.
+inline nlohmann::json ComponentOf(const nlohmann::json& line, const std::string& type) {
+  if (!line.is_object() || !line.contains("components")) return {};
+  for (const auto& c : line["components"])
+    if (c["type"] == type) return c;
+  return {};
+}
+
 }  // namespace bamboo::test
