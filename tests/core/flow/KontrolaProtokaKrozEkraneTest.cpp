@@ -285,7 +285,8 @@ TEST_F(HubTest, EveryDialogOpenerPreparesAndShowsItsDialogAloneOrOnTop) {
     bool priprema = s.priprema != P::Nema;
     EXPECT_EQ(SlusanjeUgaseno(), priprema ? 1 : 0);
     EXPECT_EQ(CekanjeZaustavljeno(), priprema ? 1 : 0);
-    EXPECT_EQ(BubbleSkrivene(), priprema ? 1 : 0);
+    // The video offer hides the need bubbles itself when it shows.
+    EXPECT_EQ(BubbleSkrivene(), priprema || s.dijalog == 37 ? 1 : 0);
     // The sleep dialogs take the room bar away first.
     bool spavanje = std::string(s.opener).starts_with("UpaliSleepTajmer");
     EXPECT_EQ(Vidi("ZajednickoZaSobe"), !spavanje);
