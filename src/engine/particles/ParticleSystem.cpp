@@ -27,6 +27,8 @@ Color Mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+constexpr float kColourSteps = 12;
+
 float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
 
 }  // namespace
@@ -125,9 +127,13 @@ void ParticleSystem::GatherTargets() {
   while (!open.empty()) {
     GameObject* o = open.back();
     open.pop_back();
-    if (InMask(*o, collisionMask))
-      for (Collider2D* c : o->GetComponents<Collider2D>())
-        if (c->enabled()) AddTarget(*c);
+    bool hasCollider = false;
+    for (Collider2D* c : o->GetComponents<Collider2D>()) {
+      hasCollider = true;
+      if (c->enabled() && InMask(*o, collisionMask)) AddTarget(*c);
+    }
+    // An object with a collider stands for what is under it (a blob and its drawn parts).
+    if (hasCollider) continue;
     for (GameObject* ch : o->children())
       if (ch->activeInHierarchy()) open.push_back(ch);
   }
@@ -183,7 +189,9 @@ void ParticleSystem::Draw(DrawContext& ctx) {
   const Affine toLocal = transform().worldMatrix().Inverse();
   const Color tint = materials.empty() ? Color{} : materials[0].color;
   for (const Particle& p : particles_) {
-    const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    // The colour moves in a few steps: each colour of a shape is a picture of its own to the
+    // software renderer.
+    const float t = std::floor(std::clamp(p.age / p.lifetime, 0.0f, 1.0f) * kColourSteps) / kColourSteps;
     const Vec3 l = toLocal.Apply({p.position.x, p.position.y, 0});
     const Rect bounds{l.x - startSize.x / 2, l.y - startSize.y / 2, startSize.x, startSize.y};
     ctx.FillShape(shape, bounds, std::min(startSize.x, startSize.y) / 2, Mix(startColor, endColor, t) * tint);

@@ -13,7 +13,8 @@
 //
 // Collisions: every step each particle is tested against the 2D colliders (circles and boxes) of
 // the active objects under `collidesWith` (every 2D collider of the scene when it is not set) whose
-// layer is in `collisionMask`. The object hit receives the message "OnParticleCollision" with this
+// layer is in `collisionMask`; the search does not go below an object that has a 2D collider, whose
+// children count as part of it. The object hit receives the message "OnParticleCollision" with this
 // object's name (no receiver required); with `killOnCollision` the particle ends there, otherwise
 // it reports a collider once each time it enters it.
 //

@@ -36,6 +36,7 @@ constexpr float kPratiDeljenje = 1.5f;
 constexpr float kBrzinaFaktor = 0.05f;
 constexpr float kNagibKorak = 0.1f;
 constexpr Vec2 kVelicinaPeneVelika{1.5f, 2.5f}, kVelicinaPene{3.5f, 4.5f};
+constexpr int kKoraciVelicine = 4;
 
 void Pokazi(GameObject* o, bool da) {
   if (o) o->SetActive(da);
@@ -370,11 +371,15 @@ GameObject* TusiranjeSoba::NapraviPenu() {
   const Vec3 s = SapunCeoTransform->transform().position();
   const float z = drzacPene->transform().position().z;
   pena->transform().setPosition(Vec3{s.x, s.y, z} + pomakPene);
-  pena->transform().setLocalEulerAngles(TrenutniNagib());
+  // The foam faces the camera untilted: a round puff looks the same turned, and a turned shape
+  // takes the slow way through the software renderer, a hundred blobs of them a frame.
+  pena->transform().setLocalEulerAngles({});
   pena->SetActive(true);
   if (!pena->children().empty()) {
     const Vec2 raspon = velikaJe ? kVelicinaPeneVelika : kVelicinaPene;
-    const float f = r.Range(raspon.x, raspon.y);
+    // Drawn shapes are cached by their size in pixels: a few steps of size keep a hundred blobs
+    // from flooding that cache, and look no different.
+    const float f = raspon.x + float(r.Range(0, kKoraciVelicine + 1)) * (raspon.y - raspon.x) / kKoraciVelicine;
     pena->children().front()->transform().setLocalScale({f, f, f});
   }
   return pena;

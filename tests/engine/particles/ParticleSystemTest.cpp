@@ -84,6 +84,17 @@ TEST(ParticleSystemTest, DropsReportTheCollidersTheyHit) {
   }
 }
 
+TEST(ParticleSystemTest, AColliderStandsForTheObjectsUnderIt) {
+  Tus t;
+  // A blob beside the spout whose drawn part hangs under the spout with a collider of its own:
+  // the drops pass that part by, as they pass the blob's drawing.
+  Meta* blob = t.Krug("Pena", {3, 0, 0}, 0.5f, t.drzac);
+  Meta* deo = t.Krug("Deo", {0, 0, 0}, 0.5f, blob->gameObject());
+  t.Sekunde(2);
+  EXPECT_TRUE(blob->od.empty());
+  EXPECT_TRUE(deo->od.empty());
+}
+
 TEST(ParticleSystemTest, AThroughGoingDropReportsOncePerEntry) {
   Tus t(false);
   t.voda->Stop();
