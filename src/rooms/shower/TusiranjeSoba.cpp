@@ -36,7 +36,6 @@ constexpr float kPratiDeljenje = 1.5f;
 constexpr float kBrzinaFaktor = 0.05f;
 constexpr float kNagibKorak = 0.1f;
 constexpr Vec2 kVelicinaPeneVelika{1.5f, 2.5f}, kVelicinaPene{3.5f, 4.5f};
-constexpr int kKoraciVelicine = 4;
 
 void Pokazi(GameObject* o, bool da) {
   if (o) o->SetActive(da);
@@ -377,9 +376,7 @@ GameObject* TusiranjeSoba::NapraviPenu() {
   pena->SetActive(true);
   if (!pena->children().empty()) {
     const Vec2 raspon = velikaJe ? kVelicinaPeneVelika : kVelicinaPene;
-    // Drawn shapes are cached by their size in pixels: a few steps of size keep a hundred blobs
-    // from flooding that cache, and look no different.
-    const float f = raspon.x + float(r.Range(0, kKoraciVelicine + 1)) * (raspon.y - raspon.x) / kKoraciVelicine;
+    const float f = r.Range(raspon.x, raspon.y);
     pena->children().front()->transform().setLocalScale({f, f, f});
   }
   return pena;

@@ -33,11 +33,16 @@ class Svedok : public Component {
     t.Add("KadSeOkupa", &Svedok::KadSeOkupa);
     t.Add("PrekinuoTusiranjeIliSapunjanje", &Svedok::PrekinuoTusiranjeIliSapunjanje);
     t.Add("Reklame", &Svedok::Reklame);
+    t.Add("PustiAnimZaPracenjePrstom", &Svedok::PustiAnimZaPracenjePrstom);
+    t.Add("PratiPrstVod", &Svedok::PratiPrstVod);
   }
   void KlikNaGlavu() { pozivi.push_back("KlikNaGlavu"); }
   void KadSeOkupa() { pozivi.push_back("KadSeOkupa"); }
   void PrekinuoTusiranjeIliSapunjanje() { pozivi.push_back("PrekinuoTusiranjeIliSapunjanje"); }
   void Reklame(std::string mesto) { pozivi.push_back("Reklame(" + mesto + ")"); }
+  void PustiAnimZaPracenjePrstom(int n) { pozivi.push_back("PustiAnimZaPracenjePrstom(" + std::to_string(n) + ")"); }
+  void PratiPrstVod(float v) { vod = v; }
+  float vod = 0;
   bool Ima(const std::string& p) const { return std::find(pozivi.begin(), pozivi.end(), p) != pozivi.end(); }
 };
 
@@ -240,19 +245,76 @@ TEST_F(MalaKuca, HintsPointAtTheSpongeThenAtTheShowerUntilWashed) {
   EXPECT_FALSE(Vidi("HandSapun") || Vidi("HandTus"));
 }
 
-TEST_F(MalaKuca, LeavingAsksForTheAdvertAndGoesBackToTheBathroom) {
-  Sapunaj(5);
+// A finger held on the wall turns the pet's head after it, in the pose of its strongest need;
+// once the pet is soaped the wall is only wall.
+TEST_F(MalaKuca, AFingerHeldOnTheWallIsFollowedByTheHead) {
+  struct Slucaj {
+    const char* opis;
+    bool gladan, smoren;
+    const char* poza;
+  };
+  const Vec2 zid = Ekran(Vec3{-3.6f, -1.0f, 0});
+  for (const Slucaj& s : {Slucaj{"content", false, false, "PustiAnimZaPracenjePrstom(200)"},
+                          Slucaj{"bored", false, true, "PustiAnimZaPracenjePrstom(300)"},
+                          Slucaj{"hungry and bored", true, true, "PustiAnimZaPracenjePrstom(500)"}}) {
+    SCOPED_TRACE(s.opis);
+    Konstante::gladanJe = s.gladan;
+    Konstante::smorenJe = s.smoren;
+    svedok->pozivi.clear();
+    Pritisni(zid);
+    for (int i = 0; i < 15; ++i) Pomeri(zid);
+    EXPECT_FALSE(svedok->Ima(s.poza));  // not before 0.3 s
+    for (int i = 0; i < 10; ++i) Pomeri(zid);
+    EXPECT_TRUE(svedok->Ima(s.poza));
+    EXPECT_LT(svedok->vod, 0);  // the finger is left of the mouth
+    Pusti(zid);
+    EXPECT_FALSE(soba->pratiGlavom);
+  }
+  Sapunaj(2);
   PustiSapun();
-  EXPECT_TRUE(Vidi("Kapa"));
-  const Vec2 x = Ekran(Objekat("CloseDuggme")->transform().position());
-  Pritisni(x);
-  Pusti(x);
+  svedok->pozivi.clear();
+  Pritisni(zid);
+  for (int i = 0; i < 30; ++i) Pomeri(zid);
+  EXPECT_FALSE(soba->drziPristisnuto);
+  EXPECT_FALSE(svedok->Ima("PustiAnimZaPracenjePrstom(500)"));
+  Pusti(zid);
+}
+
+// The X and the Back key both leave for the bathroom, asking for the advert on the way; the foam
+// goes down the drain and the cap comes off. Back over an advert only closes the advert.
+TEST_F(MalaKuca, LeavingAsksForTheAdvertAndGoesBackToTheBathroom) {
+  Konstante::Chartboost = true;
+  Input::Of(engine).QueueKeyDown("escape");
   engine.Step(kFrame);
-  EXPECT_TRUE(Most()->Ima("Reklame(exit_shower)"));
-  EXPECT_EQ(Konstante::kojaSoba, 2);
-  EXPECT_FALSE(Vidi("9Kupanje2d"));
-  EXPECT_FALSE(Vidi("Kapa"));
-  EXPECT_EQ(Objekat("DrzacPene")->children().size(), 0u);
+  Input::Of(engine).QueueKeyUp("escape");
+  engine.Step(kFrame);
+  EXPECT_EQ(most->Broj("SkloniChartboost"), 1);
+  EXPECT_EQ(Konstante::kojaSoba, 9);
+  Konstante::Chartboost = false;
+  for (const char* kako : {"the X", "Back"}) {
+    SCOPED_TRACE(kako);
+    Most()->pozivi.clear();
+    hub->UpaliKupanjeSobu();
+    engine.Step(kFrame);
+    Sapunaj(5);
+    PustiSapun();
+    EXPECT_TRUE(Vidi("Kapa"));
+    if (std::string(kako) == "Back") {
+      Input::Of(engine).QueueKeyDown("escape");
+      engine.Step(kFrame);
+      Input::Of(engine).QueueKeyUp("escape");
+    } else {
+      const Vec2 x = Ekran(Objekat("CloseDuggme")->transform().position());
+      Pritisni(x);
+      Pusti(x);
+    }
+    engine.Step(kFrame);
+    EXPECT_TRUE(Most()->Ima("Reklame(exit_shower)"));
+    EXPECT_EQ(Konstante::kojaSoba, 2);
+    EXPECT_FALSE(Vidi("9Kupanje2d"));
+    EXPECT_FALSE(Vidi("Kapa"));
+    EXPECT_EQ(Objekat("DrzacPene")->children().size(), 0u);
+  }
 }
 
 }  // namespace
