@@ -52,6 +52,14 @@ Wave Click() {
   return w;
 }
 
+// "Not now": two soft low notes going down, for a tap on something the pet does not need yet.
+Wave Boop() {
+  Wave w;
+  Ping(w, 0, 523, 0.14, 0.35, 18);
+  Ping(w, 0.12, 392, 0.2, 0.32, 14);
+  return w;
+}
+
 Wave Tick() {
   Wave w;
   Ping(w, 0, 3200, 0.03, 0.4, 160);
@@ -510,6 +518,7 @@ int main(int argc, char** argv) {
   const std::pair<const char*, std::function<Wave()>> sounds[] = {
       {"click", Click}, {"tick", Tick}, {"chime", Chime},   {"reward", Reward},
       {"coin", Coin},   {"pop", Pop},   {"whoosh", Whoosh}, {"purr", Purr},
+      {"boop", Boop},
       // the pet's voice and body
       {"giggle", Giggle}, {"ouch", Ouch}, {"thud", Thud}, {"kick", Kick}, {"clap", Clap},
       {"purr2", Purr2}, {"purr3", Purr3}, {"purr4", Purr4}, {"rumble", Rumble}, {"chirp", Chirp},

@@ -551,7 +551,9 @@ TEST_F(HubTest, TheDrawerOpensOnlyWhenItIsClosed) {
   log.Clear();
   hub->UpaliSettings();
   EXPECT_TRUE(log.Contains("UpaliDrawer"));
-  EXPECT_TRUE(log.Contains("Level Dugme == null"));
+  // The level button is in the living room; no drawer stands under it yet, so nothing opens.
+  EXPECT_FALSE(log.Contains("Level Dugme == null"));
+  EXPECT_FALSE(Vidi("Drawer"));
   EXPECT_EQ(BubbleSkrivene(), 1);
   EXPECT_EQ(SlusanjeUgaseno(), 1);
 }
