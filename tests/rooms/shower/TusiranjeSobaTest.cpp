@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,21 @@ namespace bamboo {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+
+// A test name from a case's description: its words run together.
+std::string ImeSlucaja(const char* opis) {
+  std::string ime;
+  bool veliko = true;
+  for (const char* c = opis; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) {
+      ime += veliko ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
+      veliko = false;
+    } else {
+      veliko = true;
+    }
+  }
+  return ime;
+}
 
 bool Blizu(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f && std::abs(a.z - b.z) < 1e-3f; }
 
@@ -117,6 +134,7 @@ struct SlucajSapuna {
   const char* opis;
   int scena, cistoca, pena, novcici;
 };
+void PrintTo(const SlucajSapuna& s, std::ostream* os) { *os << s.opis; }
 class Sapunjanje : public UTusu, public ::testing::WithParamInterface<SlucajSapuna> {
  protected:
   Sapunjanje() : UTusu(GetParam().scena, GetParam().cistoca) {}
@@ -136,7 +154,8 @@ const SlucajSapuna kSapunjanje[] = {
     {"dirty, 20 blobs", 2, 5, 20, 0},   {"dirty, 21st blob", 2, 5, 21, 10}, {"dirty, 30 blobs", 2, 5, 30, 10},
     {"big house, 35", 18, 5, 35, 0},    {"big house, 36th", 18, 5, 36, 10}, {"clean, 30 blobs", 2, 10, 30, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Tus, Sapunjanje, ::testing::ValuesIn(kSapunjanje));
+INSTANTIATE_TEST_SUITE_P(Tus, Sapunjanje, ::testing::ValuesIn(kSapunjanje),
+                         [](const auto& info) { return ImeSlucaja(info.param.opis); });
 
 TEST_F(MalaKuca, ASpongeHeldStillOrOffThePetMakesNoFoam) {
   struct Slucaj {
@@ -165,6 +184,7 @@ struct SlucajIspiranja {
   const char* opis;
   int cistoca, novcici;
 };
+void PrintTo(const SlucajIspiranja& s, std::ostream* os) { *os << s.opis; }
 class Ispiranje : public UTusu, public ::testing::WithParamInterface<SlucajIspiranja> {
  protected:
   Ispiranje() : UTusu(2, GetParam().cistoca) {}
@@ -190,7 +210,8 @@ TEST_P(Ispiranje, RinsingTheFoamOffWashesThePet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tus, Ispiranje,
-                         ::testing::Values(SlucajIspiranja{"dirty", 5, 10}, SlucajIspiranja{"clean", 40, 0}));
+                         ::testing::Values(SlucajIspiranja{"dirty", 5, 10}, SlucajIspiranja{"clean", 40, 0}),
+                         [](const auto& info) { return ImeSlucaja(info.param.opis); });
 
 TEST_F(MalaKuca, LettingTheShowerGoWithFoamLeftIsAnInterruptedWash) {
   Sapunaj(6);
