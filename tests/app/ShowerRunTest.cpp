@@ -1,5 +1,6 @@
-// The shower in the running game, driven with the runner's pointer verbs: the sponge rubbed over
-// the pet leaves foam, the shower rinses it off, and the pet is washed.
+// The shower in the running game, driven with the runner's pointer verbs: opened from the
+// bathroom's tub, the sponge rubbed over the pet leaves foam, the shower rinses it off, the pet is
+// washed, and Back goes back to the bathroom.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,6 +39,17 @@ nlohmann::json Polja(const std::string& out, const std::string& path, const std:
   return {};
 }
 
+// Whether an inspect line shows the object at `path` active in the scene.
+bool Prikazano(const std::string& out, const std::string& path) {
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);) {
+    if (l.empty() || l[0] != '{') continue;
+    auto j = nlohmann::json::parse(l, nullptr, false);
+    if (!j.is_discarded() && j.value("path", "") == path && j.value("activeInHierarchy", false)) return true;
+  }
+  return false;
+}
+
 TEST(ShowerRun, TheSpongeLeavesFoamAndTheShowerWashesItOff) {
   test::TempDir dir("shower-run");
   const fs::path data = dir / "data", script = dir / "script.txt";
@@ -47,7 +59,8 @@ TEST(ShowerRun, TheSpongeLeavesFoamAndTheShowerWashesItOff) {
   std::ostringstream s;
   double t = 13;
   auto u = [&](double dt) { return (t += dt); };
-  s << t << " send KontrolaProtokaKrozEkrane UpaliKupanjeSobu\n";
+  s << t << " tap KupatiloSobaDugme\n";
+  s << u(1) << " tap Kade\n";
   s << u(1) << " press 453 858\n";  // the sponge on the floor
   for (int i = 0; i < 180; ++i)
     s << u(1.0 / 60) << " move " << std::lround(270 + 70 * std::sin(i * 0.35)) << " "
@@ -64,6 +77,8 @@ TEST(ShowerRun, TheSpongeLeavesFoamAndTheShowerWashesItOff) {
   s << u(0.01) << " release 270 420\n";
   s << u(0.3) << " inspect 9Kupanje2d\n";
   s << t << " inspect KontrolaEnergija\n";
+  s << u(0.2) << " key back\n";
+  s << u(0.5) << " inspect 2Kupatilo2d\n";
   const std::string out = test::RunHouse(data, script, s.str(), t + 1);
 
   const auto sapun = Polja(out, "HUD/9Kupanje2d", "TusiranjeSoba", 0);
@@ -75,6 +90,7 @@ TEST(ShowerRun, TheSpongeLeavesFoamAndTheShowerWashesItOff) {
   EXPECT_TRUE(kraj["washed"].get<bool>());
   EXPECT_EQ(kraj["brojPena"].get<int>(), 0);
   EXPECT_EQ(Polja(out, "KontrolaEnergija", "KontrolaEnergija", 0)["trenutnaVrednostCistoce"].get<int>(), 25);
+  EXPECT_TRUE(Prikazano(out, "HUD/2Kupatilo2d")) << "back in the bathroom";
   EXPECT_TRUE(test::ReadPng(pena.string()));
   EXPECT_TRUE(test::ReadPng(voda.string()));
 }
