@@ -368,6 +368,41 @@ Wave Bubbles() {
   return w;
 }
 
+// Foam under a sponge: a soft squishing rub, two strokes a loop of 1.2 s, with a few small pops.
+Wave Scrub() {
+  Wave w = Silence(1.2);
+  Noise noise;
+  float low = 0;
+  for (size_t i = 0; i < w.size(); ++i) {
+    double t = double(i) / kRate;
+    low += 0.08f * (noise() - low);
+    const double stroke = std::sin(kPi * std::fmod(t, 0.6) / 0.6);
+    w[i] = float(0.5 * stroke * stroke * low);
+  }
+  const double at[] = {0.2, 0.55, 0.83, 1.0};
+  for (double a : at) {
+    Wave p = Pop();
+    const size_t start = size_t(a * kRate);
+    for (size_t j = 0; j < p.size() && start + j < w.size(); ++j) w[start + j] += 0.25f * p[j];
+  }
+  return w;
+}
+
+// Running shower water: an even, soft hiss with a gentle ripple; 2 s that loop without a seam.
+Wave Shower() {
+  Wave w = Silence(2.0);
+  Noise noise;
+  float low = 0, lower = 0;
+  for (size_t i = 0; i < w.size(); ++i) {
+    double t = double(i) / kRate;
+    low += 0.35f * (noise() - low);
+    lower += 0.05f * (low - lower);
+    const double ripple = 0.85 + 0.15 * std::sin(2 * kPi * 3 * t);
+    w[i] = float(0.45 * ripple * (low - 0.6 * lower));
+  }
+  return w;
+}
+
 // A soft snore, in and out; 2.4 s, so that it loops on a breath.
 Wave Snore() {
   Wave w = Silence(2.4);
@@ -546,6 +581,8 @@ int main(int argc, char** argv) {
       {"ooh1", Ooh1}, {"ooh2", Ooh2}, {"ooh3", Ooh3},
       // the chest screen
       {"musicbox", MusicBox}, {"lid", Lid},
+      // the shower
+      {"scrub", Scrub}, {"shower", Shower},
   };
   for (const auto& [name, make] : sounds) {
     auto bytes = bamboo::EncodeWav16(make(), kRate);

@@ -67,9 +67,9 @@ TEST_F(HubTest, EveryRoomOpenerShowsItsRoomAndTreatsWhatIsAroundIt) {
     EXPECT_EQ(Konstante::prethodnaSoba, s.postavljaSobu ? 1 : 7);
     EXPECT_EQ(Vidi("ZajednickoZaSobe"), s.sobaBar);
     EXPECT_EQ(BubbleSkrivene(), s.gasiBubble ? 1 : 0);
-    // The living room and the three rooms of the room bar, once shown, restart the pet's idle
-    // machine, which decides on listening itself.
-    if (s.soba > 3) {
+    // The living room, the three rooms of the room bar and the shower, once shown, restart the
+    // pet's idle machine, which decides on listening itself.
+    if (s.soba > 3 && s.soba != 9) {
       EXPECT_EQ(SlusanjeUgaseno(), s.prestajeSlusanje ? 1 : 0);
     }
     EXPECT_EQ(CekanjeZaustavljeno(), s.prestajeSlusanje ? 1 : 0);
