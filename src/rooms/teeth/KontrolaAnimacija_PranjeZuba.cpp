@@ -154,4 +154,9 @@ void KontrolaAnimacija_PranjeZuba::PokrenutAnimSlusanje() {
 
 void KontrolaAnimacija_PranjeZuba::PustiRandomExtendedAnimaciju() { PokreniCiklus(); }
 
+void KontrolaAnimacija_PranjeZuba::PrikaziReakciju(int intSwitch) {
+  ZaustaviCiklus();
+  Reakcija(intSwitch);
+}
+
 }  // namespace bamboo

@@ -62,6 +62,9 @@ class KontrolaAnimacija_PranjeZuba : public Component {
   void UkljuciSlusanje(std::string) {}
   void UgasiSlusanje(std::string) {}
   void SamoUdaracUGlavu() {}
+  // Shows a reaction the pet's main controller plays (its own sound comes from there): the close-up
+  // stands in for the whole pet in this room.
+  void PrikaziReakciju(int intSwitch);
 
   bool ciklusTece() const { return IsRoutineRunning("Ciklus"); }
 

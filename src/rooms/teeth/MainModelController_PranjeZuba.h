@@ -2,10 +2,9 @@
 // Access to the shape weights of the close-up's teeth dirt.
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
+#include "engine/render/BlendShapes.h"
 
 namespace bamboo {
-
-class BlendShapes;
 
 class MainModelController_PranjeZuba : public Component {
   BAMBOO_COMPONENT(MainModelController_PranjeZuba)

@@ -3,10 +3,9 @@
 // frame, its shape 0 takes the larger of shapes 19 and 17 of the face it follows.
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
+#include "engine/render/BlendShapes.h"
 
 namespace bamboo {
-
-class BlendShapes;
 
 class PratiUstaBlend : public Component {
   BAMBOO_COMPONENT(PratiUstaBlend)

@@ -4,10 +4,9 @@
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
 #include "engine/kernel/Math.h"
+#include "engine/render/Camera.h"
 
 namespace bamboo {
-
-class Camera;
 
 class ZalepiDesnoCasa : public Component {
   BAMBOO_COMPONENT(ZalepiDesnoCasa)

@@ -14,6 +14,7 @@
 #include "platform/FileResources.h"
 #include "rooms/teeth/KontrolaAnimacija_PranjeZuba.h"
 #include "rooms/teeth/KontrolaPranjaZuba.h"
+#include "rooms/teeth/PrenosReakcijaZubi.h"
 
 namespace bamboo::test {
 namespace {
@@ -46,6 +47,8 @@ class KontrolaAnimacija_PranjeZubaTest : public CoreTest {
     kontrola->kontrolaPranjaZuba = igra;
     GameObject* lice = engine.scenes().Instantiate("pet/LjubimacZubi");
     kontrola->animatorPranjeZuba = lice->GetComponent<Animator>();
+    // The close-up comes in through a short state whose end starts the idle cycle.
+    for (int i = 0; i < 30; ++i) engine.Step(1.0 / 60);
   }
   int IntSwitch() const { return kontrola->animatorPranjeZuba->GetInteger("IntSwitch"); }
   // The reactions the cycle asked for, frame by frame, over `sekundi`.
@@ -63,6 +66,12 @@ class KontrolaAnimacija_PranjeZubaTest : public CoreTest {
   KontrolaPranjaZuba* igra = nullptr;
   KontrolaAnimacija_PranjeZuba* kontrola = nullptr;
 };
+
+TEST_F(KontrolaAnimacija_PranjeZubaTest, TheCloseUpComesInAndStartsItsIdleCycle) {
+  EXPECT_TRUE(kontrola->animatorPranjeZuba->IsInState("Idle"));
+  EXPECT_EQ(IntSwitch(), 0);
+  EXPECT_TRUE(kontrola->ciklusTece());
+}
 
 TEST_F(KontrolaAnimacija_PranjeZubaTest, UnfinishedTeethAreShownOffEveryThirdStepAfterEachReactionEnds) {
   igra->cistoca = 0;
@@ -130,6 +139,12 @@ TEST_F(KontrolaAnimacija_PranjeZubaTest, AReactionShorterThanAHundredthReturnsTo
   engine.Step(1.0 / 60);
   EXPECT_EQ(a->GetInteger("IntSwitch"), 0) << "back to the idle on the state's first update";
   EXPECT_TRUE(kontrola->ciklusTece());
+}
+
+TEST(PrenosReakcijaZubiTest, TheMainControllersTeethReactionsShowOnTheCloseUp) {
+  const int slucajevi[][2] = {{30, 5}, {36, 5}, {69, -1}, {70, 6}, {71, 3}, {72, 10},
+                              {73, 9}, {74, 4}, {75, 2},  {76, 1}, {14, -1}};
+  for (const auto& s : slucajevi) EXPECT_EQ(PrenosReakcijaZubi::ReakcijaZa(s[0]), s[1]) << s[0];
 }
 
 }  // namespace
