@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "support/RunBamboo.h"
+#include "support/RunHouse.h"
 #include "support/TempDir.h"
 
 namespace bamboo {
@@ -38,15 +38,10 @@ std::string Tacka(double x, double y) {
 TEST(TeethRun, SuckingTheBitsAndBrushingCleansTheTeethAndPaysCoins) {
   test::TempDir dir("teeth-run");
   const fs::path data = dir / "data", script = dir / "script.txt";
-  std::ofstream(script) << "8 tap OkDugme\n";
-  int status = 0;
-  test::RunBamboo("--headless --data-dir " + data.string() + " --seconds 12 --clock 2026-03-03T10:00:00 --script " +
-                      script.string(),
-                  &status);
-  ASSERT_EQ(status, 0);
+  test::RunHouse(data, script, "", 12);
 
   std::ostringstream s;
-  s << "2 prefs-set int trenutnaVrednostCistoceZuba 10\n8 tap OkDugme\n"
+  s << "2 prefs-set int trenutnaVrednostCistoceZuba 10\n"
     << "10 send KontrolaProtokaKrozEkrane PranjeZubaSoba\n11 inspect KontrolaPranja\n11 prefs-get int brojKoina\n";
   // The suction tool, then each food bit in turn.
   double t = 12;
@@ -66,12 +61,7 @@ TEST(TeethRun, SuckingTheBitsAndBrushingCleansTheTeethAndPaysCoins) {
     << t << " prefs-get int brojKoina\n"
     << t << " prefs-get int trenutnaVrednostCistoceZuba\n"
     << t << " inspect KontrolaEnergija\n";
-  std::ofstream(script) << s.str();
-  const std::string out = test::RunBamboo("--headless --data-dir " + data.string() + " --seconds " +
-                                              std::to_string(int(t) + 1) + " --clock 2026-03-03T10:02:00 --script " +
-                                              script.string(),
-                                          &status);
-  ASSERT_EQ(status, 0) << out;
+  const std::string out = test::RunHouse(data, script, s.str(), int(t) + 1);
   EXPECT_NE(out.find("\"cistoca\":0,"), std::string::npos) << "a dirty visit starts at 0";
   EXPECT_NE(out.find("\"komadici\":true"), std::string::npos) << "with food bits";
   const long long pre = Pref(out, "brojKoina");
