@@ -199,7 +199,7 @@ void KontrolaPranjaZuba::OnEnable() {
   Prikazi(Hand, false);
   Prikazi(HandSisaljka, false);
   timeStep = 5;
-  StartRoutine("RasporedRuke", RasporedRuke());
+  PokreniRutinu("RasporedRuke", RasporedRuke());
   Prikazi(efekatKadOpereZube, false);
   dodajNovcicPoslePranja = false;
   UzeoCetkicu = UzeoSisaljku = false;
@@ -225,7 +225,7 @@ void KontrolaPranjaZuba::OnEnable() {
   PodesiTint(prljaviSuMuZubi ? 1.0f : 0.0f);
 
   if (animacijePranjeZuba) animacijePranjeZuba->PustiIdle("pranje");
-  if (prljaviSuMuZubi) StartRoutine("AnimirajCetkicuEnum", AnimirajCetkicuEnum(kCekanjeNaznake));
+  if (prljaviSuMuZubi) PokreniRutinu("AnimirajCetkicuEnum", AnimirajCetkicuEnum(kCekanjeNaznake));
 }
 
 void KontrolaPranjaZuba::OnDisable() {
@@ -254,6 +254,12 @@ void KontrolaPranjaZuba::VratiAlateKuci() {
 }
 
 // ---------------------------------------------------------------- timers
+
+// One pending instance of each timer: starting one again starts its wait afresh.
+void KontrolaPranjaZuba::PokreniRutinu(const char* ime, Routine r) {
+  StopRoutine(ime);
+  StartRoutine(ime, std::move(r));
+}
 
 Routine KontrolaPranjaZuba::RasporedRuke() {
   timeStep = 5;
@@ -437,8 +443,8 @@ void KontrolaPranjaZuba::DodirSisaljke(GameObject* pogodjen) {
 }
 
 void KontrolaPranjaZuba::Pusti() {
-  if (prljaviSuMuZubi) StartRoutine("AnimirajCetkicuEnum", AnimirajCetkicuEnum(kCekanjeNaznake));
-  StartRoutine("RasporedRuke", RasporedRuke());
+  if (prljaviSuMuZubi) PokreniRutinu("AnimirajCetkicuEnum", AnimirajCetkicuEnum(kCekanjeNaznake));
+  PokreniRutinu("RasporedRuke", RasporedRuke());
   const bool drzao = UzeoCetkicu || UzeoSisaljku;
   if (UzeoCetkicu) {
     ZaustaviZvuk(kZvukCetkanje);

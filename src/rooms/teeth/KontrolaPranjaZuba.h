@@ -156,6 +156,7 @@ class KontrolaPranjaZuba : public Component {
   void Zvuk(int n);
   void ZaustaviZvuk(int n);
   void Usta(GameObject* vrh);
+  void PokreniRutinu(const char* ime, Routine r);
   Routine RasporedRuke();
   Routine AnimirajCetkicuEnum(double sekundi);
 

@@ -10,10 +10,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/SceneManager.h"
+#include "engine/render/BlendShapes.h"
 #include "engine/services/Resources.h"
 #include "platform/FileResources.h"
 #include "rooms/teeth/KontrolaAnimacija_PranjeZuba.h"
 #include "rooms/teeth/KontrolaPranjaZuba.h"
+#include "rooms/teeth/PratiUstaBlend.h"
 #include "rooms/teeth/PrenosReakcijaZubi.h"
 
 namespace bamboo::test {
@@ -145,6 +147,23 @@ TEST(PrenosReakcijaZubiTest, TheMainControllersTeethReactionsShowOnTheCloseUp) {
   const int slucajevi[][2] = {{30, 5}, {36, 5}, {69, -1}, {70, 6}, {71, 3}, {72, 10},
                               {73, 9}, {74, 4}, {75, 2},  {76, 1}, {14, -1}};
   for (const auto& s : slucajevi) EXPECT_EQ(PrenosReakcijaZubi::ReakcijaZa(s[0]), s[1]) << s[0];
+}
+
+TEST(PratiUstaBlendTest, TheMouthPartTakesTheLargerOfTheFacesTwoMouthShapes) {
+  const float slucajevi[][3] = {{0, 0, 0}, {40, 10, 40}, {10, 70, 70}, {100, 100, 100}};
+  for (const auto& s : slucajevi) {
+    Engine engine;
+    BlendShapes* lice = engine.CreateObject("Lice")->AddComponent<BlendShapes>();
+    lice->weights.assign(20, 0);
+    lice->weights[17] = s[0];
+    lice->weights[19] = s[1];
+    GameObject* o = engine.CreateObject("UnutraUsta");
+    BlendShapes* svoj = o->AddComponent<BlendShapes>();
+    svoj->weights = {5};
+    o->AddComponent<PratiUstaBlend>()->ustaSkin = lice;
+    engine.Step(1.0 / 60);
+    EXPECT_FLOAT_EQ(svoj->GetBlendShapeWeight(0), s[2]) << s[0] << " " << s[1];
+  }
 }
 
 }  // namespace
