@@ -3,10 +3,12 @@
 // seen by a camera of their own.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../../core/CoreTest.h"
+#include "core/sound/KontrolaZvuka.h"
 #include "core/state/CoinsKontroler.h"
 #include "engine/render/Text.h"
 #include "core/state/KeyStore.h"
@@ -14,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Physics.h"
 #include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "pet/needs/KontrolaEnergija.h"
@@ -264,6 +267,40 @@ TEST_F(KontrolaPranjaZubaTest, TheHeldBrushFollowsTheFingerOnlyInsideItsBoxAndSc
   const Vec3 kuca = igra->CetkicaCelaTransform->transform().position();
   EXPECT_NEAR(Vec3::Distance(kuca, zalepiLevoCasa::pocPozCetkice), 0, 1e-4) << "the brush is back in its cup";
   EXPECT_EQ(igra->brojPena(), 0) << "the foam goes with the brush";
+}
+
+TEST_F(KontrolaPranjaZubaTest, TheScrubbingSoundStartsOnARiseAboveTheThresholdAtMostEveryQuarterSecond) {
+  KontrolaZvuka* zvuk = engine.CreateObject("KontrolaZvuka")->AddComponent<KontrolaZvuka>();
+  zvuk->sviZvuci.resize(190);
+  igra->kojiZvuk = zvuk;
+  Udji(30);
+  std::unique_ptr<LogCapture> log;  // from the first fast frame on
+  auto pokrenut = [&] { return int(log->Count("--PustiZvuk------------------------ 185")); };
+  // One frame of the brush: a fast one moves it 0.4 units, a slow one not at all.
+  float x = 99.5f;
+  auto frejm = [&](bool brzo) {
+    if (brzo) x = x > 101 ? 99.5f : x + 0.4f;
+    Korak();
+    igra->VuciCetkicu(Ekran({x, -1.5f, 0}));
+  };
+  Korak(1.0);
+  frejm(false);  // the brush lifted out of its cup, and held still for a while
+  for (int i = 0; i < 20; ++i) frejm(false);
+  ASSERT_FALSE(igra->prekoGranice);
+  log = std::make_unique<LogCapture>();
+  frejm(true);
+  EXPECT_EQ(pokrenut(), 1);
+  EXPECT_TRUE(igra->prekoGranice);
+  for (int i = 0; i < 5; ++i) frejm(true);
+  EXPECT_EQ(pokrenut(), 1) << "it keeps playing while the brush is fast";
+  frejm(false);
+  EXPECT_FALSE(igra->prekoGranice);
+  frejm(true);
+  EXPECT_EQ(pokrenut(), 1) << "a new rise within a quarter of a second starts nothing";
+  frejm(false);
+  for (int i = 0; i < 20; ++i) frejm(false);
+  frejm(true);
+  EXPECT_EQ(pokrenut(), 2);
 }
 
 TEST(KontrolaPranjaZubaNagib, TheBrushTiltFollowsItsPlace) {
