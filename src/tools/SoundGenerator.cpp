@@ -52,6 +52,14 @@ Wave Click() {
   return w;
 }
 
+// "Not now": two soft low notes going down, for a tap on something the pet does not need yet.
+Wave Boop() {
+  Wave w;
+  Ping(w, 0, 523, 0.14, 0.35, 18);
+  Ping(w, 0.12, 392, 0.2, 0.32, 14);
+  return w;
+}
+
 Wave Tick() {
   Wave w;
   Ping(w, 0, 3200, 0.03, 0.4, 160);
@@ -483,6 +491,26 @@ Wave Suck() {
   return w;
 }
 
+// A music box turning while a chest is open: a soft rising and falling arpeggio that loops
+// without a seam (every note has died away before the end).
+Wave MusicBox() {
+  Wave w = Silence(2.4);
+  const double f[] = {784, 988, 1175, 1568, 1175, 988, 1319, 988};
+  for (int i = 0; i < 8; ++i) Ping(w, i * 0.28, f[i], 0.3, 0.08, 12);
+  w.resize(size_t(2.4 * kRate), 0.0f);
+  return w;
+}
+
+// A chest lid popping open: a soft wooden knock and a quick rising chime.
+Wave Lid() {
+  Wave w;
+  Ping(w, 0, 180, 0.12, 0.35, 30);
+  Ping(w, 0.0, 360, 0.08, 0.15, 40);
+  const double f[] = {1046.5, 1318.5, 1568};
+  for (int i = 0; i < 3; ++i) Ping(w, 0.06 + i * 0.05, f[i], 0.25, 0.12, 12);
+  return w;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -496,6 +524,7 @@ int main(int argc, char** argv) {
   const std::pair<const char*, std::function<Wave()>> sounds[] = {
       {"click", Click}, {"tick", Tick}, {"chime", Chime},   {"reward", Reward},
       {"coin", Coin},   {"pop", Pop},   {"whoosh", Whoosh}, {"purr", Purr},
+      {"boop", Boop},
       // the pet's voice and body
       {"giggle", Giggle}, {"ouch", Ouch}, {"thud", Thud}, {"kick", Kick}, {"clap", Clap},
       {"purr2", Purr2}, {"purr3", Purr3}, {"purr4", Purr4}, {"rumble", Rumble}, {"chirp", Chirp},
@@ -510,6 +539,8 @@ int main(int argc, char** argv) {
       {"ooh1", Ooh1}, {"ooh2", Ooh2}, {"ooh3", Ooh3},
       // teeth brushing
       {"brush", Brush}, {"suck", Suck},
+      // the chest screen
+      {"musicbox", MusicBox}, {"lid", Lid},
   };
   for (const auto& [name, make] : sounds) {
     auto bytes = bamboo::EncodeWav16(make(), kRate);

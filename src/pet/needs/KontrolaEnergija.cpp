@@ -329,7 +329,8 @@ void KontrolaEnergija::OpraniZubi() {
 
 void KontrolaEnergija::Pishkio(bool malaNuzda) {
   int puta = malaNuzda ? 10 : 14;
-  int korak = (50 - energijaKupatiloSoba) / puta;
+  // A meter above 50 stays where it is: the toilet never empties it.
+  int korak = std::max(0, (50 - energijaKupatiloSoba) / puta);
   for (int i = 0; i < puta; ++i) {
     energijaKupatiloSoba += korak;
     ProveriEnergijuKupatilo();

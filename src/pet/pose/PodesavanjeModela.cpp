@@ -38,6 +38,18 @@ int PodesavanjeModela::Velicina() {
   return kNajmanja;
 }
 
+void PodesavanjeModela::PodesiVisinuPoVelicini(GameObject* marker, const std::vector<float>& visine) {
+  if (!marker) return;
+  const size_t i = size_t(Velicina() - 1);
+  if (i >= visine.size()) {
+    Log::Warning(Log::Cat(marker->name(), ": no height for model size ", i + 1));
+    return;
+  }
+  Vec3 p = marker->transform().localPosition();
+  p.y = visine[i];
+  marker->transform().setLocalPosition(p);
+}
+
 const PodesavanjeModela::Tabela* PodesavanjeModela::TabelaSobe(int soba) const {
   switch (soba) {
     case kDnevna: case kLevelUp: return &dnevnaPodesavanja;

@@ -79,6 +79,9 @@ class PodesavanjeModela : public Component {
 
   // The stored size; 1 (logged) for a stored value outside 1 to 5.
   static int Velicina();
+  // Sets the local height of a marker that follows the pet (its mouth) from a table of heights by
+  // the stored size; a table without that size leaves it (logged). Nothing happens for null.
+  static void PodesiVisinuPoVelicini(GameObject* marker, const std::vector<float>& visine);
   // The table of a room code (the level-up stage uses the living room's); null for other codes.
   const Tabela* TabelaSobe(int soba) const;
 

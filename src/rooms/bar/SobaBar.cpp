@@ -107,7 +107,7 @@ bool Medju(std::string_view ime, const char* const (&imena)[N]) {
   return false;
 }
 
-std::string ImeIspod(const Camera* kamera, Vec2 ekran) { return kamera ? ClickGate::ImeObjekta(*kamera, ekran) : ""; }
+std::string ImeIspod(const Camera* kamera, Vec2 ekran) { return kamera ? ClickGate::ImeObjektaKamere(*kamera, ekran) : ""; }
 
 constexpr int kZvukKlik = 0, kZvukSlikaj = 1, kZvukStrelica = 3;
 constexpr int kMisijaSlikaj = MisijeGlavnaKontrola::Mission61_Take_a_picture_of_your_pet_in_every_room;

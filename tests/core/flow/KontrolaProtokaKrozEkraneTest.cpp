@@ -91,9 +91,10 @@ TEST_F(HubTest, EveryRoomOpenerShowsItsRoomAndTreatsWhatIsAroundIt) {
     } else {
       EXPECT_TRUE(zvuk.pozivi().empty()) << "rooms open silently";
     }
-    // The level-up stage takes the dialogs away without sending the pet to idle, and poses it.
+    // The level-up stage takes the dialogs away without sending the pet to idle, and poses it; the
+    // bedroom switches the sleep timer off for an awake pet, which closes every dialog.
     bool stage = s.soba == 11;
-    EXPECT_EQ(Vidi("12.QuitDijalog"), !stage);
+    EXPECT_EQ(Vidi("12.QuitDijalog"), !stage && s.soba != 3);
     EXPECT_EQ((hub->podModela->kojaSoba == 4 ? 1 : 0), stage ? 1 : 0);
     EXPECT_EQ(ljubimac->Broj("PustiIdle(gasenjeDijaloga)"), 0);
     hub->UgasiSveDijaloge();
@@ -557,7 +558,9 @@ TEST_F(HubTest, TheDrawerOpensOnlyWhenItIsClosed) {
   log.Clear();
   hub->UpaliSettings();
   EXPECT_TRUE(log.Contains("UpaliDrawer"));
-  EXPECT_TRUE(log.Contains("Level Dugme == null"));
+  // The level button is in the living room; no drawer stands under it yet, so nothing opens.
+  EXPECT_FALSE(log.Contains("Level Dugme == null"));
+  EXPECT_FALSE(Vidi("Drawer"));
   EXPECT_EQ(BubbleSkrivene(), 1);
   EXPECT_EQ(SlusanjeUgaseno(), 1);
 }
