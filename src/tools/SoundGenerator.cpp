@@ -533,6 +533,27 @@ Wave Ooh3() {
   return w;
 }
 
+// Soft scrubbing of a toothbrush: quick brushy strokes back and forth; 1.2 s, so that it loops on
+// a stroke.
+Wave Brush() {
+  Wave w = Silence(1.2);
+  for (int i = 0; i < 8; ++i) Breath(w, i * 0.15, 0.14, 0.45, 0.55f);
+  return w;
+}
+
+// The suction tool's gentle hum with a little air in it; 1 s, so that it loops.
+Wave Suck() {
+  Wave w = Silence(1.0);
+  const size_t n = w.size();
+  for (size_t i = 0; i < n; ++i) {
+    double t = double(i) / kRate;
+    w[i] += float(0.1 * std::sin(2 * kPi * 180 * t) + 0.05 * std::sin(2 * kPi * 360 * t));
+  }
+  Breath(w, 0, 0.5, 0.12, 0.3f);
+  Breath(w, 0.5, 0.5, 0.12, 0.3f);
+  return w;
+}
+
 // A music box turning while a chest is open: a soft rising and falling arpeggio that loops
 // without a seam (every note has died away before the end).
 Wave MusicBox() {
@@ -579,6 +600,8 @@ int main(int argc, char** argv) {
       // potions and the magic ball
       {"grow", Grow}, {"shrink", Shrink}, {"gulp", Gulp}, {"mystic", Mystic},
       {"ooh1", Ooh1}, {"ooh2", Ooh2}, {"ooh3", Ooh3},
+      // teeth brushing
+      {"brush", Brush}, {"suck", Suck},
       // the chest screen
       {"musicbox", MusicBox}, {"lid", Lid},
       // the shower

@@ -43,8 +43,9 @@ const SobaSlucaj kSobe[] = {
     {"UpaliKupanjeSobu", 9, true, false, false, true, "9Kupanje3d", true},
     {"UpaliDressUpSobu", 10, true, true, false, false, "10DressUp3d", true},
     {"UpaliSobuDnevnuZaLevelUp", 11, true, true, false, false, "11LevelUpSoba3d", true},
-    {"PranjeZubaSoba", 12, false, true, false, true, "12PranjeZuba3d", true},
-    // The hub leaves the bubbles to the fortune teller's room, which hides them when it is shown.
+    // The hub leaves the bubbles to the teeth room and the fortune teller's room, which hide them
+    // when they are shown; the teeth room shows its own close-up of the pet.
+    {"PranjeZubaSoba", 12, true, true, false, true, "12PranjeZuba3d", false},
     {"FortuneSoba", 13, true, true, false, true, "13FortuneSoba3d", false},
 };
 
@@ -84,7 +85,12 @@ TEST_F(HubTest, EveryRoomOpenerShowsItsRoomAndTreatsWhatIsAroundIt) {
       if (hud->sobe2D[i]) {
         EXPECT_EQ(hud->sobe2D[i]->activeInHierarchy(), static_cast<int>(i) == s.soba) << i;
       }
-    EXPECT_TRUE(zvuk.pozivi().empty()) << "rooms open silently";
+    if (s.soba == 12) {
+      // The teeth game starts from silence.
+      EXPECT_EQ(zvuk.pozivi(), std::vector<std::string>{"ZaustaviSveZvuke"});
+    } else {
+      EXPECT_TRUE(zvuk.pozivi().empty()) << "rooms open silently";
+    }
     // The level-up stage takes the dialogs away without sending the pet to idle, and poses it; the
     // bedroom switches the sleep timer off for an awake pet, which closes every dialog.
     bool stage = s.soba == 11;
