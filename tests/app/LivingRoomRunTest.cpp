@@ -79,3 +79,100 @@ TEST(LivingRoomRun, TheNeedBarsTheBellyAndTheStroke) {
 
 }  // namespace
 }  // namespace bamboo
+
+namespace bamboo {
+namespace {
+
+// A data folder past the first start (which goes to the tutorial), so that the next run opens the house.
+fs::path PosleTutorijala(const test::TempDir& dir) {
+  const fs::path data = dir / "data", script = dir / "prvi.txt";
+  std::ofstream(script) << "8 tap OkDugme\n";
+  int status = 0;
+  test::RunBamboo("--headless --data-dir " + data.string() + " --seconds 12 --clock 2026-03-03T10:00:00 --script " +
+                      script.string(),
+                  &status);
+  EXPECT_EQ(status, 0);
+  return data;
+}
+
+// Every button of the living room's HUD answers a real tap: the room logs the tap, and what follows
+// it is what the button opened (for the openers that are empty on this platform, the tap sound).
+TEST(LivingRoomRun, EveryHudButtonReachesItsHandler) {
+  test::TempDir dir("living-hud");
+  const fs::path data = PosleTutorijala(dir), script = dir / "script.txt";
+  struct Dugme {
+    double kada;
+    const char* ime;
+    const char* posledica;  // a log line the tap brings
+  };
+  const Dugme dugmad[] = {
+      {10, "CoinsHolderDugme", "PustiZvukInterface------------------------ 0"},
+      {10.5, "DiamondsHolderDugme", "PustiZvukInterface------------------------ 0"},
+      {11, "LevelDugme", "UpaliDrawer"},
+      {11.5, "MisijeNotifikacija", "Ugasi sve sobe kontrola protoka"},  // the missions screen
+      {13, "OptionsDugme", "UgasiSveBubblesZaSpavacu"},  // the thought bubbles go, the drop-down opens
+      {14, "DovovadAzaredDugme", "Pustam animaciju  52"},    // then its sharing screen, closed at 19 s
+      {21, "SettingsDugme", "UpaliDrawer"},
+      {21.5, "WatchVideosDugme", "PustiZvukInterface------------------------ 0"},
+      {22, "FreeShopDugme", "PustiZvukInterface------------------------ 0"},
+      {22.5, "SnimanjeDugme", "PustiZvukInterface------------------------ 0"},
+      {23, "tuvo2Dugme", "host call: OtvoriLink(\"market://details?id=com.tuvohome.two\")"},
+      {23.5, "barloDugme", "host call: OtvoriLink(\"market://details?id=com.barlohome.app\")"},
+      {24, "pirounaDugme", "host call: OtvoriLink(\"market://details?id=com.pirounahome.app\")"},
+      {24.5, "dorskDugme", "host call: OtvoriLink(\"market://details?id=com.dorskhome.app\")"},
+      {25, "wrenHoundDugme", "host call: OtvoriLink(\"market://details?id=com.wrenhoundhome.app\")"},
+      {25.5, "FacebookEkranDugme", "\"prikazan\":true"},  // the friends drawer, inspected at 26 s
+      // Shut at 28 s, open again at 28.5 s.
+      {29, "FidgetDugme", "UpaliSobuFidget"},
+  };
+  // The platform records the screen, so that the drop-down holds the recording button; Back closes
+  // the missions and the fortune cookie's screens and the friends drawer.
+  std::ofstream s(script);
+  s << "1 host ProverioSnimanje podrzano\n8 tap OkDugme\n12 key back\n19 key back\n"
+    << "26 inspect FacebookEkran\n27 key back\n28 tap OptionsDugme\n28.5 tap OptionsDugme\n";
+  for (const Dugme& d : dugmad) s << d.kada << " tap " << d.ime << "\n";
+  s.close();
+  int status = 0;
+  const std::string out = test::RunBamboo("--headless --data-dir " + data.string() + " --seconds 31" +
+                                              " --clock 2026-03-03T10:01:00 --script " + script.string(),
+                                          &status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_EQ(out.find("no active collider"), std::string::npos) << out;
+  for (const Dugme& d : dugmad) {
+    SCOPED_TRACE(d.ime);
+    const auto tap = out.find(std::string("DnevnaSoba: KlikNa2DObjekat ") + d.ime + "\n");
+    ASSERT_NE(tap, std::string::npos) << out;
+    const auto sledeci = out.find("DnevnaSoba: KlikNa2DObjekat", tap + 1);
+    const auto posledica = out.find(d.posledica, tap);
+    EXPECT_TRUE(posledica != std::string::npos && posledica < sledeci) << out.substr(tap, 600);
+  }
+}
+
+// The gift box in the running game: the room shown again at 11 s asks at 12, 15 and 18 s; a video
+// reported after the last check brings the box at 19 s, where it stays; a tap offers the video.
+TEST(LivingRoomRun, TheGiftBoxDropsInWithAVideoAndOffersIt) {
+  test::TempDir dir("living-box");
+  const fs::path data = PosleTutorijala(dir), script = dir / "script.txt";
+  std::ofstream(script) << "8 tap OkDugme\n10 tap KuhinjaSobaDugme\n11 tap DnevnaSobaDugme\n"
+                        << "14 inspect KutijaVideoDnevna\n18.5 host UcitanaVideoReklama x\n"
+                        << "19.5 screenshot " << (dir / "pada.png").string() << "\n"
+                        << "21 screenshot " << (dir / "pala.png").string() << "\n21 inspect KutijaVideoDnevna\n"
+                        << "20.5 inspect Box_animacija\n22 tap Box_animacija\n23 inspect 37.WatchVideoAwesome\n";
+  int status = 0;
+  const std::string out = test::RunBamboo("--headless --data-dir " + data.string() +
+                                              " --seconds 24 --clock 2026-03-03T10:01:00 --script " + script.string(),
+                                          &status);
+  ASSERT_EQ(status, 0) << out;
+  const auto prvi = out.find("\"kovcegPrikazan\":false");
+  const auto drugi = out.find("\"kovcegPrikazan\":true");
+  EXPECT_TRUE(prvi != std::string::npos && drugi != std::string::npos && prvi < drugi) << out;
+  EXPECT_NE(Linija(out, "Box_animacija").find("\"BrojAnimacijeKutija\":1"), std::string::npos) << Linija(out, "Box_animacija");
+  EXPECT_NE(Linija(out, "37.WatchVideoAwesome").find("\"activeInHierarchy\":true"), std::string::npos) << out;
+  // The falling box and the landed one are different pictures.
+  const auto pada = test::ReadPng((dir / "pada.png").string()), pala = test::ReadPng((dir / "pala.png").string());
+  ASSERT_TRUE(pada && pala);
+  EXPECT_NE(pada->pixels(), pala->pixels());
+}
+
+}  // namespace
+}  // namespace bamboo

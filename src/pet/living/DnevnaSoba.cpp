@@ -28,6 +28,7 @@
 #include "pet/living/DugmeSoba.h"
 #include "pet/needs/KontrolaEnergija.h"
 #include "pet/pose/PodesavanjeModela.h"
+#include "ui/OptionsButton.h"
 
 namespace bamboo {
 
@@ -149,11 +150,15 @@ void DnevnaSoba::Poruka(GameObject* o, std::string_view metoda, const MessageArg
     Log::Error(Log::Cat("DnevnaSoba: ", metoda, "(", DescribeArg(arg), ") has no receiver on '", o->name(), "'"));
 }
 
-void DnevnaSoba::Poruka(std::string_view ime, std::string_view metoda, const MessageArg& arg) {
+GameObject* DnevnaSoba::Nadji(std::string_view ime) {
   GameObject* o = engine().Find(ime);
   if (!o)
     if (const auto& svi = engine().FindAllNamed(ime); !svi.empty()) o = svi.front();
-  Poruka(o, metoda, arg, ime);
+  return o;
+}
+
+void DnevnaSoba::Poruka(std::string_view ime, std::string_view metoda, const MessageArg& arg) {
+  Poruka(Nadji(ime), metoda, arg, ime);
 }
 
 void DnevnaSoba::Ljubimac(std::string_view metoda, const MessageArg& arg) {
@@ -414,6 +419,8 @@ void DnevnaSoba::KlikNa3DObjekat(std::string name) {
 }
 
 void DnevnaSoba::KlikNa2DObjekat(std::string name) {
+  // Every button says it was tapped, so that a script can follow a tap whose screen is not built.
+  Log::Info("DnevnaSoba: KlikNa2DObjekat " + name);
   if (name == "ScreenshotDugme") {
     if (MisijeGlavnaKontrola* m = MisijeGlavnaKontrola::kontrolaMisija) m->IspunjenZadatak(kMisijaSlikaj, 1, 0);
     Poruka(screenShotKontroler, "Slikaj");
@@ -438,8 +445,12 @@ void DnevnaSoba::KlikNa2DObjekat(std::string name) {
       kontrolaProtoka->UgasiSveBubblove();
       kontrolaProtoka->UgasiSveBubbloveZaSpavacu();
     }
-    // The drawer toggles on true whichever way it stands.
-    Poruka(optionsDugme, "OtvoriZatvoriOptionsDugme", true);
+    // A shut drop-down opens with its clip, an open one snaps shut.
+    GameObject* o = Nadji(optionsDugme);
+    if (OptionsButton* opcije = o ? o->GetComponent<OptionsButton>() : nullptr)
+      opcije->OtvoriZatvoriOptionsDugme(!opcije->spusteneOptions);
+    else
+      Poruka(o, "OtvoriZatvoriOptionsDugme", true, optionsDugme);
   } else if (name == "DovovadAzaredDugme") {
     if (kontrolaProtoka) kontrolaProtoka->UhvatiSlikuZaDovovadAzared();
     Ljubimac("DovovadAzaredAnim");

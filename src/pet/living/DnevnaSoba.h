@@ -141,6 +141,8 @@ class DnevnaSoba : public Component {
   void Poruka(GameObject* objekat, std::string_view metoda, const MessageArg& arg = {},
               std::string_view ime = "");
   void Poruka(std::string_view ime, std::string_view metoda, const MessageArg& arg = {});
+  // The active object of that name, else the first inactive one.
+  GameObject* Nadji(std::string_view ime);
   void Zvuk(int n);
   void ZaustaviZvuke();
   void ZameniModel(int velicina, int zvuk);

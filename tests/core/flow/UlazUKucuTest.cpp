@@ -127,7 +127,7 @@ TEST_F(UlazUKucuTest, AFlagThatLostWaitsAndAShownOneIsCleared) {
   EXPECT_TRUE(Konstante::upaliMikrofonGlavnaScena);
 
   Udji(9, [] { KeyStore::SetString("OstavljenDaSpava", "da"); Konstante::upaliDnevnenagradeEkran = true; });
-  EXPECT_TRUE(Konstante::spavaAvatar);
+  EXPECT_EQ(Konstante::kojaSoba, 3);
   EXPECT_TRUE(Konstante::upaliDnevnenagradeEkran);
 
   // The volume flag is cleared whenever its branch is reached, and the dialog shows once ever.

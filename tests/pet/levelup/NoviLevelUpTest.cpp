@@ -32,7 +32,11 @@ class MostVideo : public Component {
 
 class NoviLevelUpTest : public KucaTest {
  protected:
-  NoviLevelUpTest() { mostVideo = most->gameObject()->AddComponent<MostVideo>(); }
+  NoviLevelUpTest() {
+    mostVideo = most->gameObject()->AddComponent<MostVideo>();
+    // The living room's gift box asks the bridge after videos too; only the window's calls count here.
+    Objekat("KutijaVideoDnevna")->SetActive(false);
+  }
 
   void Sekundi(double s) {
     for (long i = std::lround(s * 60); i > 0; --i) engine.Step(1.0 / 60);

@@ -81,7 +81,7 @@ TEST_F(KontrolaTajmeraSpavanjeTest, TheHouseSleepDialogShowsTheCountdownAndThePr
   test::TempDir dir("sleep-dialog");
   const std::string png = (dir / "sleep-dialog.png").string();
   ASSERT_TRUE(Presentation::Of(engine).CaptureScreenshot(png));
-  uint32_t dijamant = test::PixelRgb(png, 225, 677);
+  uint32_t dijamant = test::PixelRgb(png, 125, 336);  // the diamond on the wake-up button
   EXPECT_GT(dijamant & 0xFF, 0xC0u) << std::hex << dijamant;
   EXPECT_LT(dijamant >> 16, 0x80u) << std::hex << dijamant;
 }

@@ -371,7 +371,8 @@ TEST_F(SobaBarTest, TheKitchenAndTheBathroomPlayOneEntryReactionAndTheBedroomNon
       {B, [] { Konstante::promenioDecorSobe = true; }, {"PromenioDekorSobe"}},
       {K, [] { Konstante::posleLevelUp = true; }, {"PosleLevelUpAnim"}},
       {B, [] {}, {"PustiIdle(promenaSobe)"}},
-      {S, [] {}, {}},
+      // Not the bar's: the bedroom's own entry returns an awake pet to its idle.
+      {S, [] {}, {"PustiIdle(promenaSobe)"}},
   };
   for (const Slucaj& s : slucajevi) {
     Pozovi("UpaliSobuDnevnu");
