@@ -9,6 +9,7 @@
 #include "core/state/KeyStore.h"
 #include "core/text/xmlParserKojiVracaTekst.h"
 #include "economy/MisijeGlavnaKontrola.h"
+#include "economy/dialogs/RewardDijalogController.h"
 #include "economy/missions/PodesiDugmeZaMisije.h"
 #include "engine/anim/Animator.h"
 #include "engine/kernel/ComponentRegistry.h"
@@ -180,8 +181,11 @@ void KontrolaZadataka::PokupiNagraduZaMisiju(int index) {
       break;
   }
   Log::Info(Log::Cat("PokupioNagraduZaMisiju ", index, " ", static_cast<int>(e.tipNagrade), " ", e.brojNovcica));
-  if (e.tipNagrade != MisijeGlavnaKontrola::Kesice && kontrolaProtoka)
-    kontrolaProtoka->gameObject()->SendMessage("PodesiRewardDijalog", e.brojNovcica, SendMessageOptions::DontRequireReceiver);
+  if (e.tipNagrade != MisijeGlavnaKontrola::Kesice && kontrolaProtoka) {
+    using V = RewardDijalogController::Valuta;
+    RewardDijalogController::IsplacenoU(e.tipNagrade == MisijeGlavnaKontrola::Dijamanti ? V::Dijamanti : V::Koini);
+    kontrolaProtoka->PodesiRewardDijalog(e.brojNovcica);
+  }
   StartRoutine("Uklanjanje", Uklanjanje(red));
 }
 

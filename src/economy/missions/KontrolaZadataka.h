@@ -3,7 +3,7 @@
 // three active missions (the first ones whose reward is not collected), switches the rooms' badge
 // while a completed mission waits for collection, and builds, lays out and collects the rows of the
 // missions screen. Collect pays only a mission that is complete; a sticker-bag reward adds its
-// bags, and coins and diamonds show the reward notice.
+// bags, and coins and diamonds show the reward notice with their icon.
 #include <string>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/dialogs/RewardDijalogController.h"
 #include "economy/missions/MisijaEkran.h"
 #include "economy/missions/MisijeTest.h"
 #include "economy/missions/PodesiDugmeZaMisije.h"
@@ -96,6 +97,13 @@ TEST_F(KontrolaZadatakaTest, CollectPaysOnlyAFinishedMissionByItsRewardKind) {
     EXPECT_EQ(Konstante::brojDijamanata - dijamanti, s.dijamanata) << s.tip << " " << s.napredak;
     EXPECT_EQ(KeyStore::GetInt("NeotvoreniStikeri", 0), s.kesica) << s.tip << " " << s.napredak;
     EXPECT_EQ(M::DaLiJePokupioNagradu(0), s.koina + s.dijamanata + s.kesica > 0) << s.tip << " " << s.napredak;
+    // Coins and diamonds show the reward notice with their own icon.
+    auto* obavestenje = engine.FindObjectOfType<RewardDijalogController>();
+    EXPECT_EQ(obavestenje != nullptr, s.koina + s.dijamanata > 0) << s.tip << " " << s.napredak;
+    if (obavestenje) {
+      EXPECT_EQ(obavestenje->icoDiam->activeSelf(), s.dijamanata > 0) << s.tip;
+      hub->UgasiSveDijaloge();
+    }
   }
 }
 
