@@ -16,13 +16,6 @@ namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(CodeShareIngCMyCode);
 
-namespace {
-constexpr const char* kMost = "Komunikacija";
-void Prikazi(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-}  // namespace
-
 void CodeShareIngCMyCode::Bind(FieldBinder& b) {
   KodPodpanel::Bind(b);
   b("sifraText", sifraText)("expiresInText", expiresInText)("enabledButton", enabledButton);
@@ -52,7 +45,7 @@ void CodeShareIngCMyCode::GetCode() {
   if (sifraText) sifraText->text.clear();
   if (expiresInText) expiresInText->text.clear();
   ShareDugme(false);
-  if (GameObject* most = engine().Find(kMost)) {
+  if (GameObject* most = Most()) {
     Log::Info("GetMyCode");
     most->SendMessage("GetMyCode");
   }
@@ -102,7 +95,7 @@ void CodeShareIngCMyCode::Osvezi() {
 void CodeShareIngCMyCode::Klik(const std::string& ime) {
   if (ime == "DugmeCodeShareSend") {
     PustiKlik();
-    if (GameObject* most = engine().Find(kMost)) most->SendMessage("ShareCode", sifraText ? sifraText->text : "");
+    if (GameObject* most = Most()) most->SendMessage("ShareCode", sifraText ? sifraText->text : "");
   } else if (ime == "xDugmeCodeSharingCMyCode") {
     PustiKlik();
     Zatvori();

@@ -16,10 +16,6 @@ BAMBOO_REGISTER_COMPONENT(CodeShareIngEnterCode);
 
 namespace {
 constexpr const char* kTaster = "Numpad";
-constexpr const char* kMost = "Komunikacija";
-void Prikazi(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
 }  // namespace
 
 void CodeShareIngEnterCode::Bind(FieldBinder& b) {
@@ -86,7 +82,7 @@ void CodeShareIngEnterCode::Potvrdi() {
     return;
   }
   Log::Info("OVDE PROVERA KODA : " + sifra);
-  if (GameObject* most = engine().Find(kMost)) most->SendMessage("CheckCode", sifra);
+  if (GameObject* most = Most()) most->SendMessage("CheckCode", sifra);
 }
 
 void CodeShareIngEnterCode::IncorrectCode() {
@@ -123,7 +119,7 @@ void CodeShareIngEnterCode::Klik(const std::string& ime) {
   } else if (ime == "DugmeCodeShareEnterCodeEnabled") {
     Potvrdi();
   } else if (ime == "DugmeCodeShareRequestCode") {
-    if (GameObject* most = engine().Find(kMost)) most->SendMessage("AskForCode", std::string("aaa"));
+    if (GameObject* most = Most()) most->SendMessage("AskForCode", std::string("aaa"));
   } else {
     Nazad();
   }

@@ -25,6 +25,8 @@ void KodPodpanel::Update() {
   Osvezi();
 }
 
+GameObject* KodPodpanel::Most() const { return engine().Find("Komunikacija"); }
+
 void KodPodpanel::PustiKlik() { ekrani::PustiZvuk(engine(), kZvukKlik); }
 
 }  // namespace bamboo

@@ -7,6 +7,7 @@
 #include "core/flow/TapPattern.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
+#include "engine/kernel/GameObject.h"
 
 namespace bamboo {
 
@@ -32,6 +33,11 @@ class KodPodpanel : public Component {
   virtual void Osvezi() {}
   // Click sound 0, played before a button's click is handled.
   void PustiKlik();
+  // The bridge object the code messages go to, or null (then nothing is sent).
+  GameObject* Most() const;
+  static void Prikazi(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+  }
 
  private:
   TapPattern taps_;
