@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "support/RunBamboo.h"
 
@@ -24,5 +26,14 @@ inline std::string RunHouse(const std::filesystem::path& data, const std::filesy
 }
 
 inline bool Has(const std::string& out, const std::string& s) { return out.find(s) != std::string::npos; }
+
+// Every value a runner's "prefs KEY = VALUE" line reported for the key, in order.
+inline std::vector<std::string> PrefsValues(const std::string& out, const std::string& key) {
+  std::vector<std::string> v;
+  const std::regex line("prefs " + key + " = (\\S+)");
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+    v.push_back((*it)[1]);
+  return v;
+}
 
 }  // namespace bamboo::test

@@ -188,7 +188,7 @@ TEST_F(ShopZaCoinsEkranTest, TheFriendCodePanelLeadsBackToTheChests) {
   EXPECT_TRUE(Vidi(ShopZaCoinsEkran::kObjectName));
   EXPECT_TRUE(Vidi("KovceziDeo"));
   Tapni("DugmeCodeShareIng");
-  Tapni("ZatvoriKodDugme");
+  Tapni("xDugmeCodeSharingShopZakljucan");
   EXPECT_FALSE(Vidi("CodeShareIngDeo"));
   EXPECT_TRUE(Vidi("KovceziDeo"));
 }
