@@ -74,7 +74,8 @@ void DialyRewardEkran::OnEnable() {
   if (animatorHolder) {
     const auto& kovcezi = animatorHolder->children();
     for (size_t i = 0; i < std::min<size_t>(3, kovcezi.size()); ++i) {
-      if (!kovcezi[i]->activeInHierarchy()) continue;
+      // The screen is being shown: its children are not yet marked active in the scene.
+      if (!kovcezi[i]->activeSelf()) continue;
       if (!kovcezi[i]->children().empty()) anim = kovcezi[i]->children().front()->GetComponent<Animator>();
       break;
     }

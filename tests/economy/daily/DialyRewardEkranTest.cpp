@@ -9,6 +9,7 @@
 #include "economy/daily/DugmeZadatak.h"
 #include "economy/daily/LokalizujDane.h"
 #include "economy/daily/PodesiKartu.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Text.h"
 
 namespace bamboo {
@@ -48,6 +49,7 @@ TEST_F(DialyRewardEkranTest, TheStripScrollsToTheDaysGroupOfFive) {
 TEST_F(DialyRewardEkranTest, EachTapRevealsOneCardAndTheCountersCountDown) {
   DoDana(4, false);  // 100 coins, 2 diamonds and an item
   kalendar->PodesiSlajder(4, false);
+  kalendar->PodesiGlavniKovcegZaDan(4);
   const int koini = Konstante::brojKoina;
   Otvori();
   EXPECT_EQ(Brojac(), "2");
@@ -67,6 +69,10 @@ TEST_F(DialyRewardEkranTest, EachTapRevealsOneCardAndTheCountersCountDown) {
     lica.push_back(lice->novcicIco->activeSelf() ? 0 : lice->dijamantIco->activeSelf() ? 1 : 2);
     if (tap == 0) {
       EXPECT_EQ(Konstante::brojKoina, koini + 100) << "the claim pays every card at once";
+      // Day 5's chest is the special one, and it is open.
+      ASSERT_NE(ekran->anim, nullptr);
+      EXPECT_EQ(ekran->anim->gameObject()->parent()->name(), "KovcegPoseban");
+      EXPECT_TRUE(ekran->anim->GetBool("OtvoriKovcegPrviPut"));
       EXPECT_EQ(lice->dobitak->text, "100");
       // Leaving is refused while a card is shown, and the hand comes back.
       ekran->rukaHolder->SetActive(false);
