@@ -89,6 +89,15 @@ void GameWindow::HandleEvents() {
   };
   auto fromFinger = [&](float x, float y) { return Vec2{x * dw, dh - y * dh}; };
 
+  // Typed text flows only while a text field has focus (on a phone that is the on-screen keyboard).
+  if (input.textInputWanted() != textInputOn_) {
+    textInputOn_ = input.textInputWanted();
+    if (textInputOn_)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
+
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -125,6 +134,9 @@ void GameWindow::HandleEvents() {
           finger_ = -1;
           input.QueuePointerUp(fromFinger(e.tfinger.x, e.tfinger.y));
         }
+        break;
+      case SDL_TEXTINPUT:
+        if (textInputOn_) input.QueueText(e.text.text);
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:

@@ -41,6 +41,7 @@ class GameWindow {
   SDL_Window* window_ = nullptr;
   SdlGraphics* device_ = nullptr;
   bool videoStarted_ = false;
+  bool textInputOn_ = true;  // SDL starts with text input on; the first frame turns it off
   long long finger_ = -1;  // the finger that drives the pointer
 };
 

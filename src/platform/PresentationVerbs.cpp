@@ -92,7 +92,17 @@ void InstallPresentationVerbs(HeadlessRunner& runner, Engine& engine) {
     if (key == "back") key = std::string(Input::kBackKey);
     Input& in = Input::Of(engine);
     in.QueueKeyDown(key);
+    // A keyboard types the letter too, where a text field is listening (lower case: no Shift).
+    if (in.textInputWanted() && (key.size() == 1 || key == "space")) in.QueueText(key == "space" ? " " : key);
     in.QueueKeyUp(key);
+  });
+  // Text typed at once, as a phone's keyboard or a paste delivers it; only a focused field takes it.
+  runner.SetHandler("type", [&engine](const ScriptCommand& c) {
+    Input& in = Input::Of(engine);
+    if (in.textInputWanted())
+      in.QueueText(c.args[0]);
+    else
+      Log::Warning("type: no text field has focus; the text goes nowhere");
   });
   // The file's folder must exist: a mistyped path creates no folders, it fails the run.
   runner.SetHandler("screenshot", [&engine, &runner](const ScriptCommand& c) {

@@ -101,7 +101,7 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
     c.verb = words[1];
     const std::string& v = c.verb;
     size_t argc = words.size() - 2;
-    if (v == "tap" || v == "key" || v == "screenshot" || v == "inspect" || v == "mic") {
+    if (v == "tap" || v == "key" || v == "type" || v == "screenshot" || v == "inspect" || v == "mic") {
       std::string rest = RestAfter(line, 2);
       if (rest.empty()) return fail(v + " needs one argument");
       if (v == "key" && argc != 1) return fail("key needs one key name");

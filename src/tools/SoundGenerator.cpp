@@ -280,6 +280,34 @@ Wave Nope() {
   return w;
 }
 
+// A bite taken off the plate: a crisp crunch, then a small bright "done" of two rising notes.
+Wave Chomp() {
+  Wave w;
+  Breath(w, 0, 0.06, 0.55, 0.8f);
+  Breath(w, 0.09, 0.05, 0.45, 0.7f);
+  Ping(w, 0.17, 1046.5, 0.12, 0.18, 14);
+  Ping(w, 0.25, 1568.0, 0.22, 0.16, 11);
+  return w;
+}
+
+// "Mm-mm", mouth closed: two low, soft hums that fall, the pet's no-thank-you when it is full.
+Wave Full() {
+  Wave w;
+  Voice(w, 0, 360, 330, 0.2, 0.22, 3);
+  Voice(w, 0.26, 340, 250, 0.3, 0.22, 3);
+  return w;
+}
+
+// Locked: a dull little double knock, as on a closed door.
+Wave Locked() {
+  Wave w;
+  for (int i = 0; i < 2; ++i) {
+    Ping(w, i * 0.11, 196, 0.09, 0.4, 40);
+    Breath(w, i * 0.11, 0.03, 0.5, 0.3f);
+  }
+  return w;
+}
+
 Wave Strain() {
   Wave w;
   Voice(w, 0, 330, 360, 0.7, 0.2, 14);
@@ -336,6 +364,41 @@ Wave Bubbles() {
     size_t start = size_t(at[i] * kRate);
     if (w.size() < start + p.size()) w.resize(start + p.size(), 0.0f);
     for (size_t j = 0; j < p.size(); ++j) w[start + j] += 0.6f * p[j];
+  }
+  return w;
+}
+
+// Foam under a sponge: a soft squishing rub, two strokes a loop of 1.2 s, with a few small pops.
+Wave Scrub() {
+  Wave w = Silence(1.2);
+  Noise noise;
+  float low = 0;
+  for (size_t i = 0; i < w.size(); ++i) {
+    double t = double(i) / kRate;
+    low += 0.08f * (noise() - low);
+    const double stroke = std::sin(kPi * std::fmod(t, 0.6) / 0.6);
+    w[i] = float(0.5 * stroke * stroke * low);
+  }
+  const double at[] = {0.2, 0.55, 0.83, 1.0};
+  for (double a : at) {
+    Wave p = Pop();
+    const size_t start = size_t(a * kRate);
+    for (size_t j = 0; j < p.size() && start + j < w.size(); ++j) w[start + j] += 0.25f * p[j];
+  }
+  return w;
+}
+
+// Running shower water: an even, soft hiss with a gentle ripple; 2 s that loop without a seam.
+Wave Shower() {
+  Wave w = Silence(2.0);
+  Noise noise;
+  float low = 0, lower = 0;
+  for (size_t i = 0; i < w.size(); ++i) {
+    double t = double(i) / kRate;
+    low += 0.35f * (noise() - low);
+    lower += 0.05f * (low - lower);
+    const double ripple = 0.85 + 0.15 * std::sin(2 * kPi * 3 * t);
+    w[i] = float(0.45 * ripple * (low - 0.6 * lower));
   }
   return w;
 }
@@ -470,6 +533,47 @@ Wave Ooh3() {
   return w;
 }
 
+// Soft scrubbing of a toothbrush: quick brushy strokes back and forth; 1.2 s, so that it loops on
+// a stroke.
+Wave Brush() {
+  Wave w = Silence(1.2);
+  for (int i = 0; i < 8; ++i) Breath(w, i * 0.15, 0.14, 0.45, 0.55f);
+  return w;
+}
+
+// The suction tool's gentle hum with a little air in it; 1 s, so that it loops.
+Wave Suck() {
+  Wave w = Silence(1.0);
+  const size_t n = w.size();
+  for (size_t i = 0; i < n; ++i) {
+    double t = double(i) / kRate;
+    w[i] += float(0.1 * std::sin(2 * kPi * 180 * t) + 0.05 * std::sin(2 * kPi * 360 * t));
+  }
+  Breath(w, 0, 0.5, 0.12, 0.3f);
+  Breath(w, 0.5, 0.5, 0.12, 0.3f);
+  return w;
+}
+
+// A music box turning while a chest is open: a soft rising and falling arpeggio that loops
+// without a seam (every note has died away before the end).
+Wave MusicBox() {
+  Wave w = Silence(2.4);
+  const double f[] = {784, 988, 1175, 1568, 1175, 988, 1319, 988};
+  for (int i = 0; i < 8; ++i) Ping(w, i * 0.28, f[i], 0.3, 0.08, 12);
+  w.resize(size_t(2.4 * kRate), 0.0f);
+  return w;
+}
+
+// A chest lid popping open: a soft wooden knock and a quick rising chime.
+Wave Lid() {
+  Wave w;
+  Ping(w, 0, 180, 0.12, 0.35, 30);
+  Ping(w, 0.0, 360, 0.08, 0.15, 40);
+  const double f[] = {1046.5, 1318.5, 1568};
+  for (int i = 0; i < 3; ++i) Ping(w, 0.06 + i * 0.05, f[i], 0.25, 0.12, 12);
+  return w;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -489,13 +593,19 @@ int main(int argc, char** argv) {
       {"purr2", Purr2}, {"purr3", Purr3}, {"purr4", Purr4}, {"rumble", Rumble}, {"chirp", Chirp},
       {"yawn", Yawn}, {"whimper", Whimper}, {"bleh", Bleh}, {"sigh", Sigh}, {"hey", Hey},
       // the care reactions
-      {"munch", Munch}, {"yum", Yum}, {"nope", Nope}, {"strain", Strain}, {"tinkle", Tinkle},
+      {"munch", Munch}, {"yum", Yum}, {"nope", Nope}, {"chomp", Chomp}, {"full", Full}, {"locked", Locked}, {"strain", Strain}, {"tinkle", Tinkle},
       {"flush", Flush}, {"rustle", Rustle}, {"sparkle", Sparkle}, {"tada", Tada}, {"bubbles", Bubbles},
       {"snore", Snore}, {"lullaby", Lullaby}, {"mumble", Mumble}, {"wake", Wake}, {"shimmer", Shimmer},
       {"wow", Wow}, {"ooh", Ooh}, {"yay", Yay}, {"blow", Blow}, {"hiccup", Hiccup}, {"ting", Ting},
       // potions and the magic ball
       {"grow", Grow}, {"shrink", Shrink}, {"gulp", Gulp}, {"mystic", Mystic},
       {"ooh1", Ooh1}, {"ooh2", Ooh2}, {"ooh3", Ooh3},
+      // teeth brushing
+      {"brush", Brush}, {"suck", Suck},
+      // the chest screen
+      {"musicbox", MusicBox}, {"lid", Lid},
+      // the shower
+      {"scrub", Scrub}, {"shower", Shower},
   };
   for (const auto& [name, make] : sounds) {
     auto bytes = bamboo::EncodeWav16(make(), kRate);

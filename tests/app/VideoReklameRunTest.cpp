@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/InspectLine.h"
 #include "support/RunHouse.h"
 #include "support/TempDir.h"
 
@@ -12,23 +13,10 @@ namespace bamboo {
 namespace {
 
 using test::Has;
-
-// The JSON line `inspect` printed for the object at `path`, the `n`-th time (from 0).
-nlohmann::json Inspect(const std::string& out, const std::string& path, int n = 0) {
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.empty() || line[0] != '{') continue;
-    auto j = nlohmann::json::parse(line, nullptr, false);
-    if (j.is_object() && j.value("path", "") == path && n-- == 0) return j;
-  }
-  return {};
-}
+using test::InspectLine;
 
 nlohmann::json Most(const std::string& out, int n) {
-  nlohmann::json most = Inspect(out, "Komunikacija", n);
-  for (const auto& c : most["components"])
-    if (c["type"] == "Komunikacija") return c;
-  return {};
+  return test::ComponentOf(InspectLine(out, "Komunikacija", n), "Komunikacija");
 }
 
 // The first house of a launch on a host with adverts: the tap-to-continue cover, an interstitial
@@ -51,6 +39,8 @@ TEST(VideoReklameRun, TheHostsAdvertsReachTheHouseAndAFinishedVideoPays) {
                                    "23 send Komunikacija PustiVideoReklame string dressup\n"
                                    "24 host OdgledaoVideoReklame done\n"
                                    "24.1 inspect Komunikacija\n"
+                                   // the wheel that video opened is left, so the next one opens it anew
+                                   "24.5 send KontrolaProtokaKrozEkrane UpaliPrethodnuSobu\n"
                                    "25 send Komunikacija PustiVideoReklame string tocakDugme\n"
                                    "26 host OdgledaoVideoReklame done\n"
                                    "26.5 inspect FullScreenEkrani/13.TocakSreceEkran\n"
@@ -58,9 +48,9 @@ TEST(VideoReklameRun, TheHostsAdvertsReachTheHouseAndAFinishedVideoPays) {
                                    27);
   EXPECT_TRUE(Has(out, "scene loaded: 2 2.House")) << out;
   // The cover: there on arrival, an interstitial chance at its tap, gone a second later.
-  EXPECT_EQ(Inspect(out, "LazniLoader")["activeInHierarchy"], true) << out;
+  EXPECT_EQ(InspectLine(out, "LazniLoader")["activeInHierarchy"], true) << out;
   EXPECT_TRUE(Has(out, "host call: Reklame(\"TapToContinue\")")) << out;
-  EXPECT_EQ(Inspect(out, "LazniLoader", 1).value("error", ""), "no active object") << out;
+  EXPECT_EQ(InspectLine(out, "LazniLoader", 1).value("error", ""), "no active object") << out;
 
   // The interstitial stops game time and starts it again; it was on screen just now, so the
   // next interstitial chance has to wait.
@@ -78,7 +68,7 @@ TEST(VideoReklameRun, TheHostsAdvertsReachTheHouseAndAFinishedVideoPays) {
   // The wheel button's video, with only that waiting reward: the wheel of fortune opens.
   EXPECT_TRUE(Has(out, "host call: PustiVideoReklame(\"tocakDugme\")")) << out;
   EXPECT_TRUE(Has(out, "analytics: rw_wheelIcon_done")) << out;
-  EXPECT_EQ(Inspect(out, "FullScreenEkrani/13.TocakSreceEkran")["activeInHierarchy"], true) << out;
+  EXPECT_EQ(InspectLine(out, "FullScreenEkrani/13.TocakSreceEkran")["activeInHierarchy"], true) << out;
   EXPECT_EQ(Most(out, 4)["pustenVideo"]["WheelIcon"], false) << out;
   EXPECT_EQ(Most(out, 4)["pustenVideo"]["ZaDressUp"], true) << out;
 }
@@ -89,7 +79,7 @@ TEST(VideoReklameRun, WithoutAnAdvertNetworkTheHouseOpensUncovered) {
   std::string out = test::RunHouse(dir / "data", dir / "script.txt", "13 tap xDugme\n18 inspect LazniLoader\n", 18.5);
   EXPECT_TRUE(Has(out, "scene loaded: 2 2.House")) << out;
   EXPECT_TRUE(Has(out, "the host has no adverts; no tap-to-continue cover")) << out;
-  EXPECT_EQ(Inspect(out, "LazniLoader").value("error", ""), "no active object") << out;
+  EXPECT_EQ(InspectLine(out, "LazniLoader").value("error", ""), "no active object") << out;
 }
 
 }  // namespace

@@ -149,8 +149,12 @@ class KucaTest : public CoreTest {
       if (o->activeInHierarchy()) return true;
     return false;
   }
+  // The shown object of that name, else the first (some names, such as the pet's colliders, are
+  // shared by rooms that are never shown together).
   GameObject* Objekat(const std::string& ime) const {
     const auto& all = engine.FindAllNamed(ime);
+    for (GameObject* o : all)
+      if (o->activeInHierarchy()) return o;
     return all.empty() ? nullptr : all.front();
   }
   // Calls a hub operation by name, as other parts of the game do.

@@ -35,18 +35,22 @@ TEST(RunnerScript, ParsesEveryVerbAndSortsByTime) {
       "3 advance-clock 3600\n"
       "3 advance-clock -60\n"
       "3.5 key Q\n"
+      "3.6 type Promo-42 X\n"
       "4 resume\n"
       "4 screenshot out/shot.png\n"
       "5 dump\n",
       err);
   ASSERT_TRUE(s) << err;
-  ASSERT_EQ(s->size(), 13u);
+  ASSERT_EQ(s->size(), 14u);
   EXPECT_EQ((*s)[0].verb, "press");
   EXPECT_EQ((*s)[1].verb, "move");
   EXPECT_EQ((*s)[4].args, (std::vector<std::string>{"PodesiJezik", "Engleski"}));
   EXPECT_EQ((*s)[5].verb, "tap");
   EXPECT_EQ((*s)[5].args[0], "6.ShopZaCoinsEkran");
   EXPECT_EQ((*s)[5].line, 2);
+  // Typed text keeps its case and its spaces.
+  EXPECT_EQ((*s)[10].verb, "type");
+  EXPECT_EQ((*s)[10].args, (std::vector<std::string>{"Promo-42 X"}));
 }
 
 TEST(RunnerScript, RejectsMalformedLinesWithTheirNumber) {
@@ -59,6 +63,7 @@ TEST(RunnerScript, RejectsMalformedLinesWithTheirNumber) {
       {"1 screenshot shot.jpg", "1: screenshot needs a FILE.png"},
       {"1 pause now", "1: pause takes no argument"},
       {"1 inspect", "1: inspect needs one argument"},
+      {"1 type", "1: type needs one argument"},
       {"-1 dump", "1: '-1' is not a time"},
       // Numbers that are not finite, or past what the verb can hold, are refused where they are read.
       {"nan dump", "1: 'nan' is not a time"},
@@ -253,7 +258,7 @@ TEST(HeadlessBinary, HelpExplainsTheOptionsAndTheVerbs) {
   std::string out = RunBinary("--help", status);
   EXPECT_EQ(status, 0);
   for (const char* word : {"--data-dir", "--resources", "--seed", "--dev-keys", "--headless", "--seconds", "--clock",
-                           "--dump", "--script", "tap NAME", "press X Y", "key NAME", "host METHOD", "pause, resume",
+                           "--dump", "--script", "tap NAME", "press X Y", "key NAME", "type TEXT", "host METHOD", "pause, resume",
                            "advance-clock SECONDS", "screenshot FILE.png", "prefs-set", "prefs-get", "Exit status", "--mic FILE.wav",
                            "--audio-out FILE.wav", "mic FILE.wav"})
     EXPECT_NE(out.find(word), std::string::npos) << word;

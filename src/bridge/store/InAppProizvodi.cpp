@@ -4,6 +4,7 @@
 #include "core/state/CoinsKontroler.h"
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
+#include "economy/dialogs/RewardDijalogController.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
 
@@ -55,6 +56,8 @@ int InAppProizvodi::Iznos(const Proizvod& p) {
 
 void InAppProizvodi::Kredituj(Engine& engine, const Proizvod& p) {
   const int iznos = Iznos(p);
+  RewardDijalogController::IsplacenoU(p.valuta == Valuta::Koini ? RewardDijalogController::Valuta::Koini
+                                                                 : RewardDijalogController::Valuta::Dijamanti);
   if (GameObject* o = engine.Find(KontrolaProtokaKrozEkrane::kObjectName))
     if (auto* hub = o->GetComponent<KontrolaProtokaKrozEkrane>()) hub->PodesiRewardDijalog(iznos);
   CoinsKontroler* wallet = nullptr;

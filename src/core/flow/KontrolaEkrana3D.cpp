@@ -12,7 +12,8 @@ void KontrolaEkrana3D::Upali(int room) {
 
 void KontrolaEkrana3D::UkljuciSobu(int room) {
   UgasiSveSobe();
-  bool bezLjubimca = (room >= kPrvaDekorSoba && room <= kPoslednjaDekorSoba) || room == kFortuneSoba;
+  bool bezLjubimca = (room >= kPrvaDekorSoba && room <= kPoslednjaDekorSoba) || room == kFortuneSoba ||
+                    room == kPranjeZubaSoba;
   if (sve3D) sve3D->SetActive(!bezLjubimca);
   Upali(room >= kPrvaDekorSoba && room <= kPoslednjaDekorSoba ? room - kPrvaDekorSoba : room);
 }

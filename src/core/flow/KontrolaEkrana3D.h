@@ -1,7 +1,8 @@
 #pragma once
 // The 3D rooms of the house: one room object per room number (entries may be empty) and the shared
 // 3D root with the pet. The decoration rooms show their plain room without the pet; the
-// fortune-teller room shows its own object without the pet.
+// fortune-teller room shows its own object without the pet, and the teeth room its close-up of
+// the pet's mouth instead of the whole pet.
 #include <vector>
 
 #include "engine/kernel/Component.h"
@@ -14,6 +15,7 @@ class KontrolaEkrana3D : public Component {
  public:
   static constexpr int kPrvaDekorSoba = 4;
   static constexpr int kPoslednjaDekorSoba = 7;
+  static constexpr int kPranjeZubaSoba = 12;  // a close-up pet of its own
   static constexpr int kFortuneSoba = 13;
 
   std::vector<GameObject*> sobe3D;

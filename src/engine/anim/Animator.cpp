@@ -413,6 +413,12 @@ void Animator::Tick(double seconds) {
       if (slot.track->target != AnimationTrack::Target::Active) slot.track->Write(root, slot.rest);
   if (const AnimationClip* clip = Clip()) clip->Sample(root, stateTime_, info_.loop, this);
   BlendPose();
+  const int now = current_;
+  const AnimatorStateInfo info = info_;
+  for (auto& slot : controller_.states[size_t(now)].behaviours) {
+    slot.behaviour->OnStateUpdate(*this, info);
+    if (!isActiveAndEnabled() || current_ != now) break;
+  }
 }
 
 void Animator::OnEnable() {

@@ -62,6 +62,8 @@ class StateMachineBehaviour {
   virtual void Bind(FieldBinder&) {}
   virtual void OnStateEnter(Animator&, const AnimatorStateInfo&) {}
   virtual void OnStateExit(Animator&, const AnimatorStateInfo&) {}
+  // Every update while its state is the current one, the update that entered it included.
+  virtual void OnStateUpdate(Animator&, const AnimatorStateInfo&) {}
 };
 
 class StateBehaviourRegistry {

@@ -21,8 +21,11 @@ void Input::QueuePointerUp(Vec2 p) { queue_.push_back({Kind::PointerUp, p, {}});
 void Input::QueueKeyDown(std::string key) { queue_.push_back({Kind::KeyDown, {}, std::move(key)}); }
 void Input::QueueKeyUp(std::string key) { queue_.push_back({Kind::KeyUp, {}, std::move(key)}); }
 
+void Input::QueueText(std::string utf8) { queue_.push_back({Kind::Text, {}, std::move(utf8)}); }
+
 void Input::BeginFrame() {
   pointerDown_ = pointerUp_ = false;
+  typed_.clear();
   keysDown_.clear();
   keysUp_.clear();
   bool pointerChanged = false;
@@ -30,6 +33,9 @@ void Input::BeginFrame() {
   while (!queue_.empty()) {
     Event& e = queue_.front();
     switch (e.kind) {
+      case Kind::Text:
+        typed_ += e.key;
+        break;
       case Kind::PointerMove:
         pointer_ = e.position;
         break;

@@ -35,6 +35,9 @@ class Input {
   void QueuePointerUp(Vec2 screen);
   void QueueKeyDown(std::string key);
   void QueueKeyUp(std::string key);
+  // Text typed on a keyboard (UTF-8), as the platform's text input delivers it while a text field
+  // has asked for it; seen by the game in the next frame, in order with the keys.
+  void QueueText(std::string utf8);
   // Called at the start of every frame (the engine's frame-start hook does it).
   void BeginFrame();
 
@@ -49,9 +52,15 @@ class Input {
   bool GetKey(std::string_view key) const { return keysHeld_.contains(std::string(key)); }
   bool GetKeyUp(std::string_view key) const { return keysUp_.contains(std::string(key)); }
   bool BackPressed() const { return GetKeyDown(kBackKey); }
+  // The text typed this frame (UTF-8), "" when none.
+  const std::string& inputString() const { return typed_; }
+  // Whether a text field wants typed text; the platform switches its text input (the on-screen
+  // keyboard on a phone) by it.
+  bool textInputWanted() const { return textWanted_; }
+  void SetTextInputWanted(bool on) { textWanted_ = on; }
 
  private:
-  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text };
   struct Event {
     Kind kind;
     Vec2 position;
@@ -62,6 +71,8 @@ class Input {
   Vec2 pointer_;
   bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
   std::unordered_set<std::string> keysDown_, keysHeld_, keysUp_;
+  std::string typed_;
+  bool textWanted_ = false;
 };
 
 }  // namespace bamboo

@@ -39,6 +39,14 @@ void KontrolaHraneNova::OnEnable() { Izgradi(); }
 
 void KontrolaHraneNova::OnDisable() { ZalihaHrane::Sacuvaj(zaliha); }
 
+void KontrolaHraneNova::OnApplicationPause(bool paused) {
+  if (paused && isActiveAndEnabled()) ZalihaHrane::Sacuvaj(zaliha);
+}
+
+void KontrolaHraneNova::OnApplicationQuit() {
+  if (isActiveAndEnabled()) ZalihaHrane::Sacuvaj(zaliha);
+}
+
 // ---------------------------------------------------------------- the ring
 
 KontrolaHraneNova::Mesto KontrolaHraneNova::Posle(Mesto m) {

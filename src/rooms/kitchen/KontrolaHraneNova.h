@@ -54,6 +54,10 @@ class KontrolaHraneNova : public Component {
   void InspectExtra(nlohmann::json& e) const override;
   void OnEnable() override;
   void OnDisable() override;
+  // A phone may end a paused game without hiding the kitchen: the counts go to the store then too
+  // (only while the plates are shown: hidden, they hold counts older than the fridge's).
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   void Izgradi();
   void PojeoHranu(std::string ime);

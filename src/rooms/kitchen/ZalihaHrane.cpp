@@ -17,7 +17,11 @@ ZalihaHrane::Nizovi ZalihaHrane::Ucitaj() {
 }
 
 void ZalihaHrane::Sacuvaj(const Nizovi& nizovi) {
-  for (int k = 0; k < kBrojKategorija; ++k) ArrayStore::WriteIntArray(kKategorije[k].kljuc, nizovi[k]);
+  for (int k = 0; k < kBrojKategorija; ++k) Sacuvaj(k, nizovi[k]);
+}
+
+void ZalihaHrane::Sacuvaj(int kategorija, const std::vector<int>& niz) {
+  if (kategorija >= 0 && kategorija < kBrojKategorija) ArrayStore::WriteIntArray(kKategorije[kategorija].kljuc, niz);
 }
 
 bool ZalihaHrane::DodajPrviPut(Nizovi& nizovi) {

@@ -36,6 +36,8 @@ class ZalihaHrane {
   // is padded so every slot can be read.
   static Nizovi Ucitaj();
   static void Sacuvaj(const Nizovi& nizovi);
+  // One category's array (nothing for a category that does not exist).
+  static void Sacuvaj(int kategorija, const std::vector<int>& niz);
   // On the very first start the player gets one drink, one fast food and one fruit (slot 0 each).
   // True when it was granted now.
   static bool DodajPrviPut(Nizovi& nizovi);

@@ -43,8 +43,9 @@ const SobaSlucaj kSobe[] = {
     {"UpaliKupanjeSobu", 9, true, false, false, true, "9Kupanje3d", true},
     {"UpaliDressUpSobu", 10, true, true, false, false, "10DressUp3d", true},
     {"UpaliSobuDnevnuZaLevelUp", 11, true, true, false, false, "11LevelUpSoba3d", true},
-    {"PranjeZubaSoba", 12, false, true, false, true, "12PranjeZuba3d", true},
-    // The hub leaves the bubbles to the fortune teller's room, which hides them when it is shown.
+    // The hub leaves the bubbles to the teeth room and the fortune teller's room, which hide them
+    // when they are shown; the teeth room shows its own close-up of the pet.
+    {"PranjeZubaSoba", 12, true, true, false, true, "12PranjeZuba3d", false},
     {"FortuneSoba", 13, true, true, false, true, "13FortuneSoba3d", false},
 };
 
@@ -67,9 +68,9 @@ TEST_F(HubTest, EveryRoomOpenerShowsItsRoomAndTreatsWhatIsAroundIt) {
     EXPECT_EQ(Konstante::prethodnaSoba, s.postavljaSobu ? 1 : 7);
     EXPECT_EQ(Vidi("ZajednickoZaSobe"), s.sobaBar);
     EXPECT_EQ(BubbleSkrivene(), s.gasiBubble ? 1 : 0);
-    // The living room and the three rooms of the room bar, once shown, restart the pet's idle
-    // machine, which decides on listening itself.
-    if (s.soba > 3) {
+    // The living room, the three rooms of the room bar and the shower, once shown, restart the
+    // pet's idle machine, which decides on listening itself.
+    if (s.soba > 3 && s.soba != 9) {
       EXPECT_EQ(SlusanjeUgaseno(), s.prestajeSlusanje ? 1 : 0);
     }
     EXPECT_EQ(CekanjeZaustavljeno(), s.prestajeSlusanje ? 1 : 0);
@@ -84,7 +85,12 @@ TEST_F(HubTest, EveryRoomOpenerShowsItsRoomAndTreatsWhatIsAroundIt) {
       if (hud->sobe2D[i]) {
         EXPECT_EQ(hud->sobe2D[i]->activeInHierarchy(), static_cast<int>(i) == s.soba) << i;
       }
-    EXPECT_TRUE(zvuk.pozivi().empty()) << "rooms open silently";
+    if (s.soba == 12) {
+      // The teeth game starts from silence.
+      EXPECT_EQ(zvuk.pozivi(), std::vector<std::string>{"ZaustaviSveZvuke"});
+    } else {
+      EXPECT_TRUE(zvuk.pozivi().empty()) << "rooms open silently";
+    }
     // The level-up stage takes the dialogs away without sending the pet to idle, and poses it; the
     // bedroom switches the sleep timer off for an awake pet, which closes every dialog.
     bool stage = s.soba == 11;
@@ -158,7 +164,8 @@ struct EkranSlucaj {
 
 const EkranSlucaj kEkrani[] = {
     {"UpaliMiniGames", 4, false},         {"UpaliShopZaPremium", 6, false},
-    {"UpaliShare", 7, false},             {"UpaliFrizider", 9, false},
+    // The fridge itself stops every sound when it is shown.
+    {"UpaliShare", 7, false},             {"UpaliFrizider", 9, true},
     {"UpaliDnevneNagradeEkran", 10, false}, {"UpaliShareSlikeDovovadAzared", 11, false},
     {"UpaliCredits", 11, true},           {"UpaliWheelOfFortuneEkran", 13, false},
     {"UpaliMisijeEkran", 14, true},       {"UpaliRasteEkran", 17, true},
@@ -284,7 +291,8 @@ TEST_F(HubTest, EveryDialogOpenerPreparesAndShowsItsDialogAloneOrOnTop) {
     bool priprema = s.priprema != P::Nema;
     EXPECT_EQ(SlusanjeUgaseno(), priprema ? 1 : 0);
     EXPECT_EQ(CekanjeZaustavljeno(), priprema ? 1 : 0);
-    EXPECT_EQ(BubbleSkrivene(), priprema ? 1 : 0);
+    // The video offer hides the need bubbles itself when it shows.
+    EXPECT_EQ(BubbleSkrivene(), priprema || s.dijalog == 37 ? 1 : 0);
     // The sleep dialogs take the room bar away first.
     bool spavanje = std::string(s.opener).starts_with("UpaliSleepTajmer");
     EXPECT_EQ(Vidi("ZajednickoZaSobe"), !spavanje);

@@ -187,7 +187,7 @@ TEST_P(KucaScena, TheRoomBarSwitchesRoomsAndADialogClosesWithItsXAndWithBack) {
   EXPECT_TRUE(Vidi("6.ShopZaCoinsEkran"));
   EXPECT_FALSE(Vidi("0DnevnaSoba3d"));
   shot("5-shop.png");
-  Tapni("xDugme");
+  Tapni("CloseDuggme");
   EXPECT_FALSE(Vidi("6.ShopZaCoinsEkran"));
   EXPECT_TRUE(Vidi("0DnevnaSoba3d"));
   EXPECT_TRUE(Vidi("ZajednickoZaSobe"));

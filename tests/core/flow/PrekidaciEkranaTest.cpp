@@ -136,7 +136,7 @@ TEST_F(PrekidaciTest, TheRoomSwitchersShowOneRoomWithOrWithoutThePet) {
     int soba3D;
     bool ljubimac;
   } slucajevi[] = {{0, 0, true},  {3, 3, true},   {4, 0, false},  {5, 1, false},  {6, 2, false},
-                   {7, 3, false}, {8, 8, true},   {12, 12, true}, {13, 13, false}};
+                   {7, 3, false}, {8, 8, true},   {12, 12, false}, {13, 13, false}};
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.soba);
     e3d->PromeniSobu(s.soba);
@@ -151,10 +151,10 @@ TEST_F(PrekidaciTest, TheRoomSwitchersShowOneRoomWithOrWithoutThePet) {
       }
     }
   }
-  e3d->UkljuciSobu(12);
+  e3d->UkljuciSobu(8);
   e3d->UgasiSveSobe();
   EXPECT_TRUE(sve3D->activeSelf()) << "the rooms go, the pet stays";
-  EXPECT_FALSE(e3d->sobe3D[12]->activeSelf());
+  EXPECT_FALSE(e3d->sobe3D[8]->activeSelf());
   e3d->UgasiSve();
   EXPECT_FALSE(sve3D->activeSelf());
   hud->UkljuciSobu(12);

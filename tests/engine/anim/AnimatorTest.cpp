@@ -493,5 +493,35 @@ TEST_F(AnimatorTest, InspectShowsTheStateAndParametersAndACloneKeepsTheStateMach
   EXPECT_TRUE(animator->IsInState("Jede"));
 }
 
+// Counts the updates of its state and jumps to another state after a few of them.
+class CountsUpdates : public StateMachineBehaviour {
+  BAMBOO_STATE_BEHAVIOUR(CountsUpdates)
+ public:
+  static int& Count() {
+    static int n = 0;
+    return n;
+  }
+  void OnStateUpdate(Animator& a, const AnimatorStateInfo& s) override {
+    if (!s.IsName("Brojim")) return;
+    if (++Count() == 3) a.Play("Idle");
+  }
+};
+BAMBOO_REGISTER_STATE_BEHAVIOUR(CountsUpdates);
+
+TEST(AnimatorStateUpdateTest, ABehaviourHearsEveryUpdateOfItsStateFromTheOneThatEnteredIt) {
+  Engine engine;
+  CountsUpdates::Count() = 0;
+  GameObject* o = engine.scenes().Instantiate(nlohmann::json::parse(R"({"name": "Brojac",
+    "components": [{"type": "Animator", "states": [
+      {"name": "Brojim", "length": 10, "behaviours": [{"type": "CountsUpdates"}]},
+      {"name": "Idle", "length": 1}], "defaultState": "Brojim"}]})"));
+  Animator* a = o->GetComponent<Animator>();
+  engine.Step(kFrame);
+  EXPECT_EQ(CountsUpdates::Count(), 1) << "the update that entered the state";
+  for (int i = 0; i < 5; ++i) engine.Step(kFrame);
+  EXPECT_EQ(CountsUpdates::Count(), 3) << "none once the state is left";
+  EXPECT_TRUE(a->IsInState("Idle"));
+}
+
 }  // namespace
 }  // namespace bamboo::test

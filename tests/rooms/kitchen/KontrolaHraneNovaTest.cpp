@@ -184,6 +184,22 @@ TEST_F(KontrolaHraneNovaTest, TheStockIsWrittenBackOnHideAndNeverBelowZero) {
   EXPECT_EQ(ArrayStore::ReadIntArray("kolicinaNamirnicaPotions", 0, 3), (std::vector<int>{0, 2, 0}));
 }
 
+TEST_F(KontrolaHraneNovaTest, APauseOrQuitInTheKitchenStoresWhatWasEatenButHiddenPlatesStoreNothing) {
+  Upali({{0, {2, 0, 0}}});
+  k->PojeoHranu("HranaDrinks0");
+  engine.SetApplicationPaused(true);
+  EXPECT_EQ(ArrayStore::ReadIntArray("kolicinaNamirnicaDrinks", 0, 8)[0], 1);
+  engine.SetApplicationPaused(false);
+  k->PojeoHranu("HranaDrinks0");
+  engine.Quit();
+  EXPECT_EQ(ArrayStore::ReadIntArray("kolicinaNamirnicaDrinks", 0, 8)[0], 0);
+  // Hidden, the plates' counts are older than what the fridge stored since.
+  k->gameObject()->SetActive(false);
+  ArrayStore::WriteIntArray("kolicinaNamirnicaDrinks", {4, 0, 0, 0, 0, 0, 0, 0});
+  engine.SetApplicationPaused(true);
+  EXPECT_EQ(ArrayStore::ReadIntArray("kolicinaNamirnicaDrinks", 0, 8)[0], 4);
+}
+
 TEST_F(KontrolaHraneNovaTest, ArraysRoundTripThroughTheKeyStoreByteForByte) {
   Upali({});
   k->gameObject()->SetActive(false);  // writes every key once, in our encoding

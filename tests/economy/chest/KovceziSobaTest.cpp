@@ -1,0 +1,179 @@
+// The chest screen in the real house scene: the payment on showing, the cards one a tap with the
+// one-second block, the close button's press rule, the Back key and a card list too short.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../ShopTest.h"
+#include "engine/anim/Animator.h"
+#include "engine/kernel/Log.h"
+#include "engine/render/Text.h"
+
+namespace bamboo {
+namespace {
+
+class KovceziSobaTest : public test::ShopTest {
+ protected:
+  // Buys chest n in the shop (enough diamonds given) and waits for the first card.
+  void Kupi(int n) {
+    Konstante::brojDijamanata = 5000;
+    OtvoriShop();
+    Tapni("DugmeKovceg" + std::to_string(n));
+    ASSERT_TRUE(Vidi("dodelaNagradaEkran"));
+  }
+  std::string Brojac() const { return engine.Find("OstaloKarata1")->GetComponent<TextMesh>()->text; }
+  // A tap on empty space, away from the close button.
+  void TapniPrazno() {
+    Pritisni({270, 500});
+    Pusti({270, 500});
+  }
+};
+
+TEST_F(KovceziSobaTest, EachChestPaysOnShowingBeforeAnyCard) {
+  struct Slucaj {
+    int kovceg, koini, kesice, karte;
+  };
+  for (const Slucaj& s : {Slucaj{1, 1500, 5, 5}, Slucaj{2, 2500, 10, 13}, Slucaj{3, 0, 0, 40}}) {
+    SCOPED_TRACE("chest " + std::to_string(s.kovceg));
+    Konstante::brojKoina = 1000;
+    KeyStore::SetInt("NeotvoreniStikeri", 2);
+    Kupi(s.kovceg);
+    EXPECT_EQ(Konstante::brojKoina, 1000 + s.koini);
+    EXPECT_EQ(KeyStore::GetInt("NeotvoreniStikeri", 0), 2 + s.kesice);
+    EXPECT_EQ(kovcezi->ukupanBrojKarata, s.karte);
+    EXPECT_EQ(kovcezi->ostaloKarata, s.karte);  // the first card comes 0.4 s after showing
+    Korak(0.45);
+    EXPECT_EQ(Brojac(), std::to_string(s.karte - 1));
+    Nazad();
+    EXPECT_TRUE(Vidi("KovceziDeo"));  // back on the shop's chests tab
+    hub->UpaliPrethodnuSobu();
+  }
+}
+
+TEST_F(KovceziSobaTest, ChestOneDealsFiveCardsAndTheFifthTapCloses) {
+  Kupi(1);
+  Korak(0.5);
+  EXPECT_EQ(Brojac(), "4");
+  EXPECT_TRUE(log.Contains("prikazi Kartu: Kapa"));
+  EXPECT_EQ(Objekat("ImeElementa")->GetComponent<TextMesh>()->text, "Hat");
+  EXPECT_TRUE(Vidi("KosaSesir"));
+  for (int tap = 1; tap <= 4; ++tap) {
+    TapniPrazno();
+    Korak(1.1);
+    EXPECT_EQ(Brojac(), std::to_string(4 - tap));
+    if (tap == 3) {
+      EXPECT_TRUE(Vidi("Lampa"));  // the fourth card is another item
+      EXPECT_FALSE(Vidi("ModelDrzac"));
+      EXPECT_EQ(Objekat("ImeElementa")->GetComponent<TextMesh>()->text, "Lamp");
+      EXPECT_TRUE(Vidi("LampaIme"));  // the item's own caption shows the name
+    }
+  }
+  Korak(2.0);
+  EXPECT_TRUE(Vidi("dodelaNagradaEkran"));
+  TapniPrazno();
+  EXPECT_FALSE(Vidi("dodelaNagradaEkran"));
+  EXPECT_FALSE(Vidi("kovcezi3D"));
+  EXPECT_TRUE(Vidi("KovceziDeo"));
+}
+
+TEST_F(KovceziSobaTest, TapsDuringTheSecondAfterACardAreIgnored) {
+  Kupi(2);
+  Korak(0.5);
+  TapniPrazno();
+  EXPECT_FALSE(kovcezi->mozeKlik);
+  Korak(0.4);
+  TapniPrazno();
+  Korak(0.2);
+  EXPECT_EQ(Brojac(), "11");
+  Korak(0.5);
+  EXPECT_TRUE(kovcezi->mozeKlik);
+  TapniPrazno();
+  Korak(0.6);
+  EXPECT_EQ(Brojac(), "10");
+}
+
+TEST_F(KovceziSobaTest, TheCloseButtonClosesOnlyWhenPressedAndReleasedOnIt) {
+  Kupi(2);
+  Korak(0.5);
+  const Vec2 x = Ekran("CloseDuggme");
+  // Pressed on the button, released elsewhere: nothing.
+  Pritisni(x);
+  Pusti({270, 500});
+  Korak(0.6);
+  EXPECT_EQ(Brojac(), "12");
+  EXPECT_TRUE(Vidi("dodelaNagradaEkran"));
+  // Pressed elsewhere, released on the button: the next card.
+  Pritisni({270, 500});
+  Pusti(x);
+  Korak(1.1);
+  EXPECT_EQ(Brojac(), "11");
+  EXPECT_TRUE(Vidi("dodelaNagradaEkran"));
+  Tapni("CloseDuggme");
+  EXPECT_FALSE(Vidi("dodelaNagradaEkran"));
+  EXPECT_TRUE(Vidi(ShopZaCoinsEkran::kObjectName));
+}
+
+TEST_F(KovceziSobaTest, BackClosesWithCardsLeftAndTheContentsStayPaid) {
+  Konstante::brojKoina = 0;
+  Kupi(1);
+  Korak(0.5);
+  Nazad();
+  EXPECT_FALSE(Vidi("dodelaNagradaEkran"));
+  EXPECT_TRUE(Vidi("KovceziDeo"));
+  EXPECT_EQ(Konstante::brojKoina, 1500);
+  EXPECT_EQ(KeyStore::GetInt("brojKoina", 0), 1500);
+
+  // Closed during the block after a card, the screen takes taps again at its next showing.
+  Tapni("DugmeKovceg1");
+  Korak(0.5);
+  TapniPrazno();
+  Nazad();
+  Tapni("DugmeKovceg1");
+  EXPECT_TRUE(kovcezi->mozeKlik);
+  Korak(0.5);
+  TapniPrazno();
+  Korak(1.1);
+  EXPECT_EQ(Brojac(), "3");
+}
+
+TEST_F(KovceziSobaTest, AShortCardListShowsTheCardsItHas) {
+  kovcezi->sliciceKovceg1.resize(2);
+  Kupi(1);
+  EXPECT_TRUE(log.Contains("has 2 of its 5 cards"));
+  Korak(0.5);
+  EXPECT_EQ(Brojac(), "1");
+  TapniPrazno();
+  Korak(1.1);
+  EXPECT_EQ(Brojac(), "0");
+  TapniPrazno();
+  EXPECT_FALSE(Vidi("dodelaNagradaEkran"));
+}
+
+TEST_F(KovceziSobaTest, TheChestOpensOnTheFirstCardAndHopsOnTheNext) {
+  Kupi(1);
+  log.Clear();
+  Animator* kovceg = engine.Find("kovcezi3D/Kovceg1")->GetComponent<Animator>();
+  EXPECT_FALSE(kovceg->GetBool("OtvoriKovcegPrviPut"));
+  Korak(0.5);
+  EXPECT_TRUE(kovceg->GetBool("OtvoriKovcegPrviPut"));
+  EXPECT_TRUE(kovcezi->otvorioKovceg);
+  Korak(1.6);
+  EXPECT_TRUE(engine.Find("KartaMesto/Karta")->GetComponent<Animator>()->GetBool("show"));
+  EXPECT_GE(engine.Find("ModelKarte")->GetComponent<Animator>()->GetInteger("brojkaAnimacija"), 0);
+  EXPECT_FALSE(Vidi("kovcezi3D/Kovceg2"));
+  // Each card starts the music box (once), the lid after 0.2 s and the reveal chime after 1.5 s.
+  EXPECT_EQ(log.Count("PustiLoop--------------------------- 195"), 1u);
+  EXPECT_EQ(zvuk.Broj("PustiZvuk(180)"), 1);
+  EXPECT_EQ(zvuk.Broj("PustiZvuk(7)"), 1);
+  // The next card gives the open chest a hop.
+  EXPECT_TRUE(kovceg->IsInState("Otvoren"));
+  TapniPrazno();
+  Korak(0.55);
+  EXPECT_TRUE(kovceg->IsInState("Ponovo"));
+  // Leaving stops the table's sounds.
+  Nazad();
+  EXPECT_TRUE(log.Contains("Zaustavljam ZVUKE"));
+}
+
+}  // namespace
+}  // namespace bamboo
