@@ -13,10 +13,11 @@
 namespace bamboo::test {
 namespace {
 
-// The teeth room's title, the loading hints, the two offered games' names, the fridge's page titles,
-// the missions screen's Collect and Reward labels, the install dialog and the sticker-page dialog.
-const std::set<int> kShown = {68,  136, 141, 142, 148, 149, 177, 179, 188, 189, 190, 191,
-                              192, 193, 194, 196, 204, 213, 214, 233, 236, 237, 238};
+// The teeth room's title, the loading hints, the daily gift's day label, the two offered games'
+// names, the fridge's page titles, the missions screen's Collect and Reward labels, the install
+// dialog and the sticker-page dialog.
+const std::set<int> kShown = {68,  136, 141, 142, 148, 149, 153, 177, 179, 188, 189, 190,
+                              191, 192, 193, 194, 196, 204, 213, 214, 233, 236, 237, 238};
 // Names of the two offered games stay as they are in every language.
 const std::set<int> kNames = {177, 179};
 
