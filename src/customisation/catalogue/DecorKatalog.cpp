@@ -369,6 +369,17 @@ int DecorKatalog::DijamantiZaKoine(int faliKoina) {
   return ceo;
 }
 
+void DecorKatalog::PokaziStil(int e) {
+  if (!Stil(e)) {
+    Log::Warning(Log::Cat("PokaziStil: no style ", e));
+    return;
+  }
+  for (Category& c : catArray)
+    for (Element& el : c.elements) el.current = false;
+  currentCategoryIndex = 0;
+  catArray[0].elements[e].current = true;
+}
+
 DecorKatalog::Dugme DecorKatalog::KupiZaKoine() {
   if (!Prikazan()) return Dugme::Isto;
   const int cena = getCurrentElementPrice();

@@ -121,6 +121,9 @@ class DecorKatalog : public KatalogNivoa {
   Dugme KupiItemSkuplje();
   // The diamonds asked for missing coins: one up to 50 coins, else coins / 50 rounded half to even.
   static int DijamantiZaKoine(int faliKoina);
+  // Makes style e of category 0 the shown element (scripts and the decoration screen); a number
+  // outside the category is logged and ignored.
+  void PokaziStil(int e);
 
  protected:
   const Element* Prikazan() const;
@@ -153,6 +156,12 @@ class DecorKatalog : public KatalogNivoa {
     t.Add("ResetElements", &T::ResetElements);
     t.Add("SetElementNames", &T::SetElementNames);
     t.Add("ResetOtherElements", &T::ResetOtherElements);
+    t.Add("PokaziStil", &T::PokaziStil);
+    t.Add("KupiZaKoine", &T::KupiZaKoine);
+    t.Add("ZavrsiZaDijamante", &T::ZavrsiZaDijamante);
+    t.Add("BuyItem", &T::BuyItem);
+    t.Add("KupiItemSkuplje", &T::KupiItemSkuplje);
+    t.Add("IstekloVremeOtkljucajItem", &T::IstekloVremeOtkljucajItem);
   }
 
  private:
