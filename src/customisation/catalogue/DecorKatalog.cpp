@@ -275,31 +275,31 @@ float DecorKatalog::GetFullTime() const {
   return s ? s->timeForUnlock : 0;
 }
 
+// Seconds left of style i's delivery, from its stored start or, without one, from now.
+double DecorKatalog::Ostalo(int i, const Element& stil) const {
+  const std::optional<DateTime> pocetak = PocetakIsporuke(i);
+  const double ostalo = (pocetak.value_or(Sada()).AddSeconds(stil.timeForUnlock) - Sada()).TotalSeconds();
+  Log::Info(Log::Cat("GetRemainingTime: ", i, " : ", ostalo, pocetak ? "" : " (no start stored, counted from now)"));
+  return ostalo;
+}
+
 float DecorKatalog::GetRemainingTime3(int i) const {
   const Element* s = Stil(i);
-  const std::optional<DateTime> pocetak = PocetakIsporuke(i);
-  if (!s || !pocetak) return -1;
-  const double ostalo = (pocetak->AddSeconds(s->timeForUnlock) - Sada()).TotalSeconds();
-  Log::Info(Log::Cat("GetRemainingTime: ", i, " : ", ostalo));
+  if (!s || !KeyStore::HasKey(KljucIsporuke(i))) return -1;
+  const double ostalo = Ostalo(i, *s);
   return ostalo < 0 ? -1 : float(ostalo);
 }
 
 bool DecorKatalog::GetRemainingTime2(int i) const {
   const Element* s = Stil(i);
-  if (!s) return false;
-  const std::optional<DateTime> pocetak = PocetakIsporuke(i);
-  if (!pocetak) Log::Info(Log::Cat("GetRemainingTime: ", i, " : no start stored, counted from now"));
-  const double ostalo = (pocetak.value_or(Sada()).AddSeconds(s->timeForUnlock) - Sada()).TotalSeconds();
-  Log::Info(Log::Cat("GetRemainingTime: ", i, " : ", ostalo));
-  return ostalo < 0;
+  return s && Ostalo(i, *s) < 0;
 }
 
 float DecorKatalog::GetRemainingTime() const {
   const int i = getCurrentElementIndex(0);
   const Element* s = Stil(i);
   if (!s) return -1;
-  const double ostalo = (PocetakIsporuke(i).value_or(Sada()).AddSeconds(s->timeForUnlock) - Sada()).TotalSeconds();
-  Log::Info(Log::Cat("GetRemainingTime: ", i, " : ", ostalo));
+  const double ostalo = Ostalo(i, *s);
   return ostalo < 0 ? -1 : float(ostalo);
 }
 

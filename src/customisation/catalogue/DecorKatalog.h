@@ -138,6 +138,7 @@ class DecorKatalog : public KatalogNivoa {
   void Zvuk(int n) const;
   void Potrosi(int koina, int dijamanata) const;
   std::optional<DateTime> PocetakIsporuke(int i) const;
+  double Ostalo(int i, const Element& stil) const;
   DateTime Sada() const;
 
   template <class T>
