@@ -9,6 +9,7 @@
 
 #include "../../core/CoreTest.h"
 #include "core/flow/KontrolaProtokaKrozEkrane.h"
+#include "core/sound/KontrolaZvuka.h"
 #include "core/state/ArrayStore.h"
 #include "customisation/catalogue/DecorDnevna.h"
 #include "customisation/catalogue/DecorSpavaca.h"
@@ -46,6 +47,7 @@ template <class K>
 class Katalog : public CoreTest {
  protected:
   Katalog() {
+    KontrolaZvuka::kontrolaZvuka = nullptr;  // no sound table here; an earlier house may have left one
     engine.time().SetNow(*DateTime::ParseIso("2026-03-02T10:00:00"));
     tok = engine.CreateObject(KontrolaProtokaKrozEkrane::kObjectName)->AddComponent<Tok>();
     obavestenje = engine.CreateObject(RoomFinished::kObjectName)->AddComponent<RoomFinished>();
