@@ -160,6 +160,16 @@ void DecorKatalog::SetActiveProp(int cat, int e) {
   for (size_t i = 0; i < el.size(); ++i) el[i].active = int(i) == e;
 }
 
+void DecorKatalog::GetActiveData() {
+  const int podrazumevan = getActiveElementIndex(0);
+  int i = KeyStore::GetInt(kljucevi().active0, podrazumevan);
+  if (!Stil(i)) {
+    if (KeyStore::HasKey(kljucevi().active0)) Log::Warning(Log::Cat(kljucevi().active0, ": no style ", i, ", the default shows"));
+    i = podrazumevan;
+  }
+  if (Stil(i)) SetActiveProp(0, i);
+}
+
 // A stored array is read by element index: entries past its end read as false and entries past
 // the category are dropped, so a catalogue that grew or shrank never shifts ownership.
 void DecorKatalog::CitajNiz(const char* rec, bool Element::*polje) {

@@ -82,6 +82,9 @@ class DecorKatalog : public KatalogNivoa {
   void SetBoughtElements();
   void SetOnEnd();
   void SetActiveProp(int cat, int e);
+  // The applied style from the key store (the data's default when none is stored or the stored
+  // number is no style); the style view on the same object draws it on the room.
+  void GetActiveData();
   void ResetElements() {}
   void SetElementNames() {}
   virtual void ResetOtherElements(int /*cat*/) {}
@@ -158,6 +161,7 @@ class DecorKatalog : public KatalogNivoa {
     t.Add("SetElementNames", &T::SetElementNames);
     t.Add("ResetOtherElements", &T::ResetOtherElements);
     t.Add("PokaziStil", &T::PokaziStil);
+    t.Add("GetActiveData", &T::GetActiveData);
     t.Add("KupiZaKoine", &T::KupiZaKoine);
     t.Add("ZavrsiZaDijamante", &T::ZavrsiZaDijamante);
     t.Add("BuyItem", &T::BuyItem);

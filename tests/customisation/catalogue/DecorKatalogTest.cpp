@@ -304,6 +304,19 @@ TEST_F(Dnevna, DeliveryOfAnHourOwnedAfterTheHourWithItsNotice) {
   EXPECT_EQ(k->GetRemainingTime3(2), -1) << "no start stored";
 }
 
+TEST_F(Dnevna, AppliedStyleRestoredAnOutOfRangeNumberFallsBackToTheDefault) {
+  struct Slucaj {
+    int stored, active;  // -1: nothing stored
+  };
+  for (Slucaj s : {Slucaj{-1, 0}, Slucaj{3, 3}, Slucaj{99, 0}, Slucaj{-5, 0}}) {
+    KeyStore::DeleteKey("dnevnaActive0");
+    if (s.stored != -1) KeyStore::SetInt("dnevnaActive0", s.stored);
+    k->SetActiveProp(0, 0);
+    k->GetActiveData();
+    EXPECT_EQ(k->getActiveElementIndex(0), s.active) << s.stored;
+  }
+}
+
 TEST_F(Spavaca, BedroomDeliveriesHaveTheirOwnKeys) {
   Konstante::level = 5, Konstante::brojKoina = 1000;
   Pokazi(0, 2);
