@@ -1,0 +1,40 @@
+#pragma once
+// The bedroom's decoration catalogue, on the object "DecorSpavaca". Besides the shared rules it
+// charges a surcharge for an element above the pet's level and unlocks the partner apps' elements
+// when those apps are installed.
+#include <string>
+
+#include "customisation/catalogue/DecorKatalog.h"
+
+namespace bamboo {
+
+class DecorSpavaca : public DecorKatalog {
+  BAMBOO_COMPONENT(DecorSpavaca)
+ public:
+  static constexpr const char* kObjectName = "DecorSpavaca";
+  static constexpr int kDoplataPoNivou = 500;
+  static constexpr int kNajvecaCena = 5000;
+
+  std::string pathToResourcesZidovi = "MenjanjeSoba/ZajednickiPaterniZid/";
+  std::string pathToResourcesPosteljine = "MenjanjeSoba/PaterniPosteljine/";
+
+  void Bind(FieldBinder& b) override;
+  static void RegisterMethods(auto& t) {
+    RegisterKatalog<DecorSpavaca>(t);
+    t.Add("CheckIfExternalGamesInstalled", &DecorSpavaca::CheckIfExternalGamesInstalled);
+  }
+
+  void OnEnable() override;
+
+  Red RedKataloga() const override { return Spavaca; }
+  const Kljucevi& kljucevi() const override;
+  int BrojSobe() const override { return 3; }
+  TypeOfDressElement VrstaNaListi() const override { return TypeOfDressElement::elementiSpavaca; }
+
+  int getCurrentElementPrice() const override;
+  // The price of an element of level `nivoElementa` at pet level `nivo`.
+  static int CenaSaDoplatom(int cena, int nivoElementa, int nivo);
+  void CheckIfExternalGamesInstalled();
+};
+
+}  // namespace bamboo
