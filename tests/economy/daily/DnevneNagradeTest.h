@@ -31,8 +31,12 @@ class DnevneNagradeTest : public KucaTest {
   DnevneNagradeTest() : KucaTest(2) {
     kalendar = Objekat(KontrolaDnevnihNagrada::kObjectName)->GetComponent<KontrolaDnevnihNagrada>();
     ekran = Objekat("10.DnevneNagradeEkran")->GetComponent<DialyRewardEkran>();
-    for (const char* ime : {"DecorDnevna", "DecorKuhinja", "DecorKupatilo", "DecorSpavaca", "DressCharacter"})
-      katalozi.push_back(engine.CreateObject(ime)->AddComponent<KatalogSnimac>());
+    // A catalogue the house already holds gets the recorder beside it, so the calendar's message
+    // reaches both; the others are stand-in objects of their own.
+    for (const char* ime : {"DecorDnevna", "DecorKuhinja", "DecorKupatilo", "DecorSpavaca", "DressCharacter"}) {
+      GameObject* o = engine.Find(ime);
+      katalozi.push_back((o ? o : engine.CreateObject(ime))->AddComponent<KatalogSnimac>());
+    }
     // The calendar as a returning player left it: past the first start, nothing open.
     for (int n = 0; n < 30; ++n) KeyStore::DeleteKey(KontrolaDnevnihNagrada::kPokupio + std::to_string(n));
     KeyStore::DeleteKey(KontrolaDnevnihNagrada::kZavrsio);
