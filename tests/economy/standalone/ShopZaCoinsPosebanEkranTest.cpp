@@ -56,6 +56,9 @@ class PosebanShopTest : public CoreTest {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
+  // The scene's sound table goes with this engine; no later test may reach it.
+  ~PosebanShopTest() override { KontrolaZvuka::kontrolaZvuka = nullptr; }
+
   void Ucitaj(int scena) {
     engine.SetService<Resources>(std::make_unique<FileResources>(BAMBOO_RESOURCE_DIR));
     MedjuScenaLoader::ResetLaunchState();
