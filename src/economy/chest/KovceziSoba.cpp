@@ -45,6 +45,8 @@ const KovceziSoba::Sadrzaj* KovceziSoba::IzabraniKovceg() {
   return nullptr;
 }
 
+const KovceziSoba::Sadrzaj& KovceziSoba::SadrzajKovcega(int kovceg) { return kSadrzaj[size_t(kovceg - 1)]; }
+
 void KovceziSoba::Bind(FieldBinder& b) {
   b("kontrolaProtoka", kontrolaProtoka)("kontrolaZvuka", kontrolaZvuka)("coinsKontroler", coinsKontroler)(
       "itemsControl", itemsControl)("HudCamera", HudCamera);

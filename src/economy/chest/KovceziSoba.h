@@ -61,6 +61,8 @@ class KovceziSoba : public Component {
   };
   // The chest whose flag is set (chest 1 first); null when none is.
   static const Sadrzaj* IzabraniKovceg();
+  // What chest 1, 2 or 3 pays (the side scenes' shop pays the coins and bags at once).
+  static const Sadrzaj& SadrzajKovcega(int kovceg);
 
   // --- scene references ---
   KontrolaProtokaKrozEkrane* kontrolaProtoka = nullptr;

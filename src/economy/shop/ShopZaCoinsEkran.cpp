@@ -74,8 +74,16 @@ int ShopZaCoinsEkran::CenaKovcega(int kovceg) {
 }
 
 void ShopZaCoinsEkran::Bind(FieldBinder& b) {
-  b("kontrolaProtoka", kontrolaProtoka)("kontrolaZvuka", kontrolaZvuka)("coinsKontroler", coinsKontroler)(
-      "itemsControl", itemsControl)("sharePonude", sharePonude)("followPonude", followPonude);
+  BindZajednicko(b);
+  b("kontrolaProtoka", kontrolaProtoka)("itemsControl", itemsControl)("CodeShareIngDeo", CodeShareIngDeo);
+  b("rewardTexts", rewardTexts)("textColorForNumbers", textColorForNumbers)(
+      "outlineColorForNumbers", outlineColorForNumbers)("bojaZelenaNaDugme", bojaZelenaNaDugme);
+  b("dodelaNagradaEkran", dodelaNagradaEkran)("dodelaNagradaEkran3D", dodelaNagradaEkran3D);
+}
+
+void ShopZaCoinsEkran::BindZajednicko(FieldBinder& b) {
+  b("kontrolaZvuka", kontrolaZvuka)("coinsKontroler", coinsKontroler)("sharePonude", sharePonude)(
+      "followPonude", followPonude);
   b("shareGO", shareGO)("followGO", followGO)("shareGOdijamanti", shareGOdijamanti)("followGOdijamanti",
                                                                                      followGOdijamanti);
   b("brojKoinaShare", brojKoinaShare)("brojKoinaFollow", brojKoinaFollow)("brojDiamondsShare", brojDiamondsShare)(
@@ -86,15 +94,11 @@ void ShopZaCoinsEkran::Bind(FieldBinder& b) {
       "specialOfferDugmeD", specialOfferDugmeD)("specialOfferDugmeD2", specialOfferDugmeD2);
   b("videoAktivanDugme", videoAktivanDugme)("videoAktivanDugme2", videoAktivanDugme2)(
       "videoNeaktivanDugme", videoNeaktivanDugme)("videoNeaktivanDugme2", videoNeaktivanDugme2);
-  b("chestsDeo", chestsDeo)("coinsDeo", coinsDeo)("diamondsDeo", diamondsDeo)("CodeShareIngDeo", CodeShareIngDeo);
+  b("chestsDeo", chestsDeo)("coinsDeo", coinsDeo)("diamondsDeo", diamondsDeo);
   b("kovceg1Otvoren", kovceg1Otvoren)("kovceg1Zatvoren", kovceg1Zatvoren)("kovceg2Otvoren", kovceg2Otvoren)(
       "kovceg2Zatvoren", kovceg2Zatvoren)("rewards", rewards);
-  b("canvasScrollCoins", canvasScrollCoins)("canvasScrollDiamonds", canvasScrollDiamonds)("rewardTexts",
-                                                                                           rewardTexts);
-  b("textColorForNumbers", textColorForNumbers)("outlineColorForNumbers", outlineColorForNumbers)(
-      "bojaZelenaNaDugme", bojaZelenaNaDugme);
-  b("zaGashenje", zaGashenje)("dugmePremium", dugmePremium)("dodelaNagradaEkran", dodelaNagradaEkran)(
-      "dodelaNagradaEkran3D", dodelaNagradaEkran3D)("cenaKoinaUDijamantima", cenaKoinaUDijamantima);
+  b("canvasScrollCoins", canvasScrollCoins)("canvasScrollDiamonds", canvasScrollDiamonds);
+  b("zaGashenje", zaGashenje)("dugmePremium", dugmePremium)("cenaKoinaUDijamantima", cenaKoinaUDijamantima);
 }
 
 void ShopZaCoinsEkran::InspectExtra(nlohmann::json& e) const {
@@ -258,7 +262,7 @@ void ShopZaCoinsEkran::ProveraVidea() {
   Postavi(videoAktivanDugme2, ima);
   Postavi(videoNeaktivanDugme, !ima);
   Postavi(videoNeaktivanDugme2, !ima);
-  Mostu("ProveriVideoReklame", "ostalo");
+  Mostu("ProveriVideoReklame", mestoVidea_);
 }
 
 // ---------------------------------------------------------------- the scroll guard
@@ -333,24 +337,7 @@ void ShopZaCoinsEkran::Update() {
 }
 
 void ShopZaCoinsEkran::KlikNa2DObjekat(const std::string& ime) {
-  if (ime.empty()) return;
-  if (kontrolaZvuka)
-    kontrolaZvuka->PustiZvukInterface(0);
-  else
-    KontrolaZvuka::PustiInterfaceZa(*this, 0);
-
-  if (ime == "CloseDuggme") return Zatvori();
-  if (ime == "DugmeShopItemWatch") {
-    if (!Konstante::ImaNet) return Mostu("RazneFunkcije", "NemaNetToast");
-    const bool koini = Konstante::coinsShop;
-    Mostu("LogujFlurryDogadjaj", koini ? "Rewarded_shop_coins_Started" : "Rewarded_shop_diamonds_Started");
-    return Mostu("PustiVideoReklame", koini ? "shopCoins" : "shopDiamonds");
-  }
-  if (const int id = IdPaketa(ime); id >= 0) {
-    if (!Konstante::ImaNet) return Mostu("RazneFunkcije", "NemaNetToast");
-    if (Konstante::coinsShop) return KupiKoine(id);
-    return Mostu("InAppKupovina", kPaketi[size_t(id)].proizvod);
-  }
+  if (ime.empty() || KlikZajednicki(ime)) return;
   if (ime == "DugmeShopItemShare") {
     if (kontrolaProtoka) kontrolaProtoka->UpaliSharePonude();
   } else if (ime == "DugmeShopItemFollow") {
@@ -372,6 +359,36 @@ void ShopZaCoinsEkran::KlikNa2DObjekat(const std::string& ime) {
   } else if (ime == "DugmeCodeShareIng") {
     UpaliKodShareingSistem();
   }
+}
+
+bool ShopZaCoinsEkran::KlikZajednicki(const std::string& ime) {
+  if (kontrolaZvuka)
+    kontrolaZvuka->PustiZvukInterface(0);
+  else
+    KontrolaZvuka::PustiInterfaceZa(*this, 0);
+  if (ime == "CloseDuggme") {
+    Zatvori();
+    return true;
+  }
+  if (ime == "DugmeShopItemWatch") {
+    if (!Konstante::ImaNet) {
+      Mostu("RazneFunkcije", "NemaNetToast");
+      return true;
+    }
+    const bool koini = Konstante::coinsShop;
+    Mostu("LogujFlurryDogadjaj", koini ? "Rewarded_shop_coins_Started" : "Rewarded_shop_diamonds_Started");
+    Mostu("PustiVideoReklame", koini ? "shopCoins" : "shopDiamonds");
+    return true;
+  }
+  const int id = IdPaketa(ime);
+  if (id < 0) return false;
+  if (!Konstante::ImaNet)
+    Mostu("RazneFunkcije", "NemaNetToast");
+  else if (Konstante::coinsShop)
+    KupiKoine(id);
+  else
+    Mostu("InAppKupovina", kPaketi[size_t(id)].proizvod);
+  return true;
 }
 
 void ShopZaCoinsEkran::KupiKoine(int id) {

@@ -106,6 +106,8 @@ class ShopZaCoinsEkran : public Component {
   bool aktivanSlajder = false;
 
   void Bind(FieldBinder& b) override;
+  // The fields the side scenes' copy shares.
+  void BindZajednicko(FieldBinder& b);
   static void RegisterMethods(auto& t);
   void InspectExtra(nlohmann::json& e) const override;
 
@@ -119,9 +121,9 @@ class ShopZaCoinsEkran : public Component {
   void UpaliShopZaKovcege();
   void UpaliShopZaKoine();
   void UpaliShopZaDijamante();
-  void PodesiKovcege();
+  virtual void PodesiKovcege();
   void PodesiCenu();
-  void PodesiDugmice();
+  virtual void PodesiDugmice();
   void PodesiDugmicePosleProvere() { PodesiDugmice(); }
   void PodesiShopZaAmazon();
   // The amount labels take their colours.
@@ -143,8 +145,8 @@ class ShopZaCoinsEkran : public Component {
   void KupioKovcegUzPomocKoda();
 
   // --- buying ---
-  void KlikNa2DObjekat(const std::string& ime);
-  void KupiKoine(int id);
+  virtual void KlikNa2DObjekat(const std::string& ime);
+  virtual void KupiKoine(int id);
   // Pays chest 1, 2 or 3 and opens it; too few diamonds open the diamonds tab.
   void KupiKovceg(int kovceg);
   void KupljenKovceg1() { KupljenKovceg(1); }
@@ -152,10 +154,15 @@ class ShopZaCoinsEkran : public Component {
   void KupljenKovceg3() { KupljenKovceg(3); }
 
   // --- closing ---
-  void Zatvori();
-  void Nazad();
+  virtual void Zatvori();
+  virtual void Nazad();
 
- private:
+ protected:
+  // What both copies of the shop do with a click first: the click sound, then the close button, the
+  // rewarded-video button and the six packs. False when the name is none of those.
+  bool KlikZajednicki(const std::string& ime);
+  // Where the once-a-second video check says it is asked from.
+  const char* mestoVidea_ = "ostalo";
   void KupljenKovceg(int kovceg);
   void PrikaziTab(GameObject* tab);
   void IzaberiListu(GameObject* lista);
@@ -168,7 +175,7 @@ class ShopZaCoinsEkran : public Component {
   PonudeZaShop* Ponude(GameObject* o) const;
   void ZavrsiAnimacijuDugmeta();
 
-  int64_t upaljenFrame_ = -1;
+  int64_t upaljenFrame_ = -1;  // the frame the shop was shown in
 };
 
 void ShopZaCoinsEkran::RegisterMethods(auto& t) {

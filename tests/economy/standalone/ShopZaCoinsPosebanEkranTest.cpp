@@ -1,0 +1,341 @@
+// The shop of the side scenes in the real placeholder scenes of the album and the nail salon: the
+// coin counter opens it, taps go through the scene camera as a finger would, and the bridge is a
+// recorder. What it sells and pays, its tabs, the store guard, the chests and each closing kind.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../core/CoreTest.h"
+#include "core/flow/MedjuScenaLoader.h"
+#include "core/scene/PrivremenaScena.h"
+#include "core/sound/KontrolaZvuka.h"
+#include "core/state/CoinsKontroler.h"
+#include "core/state/KeyStore.h"
+#include "core/state/Konstante.h"
+#include "economy/standalone/KontrolaProtokaKrozEkraneZaShop.h"
+#include "economy/standalone/ShopZaCoinsPosebanEkran.h"
+#include "engine/input/Input.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Text.h"
+#include "platform/FileResources.h"
+
+namespace bamboo::test {
+namespace {
+
+class MostSporedneScene : public Component {
+  BAMBOO_COMPONENT(MostSporedneScene)
+ public:
+  std::vector<std::string> pozivi;
+  static void RegisterMethods(auto& t) {
+    using M = MostSporedneScene;
+    t.Add("LogujFlurryDogadjaj", &M::LogujFlurryDogadjaj);
+    t.Add("ProveriVideoReklame", &M::ProveriVideoReklame);
+    t.Add("SkloniChartboost", &M::SkloniChartboost);
+    t.Add("RazneFunkcije", &M::RazneFunkcije);
+    t.Add("InAppKupovina", &M::InAppKupovina);
+  }
+  void LogujFlurryDogadjaj(std::string e) { pozivi.push_back("LogujFlurryDogadjaj(" + e + ")"); }
+  void ProveriVideoReklame(std::string m) { pozivi.push_back("ProveriVideoReklame(" + m + ")"); }
+  void SkloniChartboost() { pozivi.push_back("SkloniChartboost"); }
+  void RazneFunkcije(std::string k) { pozivi.push_back("RazneFunkcije(" + k + ")"); }
+  void InAppKupovina(std::string p) { pozivi.push_back("InAppKupovina(" + p + ")"); }
+  bool Bilo(const std::string& poziv) const {
+    for (const auto& p : pozivi)
+      if (p == poziv) return true;
+    return false;
+  }
+};
+
+constexpr int kAlbum = 11, kSalon = 15;
+
+class PosebanShopTest : public CoreTest {
+ protected:
+  static constexpr double kFrame = 1.0 / 60;
+
+  // The scene's sound table goes with this engine; no later test may reach it.
+  ~PosebanShopTest() override { KontrolaZvuka::kontrolaZvuka = nullptr; }
+
+  void Ucitaj(int scena) {
+    engine.SetService<Resources>(std::make_unique<FileResources>(BAMBOO_RESOURCE_DIR));
+    MedjuScenaLoader::ResetLaunchState();
+    KontrolaZvuka::kontrolaZvuka = nullptr;
+    ASSERT_TRUE(engine.scenes().LoadBuildTable());
+    ASSERT_TRUE(engine.scenes().LoadSceneNow(scena)) << engine.scenes().lastError();
+    most = engine.CreateObject("Komunikacija")->AddComponent<MostSporedneScene>();
+    shop = Objekat("ShopZaCoinsPosebanEkran")->GetComponent<ShopZaCoinsPosebanEkran>();
+    novcanik = engine.Find("CoinsControler")->GetComponent<CoinsKontroler>();
+    kamera = engine.Find("PlaceholderCamera")->GetComponent<Camera>();
+    Konstante::ImaNet = true;
+    engine.Step(kFrame);
+  }
+  void Korak(double sekundi) {
+    for (int i = 0; i < int(sekundi * 60 + 0.5); ++i) engine.Step(kFrame);
+  }
+  // The object of that name, shown or not.
+  GameObject* Objekat(const std::string& ime) const {
+    const auto& svi = engine.FindAllNamed(ime);
+    return svi.empty() ? nullptr : svi.front();
+  }
+  bool Vidi(const std::string& ime) const {
+    for (GameObject* o : engine.FindAllNamed(ime))
+      if (o->activeInHierarchy()) return true;
+    return false;
+  }
+  void Tapni(const std::string& ime) {
+    GameObject* o = nullptr;
+    for (GameObject* c : engine.FindAllNamed(ime))
+      if (c->activeInHierarchy()) o = c;
+    ASSERT_NE(o, nullptr) << "no shown " << ime;
+    const Vec3 p = kamera->WorldToScreenPoint(o->transform().position());
+    Input::Of(engine).QueuePointerDown({p.x, p.y});
+    engine.Step(kFrame);
+    Input::Of(engine).QueuePointerUp({p.x, p.y});
+    engine.Step(kFrame);
+  }
+  void Nazad() {
+    Input::Of(engine).QueueKeyDown(std::string(Input::kBackKey));
+    engine.Step(kFrame);
+    Input::Of(engine).QueueKeyUp(std::string(Input::kBackKey));
+    engine.Step(kFrame);
+  }
+  // The shop as the scene's coin counter opens it.
+  void Otvori() {
+    Tapni("DugmeShop");
+    Korak(0.1);
+  }
+  void Novac(int koini, int dijamanti) {
+    Konstante::brojKoina = koini;
+    Konstante::brojDijamanata = dijamanti;
+  }
+  std::string Tekst(const std::string& roditelj, const std::string& put) const {
+    GameObject* o = Objekat(roditelj);
+    o = o ? o->Find(put) : nullptr;
+    TextMesh* t = o ? o->GetComponent<TextMesh>() : nullptr;
+    return t ? t->text : "<no text " + roditelj + "/" + put + ">";
+  }
+  // The scene is still there: the placeholder did not start its way back to the house.
+  bool UScenii() { return engine.scenes().activeIndex() == scena_; }
+
+  LogCapture log;
+  MostSporedneScene* most = nullptr;
+  ShopZaCoinsPosebanEkran* shop = nullptr;
+  CoinsKontroler* novcanik = nullptr;
+  Camera* kamera = nullptr;
+  int scena_ = kSalon;
+};
+
+TEST_F(PosebanShopTest, OpensOnTheTabOfTheFlagsWithTheStoreGuardLoggedOnce) {
+  Ucitaj(kSalon);
+  struct Slucaj {
+    bool koini, dijamanti;
+    const char* tab;
+  };
+  bool prvi = true;
+  for (const Slucaj& s : {Slucaj{false, false, "KoiniDeo"}, Slucaj{false, true, "DijamantiDeo"},
+                          Slucaj{true, true, "KoiniDeo"}, Slucaj{true, false, "KoiniDeo"}}) {
+    SCOPED_TRACE(s.tab);
+    Konstante::coinsShop = s.koini;
+    Konstante::diamondsShop = s.dijamanti;
+    Otvori();
+    EXPECT_FALSE(Vidi("DugmeShop")) << "the counter waits while the shop is up";
+    for (const char* tab : {"KovceziDeo", "KoiniDeo", "DijamantiDeo"})
+      EXPECT_EQ(Vidi(tab), std::string(tab) == s.tab) << tab;
+    EXPECT_FALSE(Vidi("PremiumShopDugme")) << "two tabs only";
+    EXPECT_FALSE(Vidi("DugmeCodeShareIng"));
+    EXPECT_FALSE(Objekat("KoiniSadrzaj")->Find("DugmeShopItemSpecial")->activeInHierarchy()) << "no special coin pack here";
+    if (prvi) {
+      EXPECT_EQ(log.Count(ShopZaCoinsPosebanEkran::kGreskaStora), 1u);
+      prvi = false;
+    }
+    Tapni("CloseDuggme");
+  }
+  EXPECT_EQ(log.Count(ShopZaCoinsPosebanEkran::kGreskaStora), 1u) << "only at the first start";
+
+  Konstante::coinsShop = Konstante::diamondsShop = false;
+  Otvori();
+  Tapni("DiamondsShopDugme");
+  EXPECT_TRUE(Vidi("DijamantiDeo"));
+  shop->KlikNa2DObjekat("PremiumShopDugme");
+  EXPECT_TRUE(Vidi("DijamantiDeo")) << "the chests button does nothing";
+  EXPECT_TRUE(Konstante::diamondsShop);
+  shop->KlikNa2DObjekat("CoinsHolderDugme");
+  EXPECT_TRUE(Vidi("KoiniDeo"));
+  shop->KlikNa2DObjekat("DiamondsHolderDugme");
+  EXPECT_TRUE(Vidi("DijamantiDeo"));
+  EXPECT_TRUE(most->Bilo("ProveriVideoReklame(minigames)"));
+}
+
+TEST_F(PosebanShopTest, PricesComeFromTheTablesAndTheStore) {
+  Ucitaj(kAlbum);
+  Konstante::paketD2 = "2,99 €";
+  Konstante::cenaSpecialOfferD = "0,99 €";
+  Otvori();
+  const char* paketi[] = {"DugmeShopItemSpecial", "DugmeShopItemHandfull", "DugmeShopItemPile",
+                          "DugmeShopItemBag",     "DugmeShopItemChest",    "DugmeShopItemSafe"};
+  const char* cene[] = {"0", "50", "125", "250", "500", "1250"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Tekst("KoiniSadrzaj", std::string(paketi[i]) + "/Cena/CenaTekst"), cene[i]);
+  EXPECT_EQ(Tekst("DijamantiSadrzaj", "DugmeShopItemSpecial/Cena/CenaTekst"), "0,99 €");
+  EXPECT_EQ(Tekst("DijamantiSadrzaj", "DugmeShopItemPile/Cena/CenaTekst"), "2,99 €");
+  auto cenaKovcega = [&](int n) {
+    TextMesh* t = Objekat("KovcegCena" + std::to_string(n))->GetComponent<TextMesh>();
+    return t ? t->text : "<no text>";
+  };
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(cenaKovcega(n), std::to_string(Konstante::ceneKovcezi[size_t(n - 1)]));
+  EXPECT_EQ(cenaKovcega(1), "600");
+  GameObject* o = Objekat("KoiniSadrzaj")->Find("DugmeShopItemBag/Cena/CenaTekst");
+  EXPECT_EQ(o->GetComponent<TextMesh>()->anchor, TextAnchor::MiddleLeft);
+}
+
+TEST_F(PosebanShopTest, CoinPacksPayTheirCoinsAndSendTheirEvents) {
+  Ucitaj(kSalon);
+  struct Slucaj {
+    const char* dugme;
+    int placeno, koini;
+    const char* dogadjaj;
+  };
+  for (const Slucaj& s : {Slucaj{"DugmeShopItemHandfull", 50, 4000, "coins_bought_pileofcoins_for_50_diamonds"},
+                          Slucaj{"DugmeShopItemChest", 500, 40000, "coins_bought_chestofcoins_for_550_diamonds"},
+                          Slucaj{"DugmeShopItemSafe", 1250, 100000, "coins_bought_potofcoins_for_1250_diamonds"}}) {
+    SCOPED_TRACE(s.dugme);
+    Novac(10, 2000);
+    most->pozivi.clear();
+    Konstante::coinsShop = true;
+    Konstante::diamondsShop = false;
+    Otvori();
+    Tapni(s.dugme);
+    EXPECT_EQ(Konstante::brojDijamanata, 2000 - s.placeno);
+    EXPECT_EQ(Konstante::brojKoina, 10 + s.koini);
+    EXPECT_TRUE(most->Bilo(std::string("LogujFlurryDogadjaj(") + s.dogadjaj + ")"));
+    Tapni("CloseDuggme");
+  }
+  // The free pack, which is not shown here, pays 200 coins with an unnamed event.
+  Novac(0, 0);
+  most->pozivi.clear();
+  Otvori();
+  shop->KupiKoine(0);
+  EXPECT_EQ(Konstante::brojKoina, 200);
+  EXPECT_TRUE(most->Bilo("LogujFlurryDogadjaj()"));
+  // Too few diamonds: the diamonds tab, nothing paid or sent.
+  most->pozivi.clear();
+  Novac(5, 100);
+  shop->UpaliShopZaKoine();
+  Tapni("DugmeShopItemBag");
+  EXPECT_TRUE(Vidi("DijamantiDeo"));
+  EXPECT_EQ(Konstante::brojKoina, 5);
+  EXPECT_EQ(Konstante::brojDijamanata, 100);
+  EXPECT_FALSE(most->Bilo("LogujFlurryDogadjaj(coins_bought_bagofcoins_for_250_diamonds)"));
+}
+
+TEST_F(PosebanShopTest, ABoughtChestPaysItsCoinsAndBagsAndOnlyChangesItsLook) {
+  Ucitaj(kAlbum);
+  struct Slucaj {
+    int kovceg, cena, koini, kesice;
+    const char* otvoren;  // its open look, "" when it has none
+    const char* zatvoren;
+  };
+  for (const Slucaj& s : {Slucaj{1, 600, 1500, 5, "Kovceg1Otvoren", "Kovceg1Zatvoren"},
+                          Slucaj{2, 1200, 2500, 10, "Kovceg2Otvoren", "Kovceg2noviZatvoren"},
+                          Slucaj{3, 0, 0, 0, "", "Kovceg3Slika"}}) {
+    SCOPED_TRACE(s.kovceg);
+    Novac(0, 1300);
+    KeyStore::SetInt("NeotvoreniStikeri", 1);
+    Otvori();
+    shop->UpaliShopZaKovcege();
+    EXPECT_TRUE(Vidi("KovceziDeo"));
+    Tapni("DugmeKovceg" + std::to_string(s.kovceg));
+    EXPECT_EQ(Konstante::brojDijamanata, 1300 - s.cena);
+    EXPECT_EQ(Konstante::brojKoina, s.koini);
+    EXPECT_EQ(KeyStore::GetInt("NeotvoreniStikeri", 0), 1 + s.kesice);
+    EXPECT_EQ(KeyStore::GetString("kovceg" + std::to_string(s.kovceg) + "kupljen", ""), "aaaa");
+    if (*s.otvoren) {
+      EXPECT_TRUE(Vidi(s.otvoren));
+    }
+    EXPECT_FALSE(Vidi(s.zatvoren));
+    EXPECT_FALSE(Vidi("NagradaKovcega" + std::to_string(s.kovceg)));
+    EXPECT_TRUE(shop->gameObject()->activeInHierarchy()) << "nothing is opened";
+    Tapni("CloseDuggme");
+  }
+  // Short of diamonds: the diamonds tab and no key.
+  KeyStore::DeleteKey("kovceg2kupljen");
+  Novac(0, 599);
+  Otvori();
+  shop->UpaliShopZaKovcege();
+  Tapni("DugmeKovceg2");
+  EXPECT_TRUE(Vidi("DijamantiDeo"));
+  EXPECT_EQ(Konstante::brojDijamanata, 599);
+  EXPECT_FALSE(KeyStore::HasKey("kovceg2kupljen"));
+}
+
+TEST_F(PosebanShopTest, EveryClosingKindClosesIntoTheScene) {
+  for (int scena : {kAlbum, kSalon}) {
+    scena_ = scena;
+    Ucitaj(scena);
+    for (int tip = 0; tip <= 3; ++tip) {
+      SCOPED_TRACE(std::to_string(scena) + " kind " + std::to_string(tip));
+      shop->tipZatvaranja = tip;
+      for (bool taster : {false, true}) {
+        log.Clear();
+        Otvori();
+        ASSERT_TRUE(shop->gameObject()->activeInHierarchy());
+        if (taster)
+          Nazad();
+        else
+          Tapni("CloseDuggme");
+        EXPECT_TRUE(log.Contains(ShopZaCoinsPosebanEkran::kZatvaranje));
+        EXPECT_FALSE(Vidi("PosebanShop"));
+        EXPECT_TRUE(Vidi("DugmeShop"));
+        Korak(0.1);
+        EXPECT_TRUE(UScenii()) << "the key that closed the shop does not leave the scene";
+        EXPECT_TRUE(engine.Find("Placeholder")->GetComponent<PrivremenaScena>()->enabled());
+      }
+    }
+  }
+  // With an interstitial up the Back key only asks the bridge to take it down.
+  Otvori();
+  Konstante::Chartboost = true;
+  Nazad();
+  EXPECT_TRUE(most->Bilo("SkloniChartboost"));
+  EXPECT_TRUE(Vidi("PosebanShop"));
+}
+
+TEST_F(PosebanShopTest, TheSmallFlowSwitchesTheShopTheWheelTheOffersAndTheNotice) {
+  Ucitaj(kSalon);
+  auto* tok = engine.Find(KontrolaProtokaKrozEkraneZaShop::kObjectName)->GetComponent<KontrolaProtokaKrozEkraneZaShop>();
+  GameObject* share = engine.CreateObject("SharePonude");
+  GameObject* follow = engine.CreateObject("FollowPonude");
+  GameObject* nagrada = engine.CreateObject("RewardDijalog");
+  GameObject* tocak = engine.CreateObject("TocakSreceEkran");
+  for (GameObject* o : {share, follow, nagrada, tocak}) o->SetActive(false);
+  tok->sharePonudeDijalog = share;
+  tok->followPonudeDijalog = follow;
+  tok->rewardDijalog = nagrada;
+  tok->rewardText = nagrada->AddComponent<TextMesh>();
+  tok->wheelDijalog = tocak;
+  Otvori();
+
+  shop->KlikNa2DObjekat("DugmeShopItemShare");
+  EXPECT_TRUE(share->activeSelf());
+  shop->KlikNa2DObjekat("DugmeShopItemFollow");
+  EXPECT_TRUE(follow->activeSelf());
+  engine.Find(KontrolaProtokaKrozEkraneZaShop::kObjectName)->SendMessage("PodesiRewardDijalog", 25);
+  EXPECT_EQ(tok->rewardText->text, "+25");
+  EXPECT_TRUE(nagrada->activeSelf());
+  EXPECT_FALSE(share->activeSelf() || follow->activeSelf());
+  tok->UgasiSveDijalogeBezPustanjeAnimcije();
+  EXPECT_FALSE(nagrada->activeSelf());
+
+  // A rewarded video ends: the wheel takes the shop's place until it closes.
+  tok->UpaliWheelOfFortuneEkran();
+  EXPECT_TRUE(tocak->activeSelf());
+  EXPECT_FALSE(shop->gameObject()->activeSelf());
+  tok->UpaliShop();
+  EXPECT_FALSE(tocak->activeSelf());
+  EXPECT_TRUE(shop->gameObject()->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace bamboo::test
