@@ -242,7 +242,14 @@ TEST_F(ShopZaCoinsEkranTest, TheSpecialOfferButtonsFollowTheWeekend) {
   EXPECT_TRUE(Vidi("SpecialZnakDijamanti"));
   Korak(0.3);
   EXPECT_FALSE(Vidi("SpecialZnakDijamanti"));
-  // The share and follow buttons show only while their dialogs have an offer open.
+  // The share and follow buttons show only while their dialogs have an offer open (the invite,
+  // the system share and the video channel need no app).
+  Tapni("CoinsShopDugme");
+  EXPECT_TRUE(Vidi("DugmeShopItemShare"));
+  EXPECT_TRUE(Vidi("DugmeShopItemFollow"));
+  for (int i = 0; i < 9; ++i) KeyStore::SetString("ponudaFollow" + std::to_string(i), "sss");
+  for (int i = 0; i < 5; ++i) KeyStore::SetString("ponudaShare" + std::to_string(i), "sss");
+  Tapni("DiamondsShopDugme");
   EXPECT_FALSE(Vidi("DugmeShopItemShare"));
   EXPECT_FALSE(Vidi("DugmeShopItemFollow"));
 }
