@@ -45,7 +45,11 @@ MenjacnicaDijalog::Razmena MenjacnicaDijalog::IzracunajRazmenu(int cena, int koi
 
 bool MenjacnicaDijalog::PonudiRazmenu(KontrolaProtokaKrozEkrane* kontrolaProtoka, int cena) {
   const Razmena r = IzracunajRazmenu(cena, Konstante::brojKoina);
-  const bool moze = r.koiniKojiFale > 0 && r.dijamanti < Konstante::brojDijamanata;
+  if (r.koiniKojiFale <= 0) {
+    Log::Warning(Log::Cat("MenjacnicaDijalog: ", cena, " coins are paid without an exchange"));
+    return false;
+  }
+  const bool moze = r.dijamanti < Konstante::brojDijamanata;
   if (moze) {
     Konstante::brojKoinaKojiFaleDoCene = r.koiniKojiFale;
     Konstante::brojDijamantaZaTrade = r.dijamanti;

@@ -35,7 +35,8 @@ class MenjacnicaDijalog : public Component {
   static Razmena IzracunajRazmenu(int cena, int koini);
   // What a screen does when the child cannot pay a coin price: with fewer diamonds needed than the
   // child has, the shortfall is stored in Konstante and dialog 30 opens (true); otherwise the
-  // not-enough-coins dialog opens (false). Nothing opens without a screen flow.
+  // not-enough-coins dialog opens (false). Nothing opens without a screen flow, nor for a price
+  // the coins already pay.
   static bool PonudiRazmenu(KontrolaProtokaKrozEkrane* kontrolaProtoka, int cena);
   // The customisation screen that completes a purchase: the first active one of the dress-up screen
   // and the living room, kitchen, bathroom and bedroom decoration screens; null when none is open.

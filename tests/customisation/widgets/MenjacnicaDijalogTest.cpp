@@ -61,6 +61,9 @@ TEST_F(MenjacnicaTest, OfferedOnlyWithMoreDiamondsThanItCosts) {
     hub->UgasiSveDijalogeBezPustanjeAnimcije();
     Sekundi(2.0 / 60);
   }
+  EXPECT_FALSE(Ponudi(100, 100, 5)) << "nothing is missing";
+  EXPECT_FALSE(Vidi("30.MenjacnicaDijalog"));
+  EXPECT_FALSE(Vidi("10.NotEnoughCoinsDijalog"));
 }
 
 TEST_F(MenjacnicaTest, SaysWhatIsMissingAndBuyCompletesThePurchaseInTheOpenScreen) {
