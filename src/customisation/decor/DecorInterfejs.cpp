@@ -86,6 +86,12 @@ std::string DecorInterfejs::ImePrikazanog() const {
   return ime;
 }
 
+void DecorInterfejs::VratiPrimenjen() {
+  // The catalogue stores its flags (when it keeps them) and the room takes back any preview.
+  if (GameObject* o = logika_.get()) o->SendMessage("SetOnEnd", {}, SendMessageOptions::DontRequireReceiver);
+  if (ViewElement* l = Logika()) l->GetActiveData();
+}
+
 void DecorInterfejs::OnEnable() {
   upaljenFrame_ = time().frameCount();
   // A button whose category the catalogue lacks is not offered: it would page nothing.
@@ -101,8 +107,7 @@ void DecorInterfejs::OnEnable() {
 }
 
 void DecorInterfejs::OnDisable() {
-  if (GameObject* o = logika_.get()) o->SendMessage("SetOnEnd", {}, SendMessageOptions::DontRequireReceiver);
-  if (ViewElement* l = Logika()) l->GetActiveData();
+  VratiPrimenjen();
   ekrani::ZaustaviSveZvuke(engine());
 }
 
@@ -140,8 +145,7 @@ void DecorInterfejs::KlikNa(std::string ime) {
 }
 
 void DecorInterfejs::UShop(const char* zahtev) {
-  if (GameObject* o = logika_.get()) o->SendMessage("SetOnEnd", {}, SendMessageOptions::DontRequireReceiver);
-  if (ViewElement* l = Logika()) l->GetActiveData();
+  VratiPrimenjen();
   *razlike().shopIz = true;
   Zahtev(zahtev);
 }
@@ -288,8 +292,7 @@ void DecorInterfejs::ColorStuff(int colorIndex) {
 }
 
 void DecorInterfejs::Exit() {
-  if (GameObject* o = logika_.get()) o->SendMessage("SetOnEnd", {}, SendMessageOptions::DontRequireReceiver);
-  if (ViewElement* l = Logika()) l->GetActiveData();
+  VratiPrimenjen();
   if (auto* res = engine().Service<Resources>()) res->UnloadUnused();
   Zahtev(razlike().soba);
 }

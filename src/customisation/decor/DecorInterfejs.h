@@ -94,6 +94,7 @@ class DecorInterfejs : public Component {
   std::string ImePrikazanog() const;
   void Zahtev(const char* operacija, MessageArg arg = {});
   void UShop(const char* zahtev);
+  void VratiPrimenjen();
   TapPattern taps_;
   Weak<GameObject> logika_;
   int stanje_ = Nista;

@@ -25,7 +25,6 @@ GameObject* Nadji(Engine& engine, const std::string& ime) {
 int ViewElement::Level() const { return Konstante::level; }
 
 void ViewElement::Awake() {
-  if (GameObject* s = Nadji(engine(), soba); s && ukrasi) ukrasi->SetParent(s);
   // The surfaces' own colours, for a style whose look is missing.
   izvorneBoje_.clear();
   for (const Materijal& m : materijali) {
@@ -39,7 +38,11 @@ void ViewElement::OnEnable() {
   if (!spavaca) SetItemsVisible();
 }
 
-void ViewElement::Start() { GetActiveData(); }
+void ViewElement::Start() {
+  // Moved on the first frame rather than while the scene wakes, which walks the hierarchy.
+  if (GameObject* s = Nadji(engine(), soba); s && ukrasi) ukrasi->SetParent(s);
+  GetActiveData();
+}
 
 std::string ViewElement::TeksturaZa(const DecorElement& e, size_t materijal) const {
   if (spavaca) return std::to_string(e.materialID);

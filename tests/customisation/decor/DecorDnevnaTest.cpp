@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/Colors.h"
 #include "core/KucaTest.h"
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
@@ -111,6 +112,22 @@ TEST_F(DecorDnevnaTest, LockedAndBuyableStylesSayWhatTheButtonWillDo) {
   // Only the categories the catalogue has are offered.
   EXPECT_TRUE(Objekat("btn_Kanvasi_Dugme")->activeInHierarchy());
   EXPECT_FALSE(Objekat("btn_Zid_Dugme")->activeInHierarchy());
+}
+
+TEST_F(DecorDnevnaTest, TheBedroomsWallAndBeddingShareTheStylesNumber) {
+  auto* spavaca = Objekat("DecorSpavacaStil")->GetComponent<ViewElement>();
+  spavaca->Prikazi(0, 7);
+  EXPECT_EQ(Mat("3SobaSpavaca3dZid")->mainTexture, "MenjanjeSoba/ZajednickiPaterniZid/7");
+  EXPECT_EQ(Mat("Pokrivac")->mainTexture, "MenjanjeSoba/PaterniPosteljine/7");
+  // A preview is not an apply, and the living room is untouched.
+  EXPECT_FALSE(KeyStore::HasKey("spavacaActive0"));
+  EXPECT_EQ(Zid(), "MenjanjeSoba/ZidoviDnevna/1");
+  // A look that cannot be read leaves the surface in its own colour, without a pattern.
+  spavaca->katalog.catArray[0].elements[7].materialID = 99;
+  spavaca->Prikazi(0, 7);
+  EXPECT_EQ(Mat("Pokrivac")->mainTexture, "");
+  test::ExpectColor(Objekat("Pokrivac")->GetComponent<SpriteRenderer>()->color, test::Hex(0xF7B7C3), "bedding", 0.002f);
+  EXPECT_FALSE(Objekat("PokrivacUzorak0")->activeSelf());
 }
 
 }  // namespace
