@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "customisation/decor/DecorKatalog.h"
+#include "customisation/decor/IzgledPovrsine.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
@@ -119,10 +120,10 @@ bool IzgledMaterijala::Primeni(Engine& engine, GameObject& povrsina, const std::
   GameObject* drzac = Drzac(engine, povrsina);
   const nlohmann::json* j = DataFiles::Of(engine).Json(putanja + ".json");
   bool ima = j && j->is_object();
-  if (Material* m = sr->material()) {
-    m->mainTexture = ima ? putanja : std::string();
-    m->mainTextureScale = {static_cast<float>(tiling.xTiling), static_cast<float>(tiling.yTiling)};
-  }
+  auto* stanje = drzac->GetComponent<IzgledPovrsine>();
+  if (!stanje) stanje = drzac->AddComponent<IzgledPovrsine>();
+  stanje->izgled = ima ? putanja : std::string();
+  stanje->tiling = {static_cast<float>(tiling.xTiling), static_cast<float>(tiling.yTiling)};
   sr->color = ima ? Boja(*j, "boja", izvorna) : izvorna;
   Vec2 velicina = sr->DrawnSize(nullptr);
   // Rounded corners keep the pattern off their curve.

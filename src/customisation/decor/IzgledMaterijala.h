@@ -6,7 +6,8 @@
 //   {"boja": "#FDE8C8", "boja2": "#F6D3A8", "uzorak": "pruge", "bojaUzorka": "#FFFFFF80"}
 // Patterns: "pruge" (stripes, x tiling of them), "tacke" (dots, x by y), "kocke" (checks, x by y),
 // "daske" (boards: y rows of planks with x joints), "prstenovi" (rings, x of them). The pattern
-// is drawn by child shapes of the surface that are reused from look to look. A look that cannot be
+// is drawn by child shapes of the surface (under "<surface>Uzorak", which also notes the look
+// worn, IzgledPovrsine) that are reused from look to look. A look that cannot be
 // read leaves the surface plain: its own colour, no pattern.
 #include <string>
 

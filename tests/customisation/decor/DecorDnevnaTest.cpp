@@ -9,6 +9,8 @@
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
 #include "customisation/decor/DecorDnevnaInterfejs.h"
+#include "customisation/decor/IzgledMaterijala.h"
+#include "customisation/decor/IzgledPovrsine.h"
 #include "customisation/decor/ViewElement.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -36,8 +38,10 @@ class DecorDnevnaTest : public test::KucaTest {
     engine.Step(kFrame);
     engine.Step(kFrame);
   }
-  Material* Mat(const char* povrsina) { return Objekat(povrsina)->GetComponent<SpriteRenderer>()->material(); }
-  std::string Zid() { return Mat("0DnevnaSoba3dZid")->mainTexture; }
+  IzgledPovrsine* Mat(const std::string& povrsina) {
+    return Objekat(povrsina + IzgledMaterijala::kUzorak)->GetComponent<IzgledPovrsine>();
+  }
+  std::string Zid() { return Mat("0DnevnaSoba3dZid")->izgled; }
   bool Upaljen(const char* ime) {
     for (GameObject* o : engine.FindAllNamed(ime)) return o->activeSelf();
     return false;
@@ -54,7 +58,7 @@ class DecorDnevnaTest : public test::KucaTest {
 TEST_F(DecorDnevnaTest, AFreshHouseShowsTheStyleTheDataMarksApplied) {
   EXPECT_FALSE(KeyStore::HasKey("dnevnaActive0"));
   EXPECT_EQ(Zid(), "MenjanjeSoba/ZidoviDnevna/1");
-  EXPECT_EQ(Mat("0DnevnaSoba3dTepih")->mainTextureScale, (Vec2{3, 2}));
+  EXPECT_EQ(Mat("0DnevnaSoba3dTepih")->tiling, (Vec2{3, 2}));
   EXPECT_TRUE(Upaljen("UkrasSlikaSunce"));
   EXPECT_FALSE(Upaljen("UkrasPolica"));
   // The ornaments show and hide with the room they belong to.
@@ -117,15 +121,15 @@ TEST_F(DecorDnevnaTest, LockedAndBuyableStylesSayWhatTheButtonWillDo) {
 TEST_F(DecorDnevnaTest, TheBedroomsWallAndBeddingShareTheStylesNumber) {
   auto* spavaca = Objekat("DecorSpavacaStil")->GetComponent<ViewElement>();
   spavaca->Prikazi(0, 7);
-  EXPECT_EQ(Mat("3SobaSpavaca3dZid")->mainTexture, "MenjanjeSoba/ZajednickiPaterniZid/7");
-  EXPECT_EQ(Mat("Pokrivac")->mainTexture, "MenjanjeSoba/PaterniPosteljine/7");
+  EXPECT_EQ(Mat("3SobaSpavaca3dZid")->izgled, "MenjanjeSoba/ZajednickiPaterniZid/7");
+  EXPECT_EQ(Mat("Pokrivac")->izgled, "MenjanjeSoba/PaterniPosteljine/7");
   // A preview is not an apply, and the living room is untouched.
   EXPECT_FALSE(KeyStore::HasKey("spavacaActive0"));
   EXPECT_EQ(Zid(), "MenjanjeSoba/ZidoviDnevna/1");
   // A look that cannot be read leaves the surface in its own colour, without a pattern.
   spavaca->katalog.catArray[0].elements[7].materialID = 99;
   spavaca->Prikazi(0, 7);
-  EXPECT_EQ(Mat("Pokrivac")->mainTexture, "");
+  EXPECT_EQ(Mat("Pokrivac")->izgled, "");
   test::ExpectColor(Objekat("Pokrivac")->GetComponent<SpriteRenderer>()->color, test::Hex(0xF7B7C3), "bedding", 0.002f);
   EXPECT_FALSE(Objekat("PokrivacUzorak0")->activeSelf());
 }
