@@ -3,7 +3,7 @@
 #include "core/flow/ZvukIEkrani.h"
 #include "core/state/Konstante.h"
 #include "core/text/TekstoviFajla.h"
-#include "customisation/decor/DecorKatalog.h"
+#include "customisation/decor/KatalogStilova.h"
 #include "customisation/decor/ViewElement.h"
 #include "economy/MisijeGlavnaKontrola.h"
 #include "engine/input/Input.h"
@@ -56,7 +56,7 @@ void DecorInterfejs::Bind(FieldBinder& b) {
   b("coloringScript", coloringScript)("forColoring", forColoring)("ControlFlow", ControlFlow);
   b("newItemBadges", newItemBadges)("newItemDugme", newItemDugme)("activeButtons", activeButtons);
   b("ElementName", ElementName)("ElementNameFront", ElementNameFront)("stanjeDugmeta", stanjeDugmeta);
-  b("HUDCamera", HUDCamera);
+  b("HUDCamera", HUDCamera)("katalogKupovine", katalogKupovine);
 }
 
 void DecorInterfejs::Awake() { logika_ = logicScript; }
@@ -73,7 +73,7 @@ void DecorInterfejs::Zahtev(const char* operacija, MessageArg arg) {
 std::string DecorInterfejs::ImePrikazanog() const {
   ViewElement* l = Logika();
   if (!l) return {};
-  const DecorKatalog& k = l->katalog;
+  const KatalogStilova& k = l->katalog;
   const DecorElement* e = k.Prikazan();
   if (!e) return {};
   std::string ime;
@@ -199,7 +199,7 @@ void DecorInterfejs::SetElementText(const std::string& texttt) {
   Tekst(ElementNameFront, texttt);
 }
 
-DecorInterfejs::SelectButtonType DecorInterfejs::OdrediStanje(const DecorKatalog& k, int level) {
+DecorInterfejs::SelectButtonType DecorInterfejs::OdrediStanje(const KatalogStilova& k, int level) {
   if (k.IsCurrentElementSelected()) return Selected;
   if (k.IsCurrentElementLocked(level)) return LockedUntil;
   if (k.IsCurrentElementSelect(level)) return Select;
@@ -249,7 +249,7 @@ void DecorInterfejs::ClickedSelectedButton() {
   ViewElement* l = Logika();
   if (!l) return;
   Upali(newItemDugme, false);
-  DecorKatalog& k = l->katalog;
+  KatalogStilova& k = l->katalog;
   DecorElement* e = k.Prikazan();
   if (!e) return;
   const Razlike& r = razlike();
@@ -268,15 +268,39 @@ void DecorInterfejs::ClickedSelectedButton() {
     UShop("UpaliShopZaPremium");
   } else if (k.IsCurrentElementForInstallGame()) {
     ekrani::PustiZvukInterface(engine(), 0);
-    Zahtev("DijalogZaInstallGame", e->tipOtklj == DecorKatalog::kInstallGame1 ? 1 : 2);
+    Zahtev("DijalogZaInstallGame", e->tipOtklj == KatalogStilova::kInstallGame1 ? 1 : 2);
   } else if (k.IsCurrentElementBuyable(level) || k.IsCurrentElementTempBought(level)) {
-    // Paying (coins, the exchange offer, the diamond skip) is the catalogue's purchase rule.
-    if (GameObject* o = logika_.get())
-      o->SendMessage(k.IsCurrentElementBuyable(level) ? "KupiTrenutniElement" : "ZavrsiIsporukuDijamantima");
+    // Paying (coins, the exchange offer, the diamond skip) is the catalogue's purchase rule, on the
+    // catalogue object.
+    Kupovina(k.IsCurrentElementBuyable(level) ? "KupiZaKoine" : "ZavrsiZaDijamante");
   } else if (k.IsCurrentElementLocked(level)) {
     Log::Info("Zakljucan Upali Locked Unitil Level");
     ekrani::PustiZvukInterface(engine(), 4);
   }
+}
+
+void DecorInterfejs::Kupovina(const char* operacija) {
+  const auto& svi = engine().FindAllNamed(katalogKupovine);
+  if (svi.empty()) {
+    Log::Warning(Log::Cat("DecorInterfejs: no catalogue object for ", operacija));
+    return;
+  }
+  svi.front()->SendMessage(operacija);
+}
+
+void DecorInterfejs::BuyItem() {
+  Kupovina("BuyItem");
+  SetSelectButton(Timer);
+}
+
+void DecorInterfejs::IstekloVremeOtkljucajItem() {
+  Kupovina("IstekloVremeOtkljucajItem");
+  SetSelectButton(Select);
+}
+
+void DecorInterfejs::KupiItemSkuplje() {
+  Kupovina("KupiItemSkuplje");
+  SetAppropriateSelectButton();
 }
 
 void DecorInterfejs::DeactivateColoringButtons() {

@@ -13,7 +13,7 @@
 namespace bamboo {
 
 class Camera;
-class DecorKatalog;
+class KatalogStilova;
 class ViewElement;
 
 class DecorInterfejs : public Component {
@@ -52,6 +52,9 @@ class DecorInterfejs : public Component {
   GameObject* ElementNameFront = nullptr;
   GameObject* stanjeDugmeta = nullptr;  // the select button's own face: what a tap on it will do
   Camera* HUDCamera = nullptr;
+  // The object of the room's catalogue that runs the purchase rules (coins, the exchange for
+  // missing coins, the diamond skip), asked by name when a purchase starts.
+  std::string katalogKupovine;
 
   void Bind(FieldBinder& b) override;
   static void RegisterMethods(auto& t) {
@@ -62,6 +65,9 @@ class DecorInterfejs : public Component {
     t.Add("DeactivateColoringButtons", &DecorInterfejs::DeactivateColoringButtons);
     t.Add("ColorStuff", &DecorInterfejs::ColorStuff);
     t.Add("KlikNa", &DecorInterfejs::KlikNa);
+    t.Add("BuyItem", &DecorInterfejs::BuyItem);
+    t.Add("IstekloVremeOtkljucajItem", &DecorInterfejs::IstekloVremeOtkljucajItem);
+    t.Add("KupiItemSkuplje", &DecorInterfejs::KupiItemSkuplje);
   }
 
   void Awake() override;
@@ -79,11 +85,16 @@ class DecorInterfejs : public Component {
   void DeactivateColoringButtons();
   void ColorStuff(int colorIndex);
   void Exit();
+  // Purchases completed elsewhere (the exchange dialog, the countdown, a buy-at-once control): the
+  // catalogue runs the rule, the select button shows what follows.
+  void BuyItem();
+  void IstekloVremeOtkljucajItem();
+  void KupiItemSkuplje();
   // A tap on the named object of the screen (what a touch that went down and up on it does).
   void KlikNa(std::string ime);
 
   // The select button's state for the shown element: the first rule that holds; Nista when none.
-  static SelectButtonType OdrediStanje(const DecorKatalog& katalog, int level);
+  static SelectButtonType OdrediStanje(const KatalogStilova& katalog, int level);
   int stanje() const { return stanje_; }
 
  protected:
@@ -95,6 +106,7 @@ class DecorInterfejs : public Component {
   void Zahtev(const char* operacija, MessageArg arg = {});
   void UShop(const char* zahtev);
   void VratiPrimenjen();
+  void Kupovina(const char* operacija);
   TapPattern taps_;
   Weak<GameObject> logika_;
   int stanje_ = Nista;

@@ -1,6 +1,6 @@
 #include "customisation/decor/PretragaKataloga.h"
 
-#include "customisation/decor/DecorKatalog.h"
+#include "customisation/decor/KatalogStilova.h"
 #include "engine/kernel/Log.h"
 
 namespace bamboo {
@@ -12,14 +12,14 @@ bool PretragaKataloga::Dostignut(const DecorElement& e, int level) {
 bool PretragaKataloga::Poznat(const DecorElement& e) { return e.seen || e.bought; }
 
 bool PretragaKataloga::IsElementGetNotOnLevel(const DecorElement& e) {
-  return (e.tipOtklj >= DecorKatalog::kDay5 && e.tipOtklj <= DecorKatalog::kChest3) ||
-         (e.tipOtklj >= DecorKatalog::kInstallGame1 && e.tipOtklj <= DecorKatalog::kSticker5);
+  return (e.tipOtklj >= KatalogStilova::kDay5 && e.tipOtklj <= KatalogStilova::kChest3) ||
+         (e.tipOtklj >= KatalogStilova::kInstallGame1 && e.tipOtklj <= KatalogStilova::kSticker5);
 }
 
 int PretragaKataloga::getNextElementIndex(int cat) const {
   int n = katalog_.BrojElemenata(cat);
   int i = katalog_.getCurrentElementIndex(cat);
-  if (i == DecorKatalog::kNema || i + 1 >= n) return 0;
+  if (i == KatalogStilova::kNema || i + 1 >= n) return 0;
   return i + 1;
 }
 
@@ -27,7 +27,7 @@ int PretragaKataloga::getPreviousElementIndex(int cat) const {
   int n = katalog_.BrojElemenata(cat);
   int i = katalog_.getCurrentElementIndex(cat);
   // No current element reads as the "no such element" index: past the end, so back to 0.
-  int p = (i == DecorKatalog::kNema) ? i - 1 : (i - 1 < 0 ? n - 1 : i - 1);
+  int p = (i == KatalogStilova::kNema) ? i - 1 : (i - 1 < 0 ? n - 1 : i - 1);
   return (p >= n || p < 0) ? 0 : p;
 }
 

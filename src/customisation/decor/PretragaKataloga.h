@@ -8,7 +8,7 @@
 
 namespace bamboo {
 
-class DecorKatalog;
+class KatalogStilova;
 struct DecorElement;
 
 class PretragaKataloga {
@@ -16,7 +16,7 @@ class PretragaKataloga {
   using Prikazi = std::function<void(int cat, int e)>;
 
   // The bedroom also lets paging reach elements that come from a source other than the level.
-  PretragaKataloga(DecorKatalog& katalog, bool spavaca) : katalog_(katalog), spavaca_(spavaca) {}
+  PretragaKataloga(KatalogStilova& katalog, bool spavaca) : katalog_(katalog), spavaca_(spavaca) {}
 
   int getNextElementIndex(int cat) const;
   int getPreviousElementIndex(int cat) const;
@@ -39,7 +39,7 @@ class PretragaKataloga {
   // The index a step from `od` lands on, scanning in steps of `korak`; going back, the teaser
   // scan stops at `doTeaser`.
   int Izaberi(int cat, int level, int od, int korak, int doTeaser) const;
-  DecorKatalog& katalog_;
+  KatalogStilova& katalog_;
   bool spavaca_;
 };
 

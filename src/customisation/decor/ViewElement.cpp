@@ -67,11 +67,11 @@ void ViewElement::ResetAllElemetnts() {
 void ViewElement::ChangeMaterialForCategory(int cat, int e) {
   const DecorElement* el = katalog.Element(cat, e);
   if (!el) return;
-  if (!spavaca && katalog.catArray[cat].categoryType != DecorKatalog::kTipUpgrade) return;
+  if (!spavaca && katalog.catArray[cat].categoryType != KatalogStilova::kTipUpgrade) return;
   for (size_t i = 0; i < materijali.size(); ++i) {
     GameObject* o = Nadji(engine(), materijali[i].objekat);
     if (!o) continue;
-    MaterialProps tiling = i < el->materialElements.size() ? el->materialElements[i] : MaterialProps{};
+    TilingStila tiling = i < el->materialElements.size() ? el->materialElements[i] : TilingStila{};
     Color izvorna = i < izvorneBoje_.size() ? izvorneBoje_[i] : Color{};
     IzgledMaterijala::Primeni(engine(), *o, materijali[i].folder + TeksturaZa(*el, i), tiling, izvorna);
   }
@@ -84,7 +84,7 @@ void ViewElement::Prikazi(int cat, int e) {
     return;
   }
   ResetAllElemetnts();
-  if (katalog.catArray[cat].categoryType == DecorKatalog::kTipUpgrade) {
+  if (katalog.catArray[cat].categoryType == KatalogStilova::kTipUpgrade) {
     ChangeMaterialForCategory(cat, e);
     Postavi(el->Objects, true);
   } else {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "customisation/decor/DecorKatalog.h"
+#include "customisation/decor/KatalogStilova.h"
 #include "customisation/decor/PretragaKataloga.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
@@ -26,7 +26,7 @@ class ViewElement : public Component {
   };
 
   bool spavaca = false;
-  DecorKatalog katalog;
+  KatalogStilova katalog;
   std::vector<Materijal> materijali;
   std::vector<Color> palette;
   // The room's catalogue object, told to refresh the decorate button's badge after a restore.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "customisation/decor/DecorInterfejs.h"
-#include "customisation/decor/DecorKatalog.h"
+#include "customisation/decor/KatalogStilova.h"
 
 namespace bamboo {
 namespace {
@@ -53,16 +53,16 @@ TEST(DecorInterfejsStanjeTest, FirstRuleThatHolds) {
       {"sticker prize by no level", el(0, 0, 14), 3, S::Nista},
   };
   for (const Case& c : cases) {
-    DecorKatalog k;
-    k.catArray.push_back({"Room", DecorKatalog::kTipUpgrade, {c.e}});
+    KatalogStilova k;
+    k.catArray.push_back({"Room", KatalogStilova::kTipUpgrade, {c.e}});
     k.catArray[0].elements[0].current = true;
     EXPECT_EQ(DecorInterfejs::OdrediStanje(k, c.level), c.ocekivano) << c.name;
   }
 }
 
 TEST(DecorInterfejsStanjeTest, NothingShownHasNoState) {
-  DecorKatalog k;
-  k.catArray.push_back({"Room", DecorKatalog::kTipUpgrade, {DecorElement{}}});
+  KatalogStilova k;
+  k.catArray.push_back({"Room", KatalogStilova::kTipUpgrade, {DecorElement{}}});
   EXPECT_EQ(DecorInterfejs::OdrediStanje(k, 1), S::Nista);
 }
 
@@ -87,7 +87,7 @@ TEST(DecorInterfejsStanjeTest, NewElementRules) {
   for (const Case& c : cases) {
     DecorElement e;
     e.unlockAtLvl = c.lvl, e.seen = c.seen, e.seen2 = c.seen2, e.bought = c.bought, e.temp_bought = c.temp;
-    EXPECT_EQ(DecorKatalog::JeNov(e, c.level), c.nov) << c.name;
+    EXPECT_EQ(KatalogStilova::JeNov(e, c.level), c.nov) << c.name;
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "customisation/decor/DecorKatalog.h"
+#include "customisation/decor/KatalogStilova.h"
 #include "customisation/decor/PretragaKataloga.h"
 
 namespace bamboo {
@@ -17,9 +17,9 @@ struct Opis {
 };
 
 // One category of styles; `prikazan` is current (and applied when `primenjen`).
-DecorKatalog Katalog(const std::vector<Opis>& opisi, int prikazan = 0) {
-  DecorKatalog k;
-  k.catArray.push_back({"Room", DecorKatalog::kTipUpgrade, {}});
+KatalogStilova Katalog(const std::vector<Opis>& opisi, int prikazan = 0) {
+  KatalogStilova k;
+  k.catArray.push_back({"Room", KatalogStilova::kTipUpgrade, {}});
   for (const Opis& o : opisi) {
     DecorElement e;
     e.unlockAtLvl = o.lvl;
@@ -32,7 +32,7 @@ DecorKatalog Katalog(const std::vector<Opis>& opisi, int prikazan = 0) {
 }
 
 // Shows like the room does: current moves, and a reached unowned element becomes seen.
-PretragaKataloga::Prikazi Pokazi(DecorKatalog& k, int level, std::vector<int>& put) {
+PretragaKataloga::Prikazi Pokazi(KatalogStilova& k, int level, std::vector<int>& put) {
   return [&k, level, &put](int cat, int e) {
     for (DecorElement& d : k.catArray[cat].elements) d.current = false;
     DecorElement& el = k.catArray[cat].elements[e];
@@ -43,7 +43,7 @@ PretragaKataloga::Prikazi Pokazi(DecorKatalog& k, int level, std::vector<int>& p
 }
 
 TEST(PretragaKatalogaTest, ForwardStepsShowOneTeaserAfterTheSeenElementThenWrap) {
-  DecorKatalog k = Katalog({{1}, {1}, {3}, {8}, {12}});
+  KatalogStilova k = Katalog({{1}, {1}, {3}, {8}, {12}});
   PretragaKataloga p(k, false);
   std::vector<int> put;
   for (int i = 0; i < 5; ++i) {
@@ -75,7 +75,7 @@ TEST(PretragaKatalogaTest, StepsFromTheEdges) {
       {"no current element: forward starts at 0", {{1}, {1}}, -1, false, false, 0},
   };
   for (const Case& c : cases) {
-    DecorKatalog k = Katalog(c.opisi, c.od);
+    KatalogStilova k = Katalog(c.opisi, c.od);
     PretragaKataloga p(k, c.spavaca);
     std::vector<int> put;
     if (c.nazad) p.ViewPrevElement(0, 3, Pokazi(k, 3, put));
@@ -86,7 +86,7 @@ TEST(PretragaKatalogaTest, StepsFromTheEdges) {
 }
 
 TEST(PretragaKatalogaTest, NewElementsFirstAndCounts) {
-  DecorKatalog k = Katalog({{1}, {2}, {3}, {9}});
+  KatalogStilova k = Katalog({{1}, {2}, {3}, {9}});
   PretragaKataloga p(k, false);
   std::vector<int> put;
   EXPECT_EQ(k.getUnseenElements(0, 3), (std::vector<int>{1, 2}));
@@ -97,9 +97,9 @@ TEST(PretragaKatalogaTest, NewElementsFirstAndCounts) {
   EXPECT_EQ(put, (std::vector<int>{1, 2}));
   EXPECT_EQ(k.getCurrentElementIndex(0), 2);
   EXPECT_EQ(p.BrojAktvnihElemenata(0, 3), 3);
-  DecorKatalog visoki = Katalog({{5}, {6}}, -1);
+  KatalogStilova visoki = Katalog({{5}, {6}}, -1);
   EXPECT_EQ(PretragaKataloga(visoki, true).BrojAktvnihElemenata(0, 3), 0);
-  EXPECT_EQ(visoki.getCurrentElementIndex(0), DecorKatalog::kNema);
+  EXPECT_EQ(visoki.getCurrentElementIndex(0), KatalogStilova::kNema);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace bamboo {
 
-struct MaterialProps {
+struct TilingStila {
   int xTiling = 1;
   int yTiling = 1;
   std::string pathToResource;
@@ -29,7 +29,7 @@ struct DecorElement {
   float timeForUnlock = 0;
   std::string ZidTextureName, PodTextureName, TepihTextureName;  // living room
   int materialID = 0;                                           // bedroom: one number, two folders
-  std::vector<MaterialProps> materialElements;
+  std::vector<TilingStila> materialElements;
   std::vector<std::string> Objects;  // names of the objects shown with this style ("" skipped)
   int currentColorIndex = 0, defaultColorIndex = 0;
   int localizationIndex = 0;
@@ -54,7 +54,7 @@ struct DecorKategorija {
   void Bind(FieldBinder& b) { b("categoryName", categoryName)("categoryType", categoryType)("elements", elements); }
 };
 
-class DecorKatalog {
+class KatalogStilova {
  public:
   static constexpr int kTipUpgrade = 5;
   static constexpr int kNema = 1000;  // "no such element" of the index queries
