@@ -28,7 +28,8 @@ void Tekst(GameObject* o, const std::string& s) {
 }
 
 // The select button's face: a picture a child knows (a tick, a star with the level, a coin with
-// the price) on a colour that says go (green), pay (gold) or wait (grey).
+// the price) on a colour that says go (green; pale when it is on the room already), pay (gold) or wait
+// (grey).
 struct Lice {
   const char* znak;
   Color boja;
@@ -36,9 +37,9 @@ struct Lice {
 
 Lice LiceZa(int stanje) {
   const Color zelena{0.298f, 0.686f, 0.478f}, zlatna{0.878f, 0.627f, 0.188f}, siva{0.62f, 0.62f, 0.68f};
-  const Color roze{0.851f, 0.376f, 0.608f};
+  const Color roze{0.851f, 0.376f, 0.608f}, bledaZelena{0.561f, 0.796f, 0.608f};
   switch (stanje) {
-    case DecorInterfejs::Selected: return {"✓", zelena};
+    case DecorInterfejs::Selected: return {"✓", bledaZelena};  // already on the room
     case DecorInterfejs::LockedUntil: return {"★", siva};
     case DecorInterfejs::Select: return {"✓", zelena};
     case DecorInterfejs::Premium: return {"★", roze};
