@@ -1,0 +1,116 @@
+#pragma once
+// The decoration screen of a room: the player pages the room's catalogue while the room itself
+// previews each element, and buys, unlocks or applies the shown element with one select button.
+// The living room's and the bedroom's screens differ only in what `Razlike` holds.
+#include <string>
+#include <vector>
+
+#include "core/flow/TapPattern.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/FieldBinder.h"
+#include "engine/kernel/Weak.h"
+
+namespace bamboo {
+
+class Camera;
+class KatalogStilova;
+class ViewElement;
+
+class DecorInterfejs : public Component {
+ public:
+  enum NextOrPrev { next = 0, previous = 1 };
+  enum SelectButtonType {
+    Selected = 0, LockedUntil = 1, Select = 2, Premium = 3, Buy = 4,
+    DialyBonus = 5, InstallGame = 6, GameStones = 7, Timer = 8, Nista = -1
+  };
+  struct Razlike {
+    std::vector<std::string> dugmiciKategorija;  // category button names, by category index
+    int upaljenoDugme;        // the button lit when the screen is shown
+    int zvukKovcega;          // the sound of the chest case
+    bool* shopIz;             // the flag that brings the player back here from the shop
+    int misija;               // the mission counted on apply
+    const char* soba;         // the screen-flow request that goes back to the room
+    bool spavaca;
+  };
+
+  GameObject* logicScript = nullptr;
+  std::vector<GameObject*> kategorije;  // the category buttons, by category index
+  GameObject* btnLeft = nullptr;
+  GameObject* btnRight = nullptr;
+  GameObject* btnExit = nullptr;
+  GameObject* btnSelect = nullptr;
+  GameObject* btnCoins = nullptr;
+  GameObject* btnDiamonds = nullptr;
+  GameObject* coloringScript = nullptr;
+  GameObject* forColoring = nullptr;
+  GameObject* ControlFlow = nullptr;
+  std::vector<GameObject*> newItemBadges;
+  GameObject* newItemDugme = nullptr;
+  std::vector<GameObject*> activeButtons;
+  int activeButtonIndex = 0;
+  GameObject* ElementName = nullptr;
+  GameObject* ElementNameFront = nullptr;
+  GameObject* stanjeDugmeta = nullptr;  // the select button's own face: what a tap on it will do
+  Camera* HUDCamera = nullptr;
+  // The object of the room's catalogue that runs the purchase rules (coins, the exchange for
+  // missing coins, the diamond skip), asked by name when a purchase starts.
+  std::string katalogKupovine;
+
+  void Bind(FieldBinder& b) override;
+  static void RegisterMethods(auto& t) {
+    t.Add("ClickedSelectedButton", &DecorInterfejs::ClickedSelectedButton);
+    t.Add("Exit", &DecorInterfejs::Exit);
+    t.Add("CheckNewElements", &DecorInterfejs::CheckNewElements);
+    t.Add("SetAppropriateSelectButton", &DecorInterfejs::SetAppropriateSelectButton);
+    t.Add("DeactivateColoringButtons", &DecorInterfejs::DeactivateColoringButtons);
+    t.Add("ColorStuff", &DecorInterfejs::ColorStuff);
+    t.Add("KlikNa", &DecorInterfejs::KlikNa);
+    t.Add("BuyItem", &DecorInterfejs::BuyItem);
+    t.Add("IstekloVremeOtkljucajItem", &DecorInterfejs::IstekloVremeOtkljucajItem);
+    t.Add("KupiItemSkuplje", &DecorInterfejs::KupiItemSkuplje);
+  }
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  void ClickOnButton(int buttonIndex, int nextOrPrev);
+  void ButtonSetActive(int buttonIndex);
+  void CheckNewElements();
+  void SetElementText(const std::string& texttt);
+  void SetAppropriateSelectButton();
+  void SetSelectButton(int selectButtType);
+  void ClickedSelectedButton();
+  void DeactivateColoringButtons();
+  void ColorStuff(int colorIndex);
+  void Exit();
+  // Purchases completed elsewhere (the exchange dialog, the countdown, a buy-at-once control): the
+  // catalogue runs the rule, the select button shows what follows.
+  void BuyItem();
+  void IstekloVremeOtkljucajItem();
+  void KupiItemSkuplje();
+  // A tap on the named object of the screen (what a touch that went down and up on it does).
+  void KlikNa(std::string ime);
+
+  // The select button's state for the shown element: the first rule that holds; Nista when none.
+  static SelectButtonType OdrediStanje(const KatalogStilova& katalog, int level);
+  int stanje() const { return stanje_; }
+
+ protected:
+  virtual const Razlike& razlike() const = 0;
+
+ private:
+  ViewElement* Logika() const;
+  std::string ImePrikazanog() const;
+  void Zahtev(const char* operacija, MessageArg arg = {});
+  void UShop(const char* zahtev);
+  void VratiPrimenjen();
+  void Kupovina(const char* operacija);
+  TapPattern taps_;
+  Weak<GameObject> logika_;
+  int stanje_ = Nista;
+  int64_t upaljenFrame_ = -1;
+};
+
+}  // namespace bamboo
