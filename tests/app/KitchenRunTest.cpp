@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/RunBamboo.h"
+#include "support/RunHouse.h"
 #include "support/TempDir.h"
 
 namespace bamboo {
@@ -34,12 +35,8 @@ double Broj(const std::string& out, const std::string& name, const std::string& 
 TEST(KitchenRun, DraggingMilkToTheMouthFeedsThePet) {
   test::TempDir dir("kitchen-run");
   const fs::path data = dir / "data", script = dir / "script.txt";
-  std::ofstream(script) << "8 tap OkDugme\n";
+  ASSERT_NO_FATAL_FAILURE(test::PrviStart(data, script));
   int status = 0;
-  test::RunBamboo("--headless --data-dir " + data.string() + " --seconds 12 --clock 2026-03-03T10:00:00 --script " +
-                      script.string(),
-                  &status);
-  ASSERT_EQ(status, 0);
   // The milk stands on the left plate at (113, 712); the pet's mouth is near (245, 585).
   std::ofstream(script) << "2 prefs-set int EnergijaKuhinja 40\n8 tap OkDugme\n10 tap KuhinjaSobaDugme\n"
                         << "12 inspect KontrolaEnergija\n12 inspect Tanjir0Broj\n"

@@ -10,6 +10,7 @@
 
 #include "support/Png.h"
 #include "support/RunBamboo.h"
+#include "support/RunHouse.h"
 #include "support/TempDir.h"
 
 namespace bamboo {
@@ -36,12 +37,8 @@ TEST(LivingRoomRun, TheNeedBarsTheBellyAndTheStroke) {
   test::TempDir dir("living-run");
   const fs::path data = dir / "data", script = dir / "script.txt";
   // The first start goes to the tutorial; the second one to the house.
-  std::ofstream(script) << "8 tap OkDugme\n";
+  ASSERT_NO_FATAL_FAILURE(test::PrviStart(data, script));
   int status = 0;
-  test::RunBamboo("--headless --data-dir " + data.string() + " --seconds 12 --clock 2026-03-03T10:00:00 --script " +
-                      script.string(),
-                  &status);
-  ASSERT_EQ(status, 0);
   // The belly is at (270, 684) of the screen.
   std::ofstream(script) << "2 prefs-set int EnergijaKuhinja 6\n2 prefs-set int EnergijaSobaIgra 100\n8 tap OkDugme\n"
                         << "13 inspect KuhinjaSobaDugmeProgres\n13 inspect DnevnaSobaDugmeTalas\n"
@@ -85,13 +82,8 @@ namespace {
 
 // A data folder past the first start (which goes to the tutorial), so that the next run opens the house.
 fs::path PosleTutorijala(const test::TempDir& dir) {
-  const fs::path data = dir / "data", script = dir / "prvi.txt";
-  std::ofstream(script) << "8 tap OkDugme\n";
-  int status = 0;
-  test::RunBamboo("--headless --data-dir " + data.string() + " --seconds 12 --clock 2026-03-03T10:00:00 --script " +
-                      script.string(),
-                  &status);
-  EXPECT_EQ(status, 0);
+  const fs::path data = dir / "data";
+  test::PrviStart(data, dir / "prvi.txt");
   return data;
 }
 

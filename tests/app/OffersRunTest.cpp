@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/RunBamboo.h"
+#include "support/RunHouse.h"
 #include "support/TempDir.h"
 
 namespace bamboo {
@@ -18,12 +19,8 @@ namespace fs = std::filesystem;
 TEST(OffersRun, AFollowIsPaidAtTheReturnAndAShareByTheReport) {
   test::TempDir dir("offers-run");
   const fs::path data = dir / "data", script = dir / "script.txt";
-  std::ofstream(script) << "8 tap OkDugme\n";
+  ASSERT_NO_FATAL_FAILURE(test::PrviStart(data, script));
   int status = 0;
-  test::RunBamboo("--headless --data-dir " + data.string() + " --seconds 12 --clock 2026-03-03T10:00:00 --script " +
-                      script.string(),
-                  &status);
-  ASSERT_EQ(status, 0);
   std::ofstream(script) << "1 prefs-set int brojKoina 500\n1 host PodesavamAkoImaInstalirane Facebook\n8 tap OkDugme\n"
                         << "20 tap PremiumShopDugme\n21 tap CoinsShopDugme\n22.5 tap DugmeShopItemFollow\n"
                         << "24 tap Polje1\n24.5 prefs-get int brojKoina\n25 pause\n26 resume\n"

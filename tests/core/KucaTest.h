@@ -15,6 +15,7 @@
 #include "core/flow/MedjuScenaLoader.h"
 #include "economy/WatchVideoAwesome.h"
 #include "engine/kernel/Component.h"
+#include "engine/input/Input.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
 #include "engine/services/Resources.h"
@@ -116,6 +117,20 @@ class KucaTest : public CoreTest {
     most = engine.CreateObject("Komunikacija")->AddComponent<Snimac>();
     hub = engine.Find(KontrolaProtokaKrozEkrane::kObjectName)->GetComponent<KontrolaProtokaKrozEkrane>();
     dijalozi = engine.Find("KontrolaDijaloga")->GetComponent<KontrolaDijaloga>();
+    engine.Step(1.0 / 60);
+  }
+
+  // A finger put down, moved or lifted at a screen point, each followed by one frame.
+  void Pritisni(Vec2 p) {
+    Input::Of(engine).QueuePointerDown(p);
+    engine.Step(1.0 / 60);
+  }
+  void Pomeri(Vec2 p) {
+    Input::Of(engine).QueuePointerMove(p);
+    engine.Step(1.0 / 60);
+  }
+  void Pusti(Vec2 p) {
+    Input::Of(engine).QueuePointerUp(p);
     engine.Step(1.0 / 60);
   }
 

@@ -25,6 +25,16 @@ inline std::string RunHouse(const std::filesystem::path& data, const std::filesy
   return out;
 }
 
+// The first start of a data folder: the age screen confirmed, so the next start opens the house.
+inline void PrviStart(const std::filesystem::path& data, const std::filesystem::path& script) {
+  std::ofstream(script) << "8 tap OkDugme\n";
+  int status = 0;
+  RunBamboo("--headless --data-dir " + data.string() + " --seconds 12 --clock 2026-03-03T10:00:00 --script " +
+                script.string(),
+            &status);
+  ASSERT_EQ(status, 0);
+}
+
 inline bool Has(const std::string& out, const std::string& s) { return out.find(s) != std::string::npos; }
 
 // Every value a runner's "prefs KEY = VALUE" line reported for the key, in order.

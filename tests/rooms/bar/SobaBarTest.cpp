@@ -88,14 +88,6 @@ class SobaBarTest : public test::KucaTest {
     Vec3 p = Objekat("InterfaceKamera")->GetComponent<Camera>()->WorldToScreenPoint(engine.Find(dugme)->transform().position());
     return {p.x, p.y};
   }
-  void Pritisni(Vec2 p) {
-    Input::Of(engine).QueuePointerDown(p);
-    engine.Step(kFrame);
-  }
-  void Pusti(Vec2 p) {
-    Input::Of(engine).QueuePointerUp(p);
-    engine.Step(kFrame);
-  }
   bool Pritisnuto(const char* dugme) const {
     return engine.Find(dugme)->GetComponent<Animator>()->GetBool("dugmePritisnuto");
   }

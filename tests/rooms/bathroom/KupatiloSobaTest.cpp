@@ -71,18 +71,6 @@ class KupatiloSobaTest : public test::KucaTest {
     return {p.x, p.y};
   }
   Vec2 Ekran(const char* ime) const { return Ekran(Objekat(ime)->transform().position()); }
-  void Pritisni(Vec2 p) {
-    Input::Of(engine).QueuePointerDown(p);
-    engine.Step(kFrame);
-  }
-  void Pomeri(Vec2 p) {
-    Input::Of(engine).QueuePointerMove(p);
-    engine.Step(kFrame);
-  }
-  void Pusti(Vec2 p) {
-    Input::Of(engine).QueuePointerUp(p);
-    engine.Step(kFrame);
-  }
   bool Trepce() const { return Objekat("WC_Znak")->GetComponent<Animator>()->GetBool("TrepkajZnak"); }
 
   ReakcijeLjubimca* pet = nullptr;

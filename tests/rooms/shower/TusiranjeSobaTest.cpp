@@ -81,18 +81,6 @@ class UTusu : public test::KucaTest {
     return {p.x, p.y};
   }
   Vec2 Ekran(const char* objekat) const { return Ekran(Objekat(objekat)->transform().position()); }
-  void Pritisni(Vec2 p) {
-    Input::Of(engine).QueuePointerDown(p);
-    engine.Step(kFrame);
-  }
-  void Pomeri(Vec2 p) {
-    Input::Of(engine).QueuePointerMove(p);
-    engine.Step(kFrame);
-  }
-  void Pusti(Vec2 p) {
-    Input::Of(engine).QueuePointerUp(p);
-    engine.Step(kFrame);
-  }
   // Rubs the pet's belly with the sponge, to and fro, until `pena` blobs are on it; the sponge
   // stays held. Returns the coins the rubbing earned while it was held.
   int Sapunaj(int pena) {
