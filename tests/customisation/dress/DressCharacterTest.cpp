@@ -64,6 +64,11 @@ TEST_F(DressCharacterTest, StateTestsOfTheElementOnView) {
       stanje += b ? '1' : '0';
     EXPECT_EQ(stanje, s.ocekivano);
   }
+  // The premium caption asks which chest gives the element on view.
+  for (auto [izvor, kovceg] : {std::pair{K::Chest1, 1}, {K::Chest2, 2}, {K::Chest3, 3}, {K::Day5, 3}}) {
+    E(3, 1).tipOtklj = izvor;
+    EXPECT_EQ(static_cast<TipKovcega*>(d)->VratiTipKovcega(), kovceg) << izvor;
+  }
 }
 
 TEST_F(DressCharacterTest, AWornCostumeUnselectsTheWornOutfitGlassesAndHat) {
