@@ -148,7 +148,7 @@ TEST_P(WardrobeScene, ANewPlayerSeesOnThePetTheLookTheCatalogueMarksWorn) {
   for (const char* polje : {"eyesMat", "avatarMatTelo", "avatarMatGlava"})
     for (const json& p : katalog[polje])
       if (EndsWith(p, "Uzorak")) {
-        EXPECT_FALSE(Nadji(engine, p)->activeSelf()) << p;
+        EXPECT_FALSE(Nadji(engine, p)->GetComponent<SpriteRenderer>()->enabled()) << p;
       }
   EXPECT_FALSE(Nadji(engine, katalog["projektorFacePaint"])->activeSelf());
 }
