@@ -18,12 +18,13 @@ TEST(DecorRun, ALivingRoomStyleBoughtWithCoinsIsDeliveredAppliedAndKept) {
   test::TempDir dir("decor-run");
   const fs::path data = dir / "data", script = dir / "script.txt";
   test::PrviStart(data, script);
+  // Bought, then the child leaves while it is on its way and comes back when it has arrived.
   const std::string kupovina = test::RunHouse(data, script,
                                               "10 prefs-get int brojKoina\n"
                                               "10 tap DecorDugme\n11 tap btnRight\n12 tap btnSelect\n"
-                                              "13 prefs-get int brojKoina\n13 inspect TajmerVreme\n"
-                                              "14 advance-clock 600\n16 inspect 4DecorDnevna2d\n"
-                                              "17 tap btnSelect\n18 tap btnExit\n"
+                                              "13 prefs-get int brojKoina\n13 inspect TajmerVreme\n13 tap btnExit\n"
+                                              "14 advance-clock 600\n15 tap DecorDugme\n16 tap btnRight\n"
+                                              "16.5 inspect 4DecorDnevna2d\n17 tap btnSelect\n18 tap btnExit\n"
                                               "19 prefs-get int dnevnaActive0\n19 inspect 0DnevnaSoba3dZidUzorak\n",
                                               20);
   const auto koini = test::PrefsValues(kupovina, "brojKoina");
@@ -32,7 +33,7 @@ TEST(DecorRun, ALivingRoomStyleBoughtWithCoinsIsDeliveredAppliedAndKept) {
   // The countdown showed the ten minutes of the delivery.
   EXPECT_TRUE(test::Has(kupovina, "SetCurrentElementTempBought: 1")) << kupovina;
   EXPECT_TRUE(test::Has(kupovina, "\"string\":\"10m 00s\"") || test::Has(kupovina, "\"string\":\"09m 59s\"")) << kupovina;
-  // Delivered while shown: the button now applies, and the applied style is stored.
+  // Back on the screen the arrived style shows the button that puts it on.
   EXPECT_TRUE(test::Has(kupovina, "\"stanje\":2")) << kupovina;
   EXPECT_EQ(test::PrefsValues(kupovina, "dnevnaActive0"), std::vector<std::string>{"1"}) << kupovina;
   EXPECT_TRUE(test::Has(kupovina, "\"izgled\":\"MenjanjeSoba/ZidoviDnevna/2\"")) << kupovina;
