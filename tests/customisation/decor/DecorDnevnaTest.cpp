@@ -202,6 +202,18 @@ TEST_F(DecorDnevnaTest, LockedAndChestStylesSayWhatTheButtonWillDo) {
   EXPECT_TRUE(Konstante::shopIzDnevne);
 }
 
+TEST_F(DecorDnevnaTest, ALongNameIsSetSmallerToStayOnItsCard) {
+  Otvori();
+  auto* ime = Objekat("ElementName")->GetComponent<TextMesh>();
+  const float sirinaKartice = Objekat("ElementNameKartica")->GetComponent<SpriteRenderer>()->size.x;
+  const float obicna = ime->characterSize;
+  Ekran()->SetElementText("Petite maison douillette et jolie");
+  EXPECT_LT(ime->characterSize, obicna);
+  EXPECT_LE(ime->bounds().width, sirinaKartice);
+  Ekran()->SetElementText("Sun");
+  EXPECT_FLOAT_EQ(ime->characterSize, obicna);
+}
+
 TEST_F(DecorDnevnaTest, TheBedroomsWallAndBeddingShareTheStylesNumber) {
   auto* spavaca = Objekat("DecorSpavaca")->GetComponent<ViewElement>();
   auto* katalogSpavace = Objekat("DecorSpavaca")->GetComponent<DecorSpavaca>();
