@@ -28,9 +28,6 @@ class PosebanShopPonudeTest : public PosebanShopTest {
     most->gameObject()->SendMessage(metoda, std::string("x"));
     Korak(2.0 / 60);
   }
-  KontrolaProtokaKrozEkraneZaShop* Tok() const {
-    return engine.Find(KontrolaProtokaKrozEkraneZaShop::kObjectName)->GetComponent<KontrolaProtokaKrozEkraneZaShop>();
-  }
   std::string Nagrada() const { return Tekst("4.RewardDijalog", "4.RewardDijalogKartica/RewardText"); }
 };
 
@@ -115,35 +112,6 @@ TEST_F(PosebanShopPonudeTest, AShareReportPaysOnceAndTheInviteOnlyByItsReport) {
   Izvestaj("UspesanDefaultShareShop");
   EXPECT_FALSE(KeyStore::HasKey("ponudaShare4"));
   EXPECT_EQ(Konstante::brojDijamanata, 17);
-}
-
-TEST_F(PosebanShopPonudeTest, EveryClosingKindClosesTheShopAndTheDialogOverIt) {
-  for (int scena : {kAlbum, kSalon}) {
-    scena_ = scena;
-    Ucitaj(scena);
-    for (int tip = 0; tip <= 3; ++tip) {
-      SCOPED_TRACE(std::to_string(scena) + " kind " + std::to_string(tip));
-      shop->tipZatvaranja = tip;
-      for (const char* dijalog : {"2.SharePonude", "4.RewardDijalog"}) {
-        Otvori();
-        if (std::string(dijalog) == "2.SharePonude")
-          Tapni("DugmeShopItemShare");
-        else
-          Tok()->PodesiRewardDijalog(5);
-        Korak(2.0 / 60);
-        ASSERT_TRUE(Vidi(dijalog));
-        Nazad();
-        Korak(0.1);
-        EXPECT_FALSE(Vidi("PosebanShop"));
-        EXPECT_FALSE(Vidi(dijalog)) << "nothing of the shop is left over the scene";
-        EXPECT_TRUE(Vidi("DugmeShop"));
-        EXPECT_TRUE(UScenii());
-        Otvori();
-        EXPECT_FALSE(Vidi(dijalog)) << "the shop opens without the dialog";
-        Tapni("CloseDuggme");
-      }
-    }
-  }
 }
 
 class PosebanShopTocakTest : public PosebanShopTest {

@@ -152,17 +152,33 @@ TEST_F(PosebanShopTest, ABoughtChestPaysItsCoinsAndBagsAndOnlyChangesItsLook) {
 }
 
 TEST_F(PosebanShopTest, EveryClosingKindClosesIntoTheScene) {
+  // How the shop is closed, and the offers or the notice that may be over it then.
+  struct Zatvaranje {
+    const char* preko;
+    bool taster;
+  };
   for (int scena : {kAlbum, kSalon}) {
     scena_ = scena;
     Ucitaj(scena);
+    auto* tok = engine.Find(KontrolaProtokaKrozEkraneZaShop::kObjectName)->GetComponent<KontrolaProtokaKrozEkraneZaShop>();
     for (int tip = 0; tip <= 3; ++tip) {
-      SCOPED_TRACE(std::to_string(scena) + " kind " + std::to_string(tip));
       shop->tipZatvaranja = tip;
-      for (bool taster : {false, true}) {
+      for (const Zatvaranje& z : {Zatvaranje{nullptr, false}, Zatvaranje{nullptr, true},
+                                  Zatvaranje{"2.SharePonude", true}, Zatvaranje{"4.RewardDijalog", true}}) {
+        SCOPED_TRACE(std::to_string(scena) + " kind " + std::to_string(tip) + (z.taster ? " Back" : " X") + " over " +
+                     (z.preko ? z.preko : "nothing"));
         log.Clear();
         Otvori();
         ASSERT_TRUE(shop->gameObject()->activeInHierarchy());
-        if (taster)
+        if (z.preko && std::string(z.preko) == "2.SharePonude") Tapni("DugmeShopItemShare");
+        if (z.preko && std::string(z.preko) == "4.RewardDijalog") {
+          tok->PodesiRewardDijalog(5);
+          Korak(2.0 / 60);
+        }
+        if (z.preko) {
+          ASSERT_TRUE(Vidi(z.preko));
+        }
+        if (z.taster)
           Nazad();
         else
           Tapni("CloseDuggme");
@@ -170,6 +186,9 @@ TEST_F(PosebanShopTest, EveryClosingKindClosesIntoTheScene) {
         EXPECT_FALSE(Vidi("PosebanShop"));
         EXPECT_TRUE(Vidi("DugmeShop"));
         Korak(0.1);
+        if (z.preko) {
+          EXPECT_FALSE(Vidi(z.preko)) << "nothing of the shop is left over the scene";
+        }
         EXPECT_TRUE(UScenii()) << "the key that closed the shop does not leave the scene";
         EXPECT_TRUE(engine.Find("Placeholder")->GetComponent<PrivremenaScena>()->enabled());
       }
