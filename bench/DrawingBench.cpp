@@ -14,6 +14,7 @@
 namespace bamboo {
 namespace {
 
+// range(0): the sprites' turn in degrees (0: upright).
 void BM_DrawFrame500Sprites100Texts(benchmark::State& state) {
   Engine engine;
   if (!InstallOffscreenGraphics(engine, 540, 960)) {
@@ -27,6 +28,7 @@ void BM_DrawFrame500Sprites100Texts(benchmark::State& state) {
   for (int i = 0; i < 500; ++i) {
     GameObject* o = engine.CreateObject("Sprite" + std::to_string(i));
     o->transform().setLocalPosition({-4 + (i % 20) * 0.42f, -7.5f + (i / 20) * 0.6f, 0});
+    o->transform().setLocalEulerAngles({0, 0, float(state.range(0) * (i % 7))});
     auto* s = o->AddComponent<SpriteRenderer>();
     s->shape = shapes[i % 3];
     s->size = {0.8f, 0.8f};
@@ -47,7 +49,7 @@ void BM_DrawFrame500Sprites100Texts(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(p.Render());
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_DrawFrame500Sprites100Texts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrame500Sprites100Texts)->Arg(0)->Arg(13)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bamboo

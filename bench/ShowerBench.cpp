@@ -2,6 +2,7 @@
 // water running (its drops tested against every blob), stepped alone or stepped and drawn on the
 // offscreen surface.
 // Blobs the water pops are put back between timed frames, so every frame has 60 to 100 of them.
+// The tilted run turns every blob, as a room with turned shapes draws them.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -70,12 +71,16 @@ struct Kupanje {
     for (int i = 0; i < 90; ++i) engine->Step(1.0 / 60);  // the water reaches its steady flow
     return soba && voda;
   }
+  bool nagnuto = false;
   // Covers the pet with foam again, up to the holder's limit.
   void Dopuni() {
     for (int i = 0; soba->BrojPena() < TusiranjeSoba::kMaxPena; ++i) {
       sapun->transform().setPosition({-1.7f + 0.34f * float(i % 11), -4.3f + 0.55f * float((i / 11) % 11), -2});
       soba->NapraviPenu();
     }
+    if (!nagnuto || !soba->drzacPene) return;
+    int i = 0;
+    for (GameObject* pena : soba->drzacPene->children()) pena->transform().setLocalEulerAngles({0, 0, float(17 + 23 * i++)});
   }
 };
 
@@ -84,9 +89,10 @@ struct QuietLog {
   ~QuietLog() { Log::SetSink(previous); }
 };
 
-void ShowerFrame(benchmark::State& state, bool crta) {
+void ShowerFrame(benchmark::State& state, bool crta, bool nagnuto = false) {
   QuietLog quiet;
   Kupanje k(crta);
+  k.nagnuto = nagnuto;
   if (!k.Otvori()) {
     state.SkipWithError("the shower does not open");
     return;
@@ -112,6 +118,9 @@ void ShowerFrame(benchmark::State& state, bool crta) {
 
 void BM_ShowerFrame(benchmark::State& state) { ShowerFrame(state, true); }
 BENCHMARK(BM_ShowerFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ShowerFrameTiltedFoam(benchmark::State& state) { ShowerFrame(state, true, true); }
+BENCHMARK(BM_ShowerFrameTiltedFoam)->Unit(benchmark::kMicrosecond);
 
 void BM_ShowerFrameHeadless(benchmark::State& state) { ShowerFrame(state, false); }
 BENCHMARK(BM_ShowerFrameHeadless)->Unit(benchmark::kMicrosecond);

@@ -50,6 +50,10 @@ void Emojis::Start() {
   Log::Info("VratiEmotikonePosleNotifikacije: " + VratiEmotikonePosleNotifikacije(0).value_or(""));
 }
 
+Emojis::~Emojis() {
+  if (emojisInstance == this) emojisInstance = nullptr;
+}
+
 void Emojis::OnDestroy() {
   if (emojisInstance == this) emojisInstance = nullptr;
 }

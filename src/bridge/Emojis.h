@@ -40,6 +40,8 @@ class Emojis : public Component {
   std::string aset;  // the emoji resource as last loaded
 
   void Bind(FieldBinder& b) override { b("notifEmotikoni", notifEmotikoni); }
+  // An engine going away frees its objects without OnDestroy; the shared pointer goes with this.
+  ~Emojis() override;
   void Start() override;
   void OnDestroy() override;
 

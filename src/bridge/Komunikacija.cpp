@@ -80,6 +80,10 @@ void Komunikacija::Awake() {
   if (!instance) instance = this;
 }
 
+Komunikacija::~Komunikacija() {
+  if (instance == this) instance = nullptr;
+}
+
 void Komunikacija::OnDestroy() {
   if (sceneHook_) engine().scenes().RemoveSceneLoadedHook(sceneHook_);
   if (instance == this) instance = nullptr;

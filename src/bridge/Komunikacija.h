@@ -69,6 +69,8 @@ class Komunikacija : public Component {
   void Bind(FieldBinder& b) override;
   static void RegisterMethods(auto& t);
 
+  // An engine going away frees its objects without OnDestroy; the shared pointer goes with this.
+  ~Komunikacija() override;
   void Awake() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;

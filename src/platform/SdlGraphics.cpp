@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <utility>
@@ -113,6 +114,7 @@ void SdlGraphics::FitWindow() {
   masks_.clear();
   maskPixels_.clear();
   maskCores_.clear();
+  circleMasks_.clear();
   tintedMasks_.clear();
   SDL_DestroyRenderer(renderer_);
   SDL_FreeSurface(surface_);
@@ -338,9 +340,128 @@ bool SdlGraphics::DrawQuickQuad(TextureHandle texture, const Vertex2D* v, int n,
   return true;
 }
 
+bool SdlGraphics::DrawTurnedMask(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni) {
+  static const int kFan[6] = {0, 1, 2, 0, 2, 3};
+  if (!surface_ || n != 4 || ni != 6 || !std::equal(idx, idx + 6, kFan)) return false;
+  auto pixels = maskPixels_.find(texture);
+  if (pixels == maskPixels_.end()) return false;
+  // The corners at texture (0,0), (1,0) and (0,1); the fourth must close the parallelogram.
+  const Vertex2D *o = nullptr, *eu = nullptr, *ev = nullptr, *far = nullptr;
+  for (int i = 0; i < 4; ++i) {
+    const Vertex2D& p = v[i];
+    if (!(p.color == v[0].color)) return false;
+    const bool u1 = p.u == 1, v1 = p.v == 1;
+    if ((!u1 && p.u != 0) || (!v1 && p.v != 0)) return false;
+    const Vertex2D*& slot = u1 ? (v1 ? far : eu) : (v1 ? ev : o);
+    if (slot) return false;
+    slot = &p;
+  }
+  if (std::fabs(eu->x + ev->x - o->x - far->x) > 0.01f || std::fabs(eu->y + ev->y - o->y - far->y) > 0.01f) return false;
+  // Pixels are sampled at their centres from the exact corners, as the upright copies are placed:
+  // a shape that starts to turn does not jump.
+  const float ox = o->x, oy = o->y, ux = eu->x - ox, uy = eu->y - oy, vx = ev->x - ox, vy = ev->y - oy;
+  const Color& c = v[0].color;
+  // A circle turned about its centre is the same circle: it is drawn upright, the cheap way.
+  const float lenU = std::hypot(ux, uy), lenV = std::hypot(vx, vy);
+  if (circleMasks_.contains(texture) && std::fabs(lenU - lenV) < 0.01f * lenU &&
+      std::fabs(ux * vx + uy * vy) < 0.01f * lenU * lenV) {
+    const float cx = ox + (ux + vx) / 2, cy = oy + (uy + vy) / 2, h = lenU / 2;
+    const Vertex2D q[4] = {{cx - h, cy - h, c, 0, 0}, {cx + h, cy - h, c, 1, 0}, {cx + h, cy + h, c, 1, 1},
+                           {cx - h, cy + h, c, 0, 1}};
+    if (DrawQuickQuad(texture, q, 4, kFan, 6)) return true;
+  }
+  const float det = ux * vy - uy * vx;
+  if (std::fabs(det) < 1e-6f || c.a <= 0) return true;
+
+  int mw = 0, mh = 0;
+  SDL_QueryTexture(TextureOf(texture), nullptr, nullptr, &mw, &mh);
+  const std::vector<Uint32>& mask = pixels->second;
+  if (mw <= 0 || mh <= 0 || mask.size() != size_t(mw) * size_t(mh)) return true;
+
+  // The pixels whose centres the quad may cover, inside the clip.
+  const float xs[4] = {ox, ox + ux, ox + vx, ox + ux + vx}, ys[4] = {oy, oy + uy, oy + vy, oy + uy + vy};
+  int x0 = int(std::floor(*std::min_element(xs, xs + 4))), x1 = int(std::ceil(*std::max_element(xs, xs + 4)));
+  int y0 = int(std::floor(*std::min_element(ys, ys + 4))), y1 = int(std::ceil(*std::max_element(ys, ys + 4)));
+  int cx0 = 0, cy0 = 0, cx1 = surface_->w, cy1 = surface_->h;
+  if (clip_.width > 0 && clip_.height > 0) {
+    cx0 = std::max(cx0, clip_.x), cy0 = std::max(cy0, clip_.y);
+    cx1 = std::min(cx1, clip_.x + clip_.width), cy1 = std::min(cy1, clip_.y + clip_.height);
+  }
+  x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
+  if (x0 >= x1 || y0 >= y1) return true;
+
+  // Texel coordinates move by a fixed step from one pixel to the next in a row; the pixels are
+  // walked in 16.16 fixed point.
+  const float stepU = vy / det * float(mw), stepT = -uy / det * float(mh);
+  const int32_t fixStepU = int32_t(std::lround(stepU * 65536)), fixStepT = int32_t(std::lround(stepT * 65536));
+  const Uint32 alpha = Byte(c.a), r = Byte(c.r), g = Byte(c.g), b = Byte(c.b);
+  const Uint32 solid = 0xFF000000u | r << 16 | g << 8 | b;
+  // An opaque colour fills the mask's opaque core without looking at its texels.
+  const IntRect core = alpha == 255 ? OpaqueCore(texture) : IntRect{};
+  // The part [from, to) of the row, in pixels from x0, whose texel coordinates lie inside the
+  // texel box [u0, u1) x [t0, t1).
+  auto span = [&](float atU, float atT, float u0, float u1, float t0, float t1) {
+    float from = 0, to = float(x1 - x0);
+    for (auto [at, step, lo, hi] : {std::tuple{atU, stepU, u0, u1}, std::tuple{atT, stepT, t0, t1}}) {
+      if (std::fabs(step) < 1e-6f) {
+        if (at < lo || at >= hi) from = to;
+        continue;
+      }
+      const float e0 = (lo - at) / step, e1 = (hi - at) / step;
+      from = std::max(from, std::min(e0, e1)), to = std::min(to, std::max(e0, e1));
+    }
+    return std::pair{from, to};
+  };
+  SDL_RenderFlush(renderer_);
+  for (int y = y0; y < y1; ++y) {
+    const float dx = float(x0) + 0.5f - ox, dy = float(y) + 0.5f - oy;
+    const float atU = (dx * vy - dy * vx) / det * float(mw), atT = (ux * dy - uy * dx) / det * float(mh);
+    auto [from, to] = span(atU, atT, 0, float(mw), 0, float(mh));
+    if (from >= to) continue;
+    // A pixel more each side: the test of each pixel decides.
+    const int first = x0 + std::max(0, int(std::floor(from)) - 1);
+    const int last = std::min(x1, x0 + int(std::ceil(to)) + 1);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch));
+    auto blend = [&](int from, int to) {
+      int32_t fu = int32_t(std::lround((atU + stepU * float(from - x0)) * 65536));
+      int32_t ft = int32_t(std::lround((atT + stepT * float(from - x0)) * 65536));
+      for (int x = from; x < to; ++x, fu += fixStepU, ft += fixStepT) {
+        const int tx = fu >> 16, ty = ft >> 16;
+        if (fu < 0 || ft < 0 || tx >= mw || ty >= mh) continue;
+        const Uint32 a = ((mask[size_t(ty) * size_t(mw) + size_t(tx)] >> 24) * alpha + 127) / 255;
+        if (a == 0) continue;
+        Uint32& d = row[x];
+        if (a == 255) {
+          d = solid;
+          continue;
+        }
+        const Uint32 k = 255 - a;
+        const Uint32 dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
+        d = (a + (da * k + 127) / 255) << 24 | ((r * a + dr * k + 127) / 255) << 16 |
+            ((g * a + dg * k + 127) / 255) << 8 | ((b * a + db * k + 127) / 255);
+      }
+    };
+    int coreFirst = last, coreLast = last;
+    if (core.width > 2 && core.height > 2) {
+      // A pixel in from each side of the core, so that rounding never fills a texel of the rim.
+      auto [cf, ct] = span(atU, atT, float(core.x + 1), float(core.x + core.width - 1), float(core.y + 1),
+                           float(core.y + core.height - 1));
+      if (cf < ct) {
+        coreFirst = std::clamp(x0 + int(std::ceil(cf)) + 1, first, last);
+        coreLast = std::clamp(x0 + int(std::floor(ct)) - 1, coreFirst, last);
+      }
+    }
+    blend(first, coreFirst);
+    if (coreFirst < coreLast) FillRow(row + coreFirst, row + coreLast, solid);
+    blend(coreLast, last);
+  }
+  return true;
+}
+
 void SdlGraphics::DrawTrianglesNow(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni) {
   if (n <= 0 || ni <= 0) return;
   if (DrawQuickQuad(texture, v, n, idx, ni)) return;
+  if (DrawTurnedMask(texture, v, n, idx, ni)) return;
   std::vector<SDL_Vertex> sv(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     sv[i].position = {v[i].x, v[i].y};
@@ -499,6 +620,7 @@ TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
     masks_.clear();
     maskPixels_.clear();
     maskCores_.clear();
+    circleMasks_.clear();
     tintedMasks_.clear();
   }
   std::vector<Uint32> px(static_cast<size_t>(w) * h);
@@ -526,6 +648,7 @@ TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
     Upload(t, nullptr, px.data(), w * 4);
     info = {AddTexture(t), w, h};
     maskPixels_.emplace(info.handle, std::move(px));
+    if (kind == ShapeKind::Ellipse && w == h) circleMasks_.insert(info.handle);
   }
   masks_.emplace(key, info);
   return info;

@@ -3,6 +3,7 @@
 // surface (headless runs, tests, benchmarks), which needs no display.
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -94,6 +95,10 @@ class SdlGraphics : public GraphicsDevice {
   // An axis-aligned quad of one colour drawn as a plain copy or fill (the software renderer's
   // fast paths); false when the triangles are not such a quad.
   bool DrawQuickQuad(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni);
+  // A shape mask of one colour on a turned (or sheared) quad, blended straight into the offscreen
+  // surface: SDL's software renderer would take its general per-pixel path for a textured triangle
+  // that is not an axis-aligned copy. False when the triangles are not such a quad.
+  bool DrawTurnedMask(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni);
   void Fill(const SDL_FRect& rect, Color color);
   // An opaque fill written straight into the offscreen surface.
   void FillSurface(const SDL_FRect& rect, uint32_t argb);
@@ -130,6 +135,7 @@ class SdlGraphics : public GraphicsDevice {
   IntRect OpaqueCore(TextureHandle mask);
   void CopyOpaqueShape(TextureHandle mask, SDL_Texture* texture, IntRect at, uint32_t argb);
   std::map<TextureHandle, IntRect> maskCores_;
+  std::set<TextureHandle> circleMasks_;  // masks of circles, which look the same turned
   void DropTexture(TextureHandle h);
   size_t glyphCount_ = 0;
 };

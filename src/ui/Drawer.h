@@ -17,6 +17,8 @@ class Drawer : public Component {
   void Bind(FieldBinder& b) override { b("input", input); }
   static void RegisterMethods(auto& t) { t.Add("PaliDrawer", &Drawer::PaliDrawer); }
 
+  // An engine going away frees its objects without OnDestroy; the shared pointer goes with this.
+  ~Drawer() override { OnDestroy(); }
   void Awake() override { drawerInstance = this; }
   void OnDestroy() override {
     if (drawerInstance == this) drawerInstance = nullptr;

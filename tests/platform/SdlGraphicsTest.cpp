@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -130,6 +134,139 @@ TEST(SdlGraphicsTest, OpaqueShapesGiveTheSamePixelsAsBlendingTheirMask) {
       if (Argb(*fast, x, y) != Argb(*blended, x, y) && ++wrong <= 3)
         ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << Argb(*fast, x, y) << " != " << Argb(*blended, x, y);
   EXPECT_EQ(wrong, 0);
+}
+
+// The corners of a w x h quad centred on (cx, cy), turned by `degrees`, in the order the renderer
+// sends them (texture corners (0,0), (1,0), (1,1), (0,1)).
+std::vector<Vertex2D> Turned(float cx, float cy, float w, float h, float degrees, Color c) {
+  const float a = degrees * 3.14159265f / 180, cs = std::cos(a), sn = std::sin(a);
+  std::vector<Vertex2D> q;
+  for (auto [x, y, u, v] : {std::tuple{-w / 2, -h / 2, 0.f, 0.f}, {w / 2, -h / 2, 1.f, 0.f}, {w / 2, h / 2, 1.f, 1.f},
+                            {-w / 2, h / 2, 0.f, 1.f}})
+    q.push_back({cx + x * cs - y * sn, cy + x * sn + y * cs, c, u, v});
+  return q;
+}
+
+int Difference(uint32_t a, uint32_t b) {
+  int d = 0;
+  for (int s : {0, 8, 16, 24}) d = std::max(d, std::abs(int(a >> s & 255) - int(b >> s & 255)));
+  return d;
+}
+
+// Turned shapes are blended by the device itself instead of through SDL's per-pixel path for
+// textured triangles. A quarter or half turn of a (symmetric) mask, and any turn of a circle, is
+// exactly the upright shape, its sides swapped for a quarter turn; any turn, clipped or not, is
+// SDL's own drawing of the same quad and mask away from the shape's edge.
+TEST(SdlGraphicsTest, TurnedShapesLookAsSdlDrawsThem) {
+  Engine engine;
+  auto turned = SdlGraphics::Offscreen(kW, kH, nullptr, engine.resourceRoot());
+  auto upright = SdlGraphics::Offscreen(kW, kH, nullptr, engine.resourceRoot());
+  ASSERT_TRUE(turned && upright);
+  struct Case {
+    ShapeKind kind;
+    int w, h, radius;
+    float degrees;
+    Color color;
+    IntRect clip;
+  };
+  const Case cases[] = {
+      {ShapeKind::Ellipse, 50, 30, 0, 90, {0.9f, 0.4f, 0.1f, 1}, {}},
+      {ShapeKind::RoundedRectangle, 44, 26, 8, 180, {0.2f, 0.6f, 0.3f, 1}, {}},
+      {ShapeKind::RoundedRectangle, 40, 24, 6, -90, {1, 1, 1, 0.6f}, {}},
+      {ShapeKind::Ellipse, 56, 36, 0, 33, {0.3f, 0.5f, 0.9f, 1}, {}},
+      {ShapeKind::RoundedRectangle, 60, 30, 10, 45, {0.9f, 0.2f, 0.5f, 0.7f}, {}},
+      {ShapeKind::Star, 48, 48, 3, 200, {0.9f, 0.7f, 0.2f, 1}, {}},
+      {ShapeKind::Ellipse, 70, 50, 0, 20, {0.1f, 0.1f, 0.4f, 1}, {30, 20, 40, 40}},
+      {ShapeKind::Ellipse, 40, 40, 0, 37, {0.5f, 0.8f, 0.95f, 1}, {}},
+      {ShapeKind::Ellipse, 31, 31, 0, -71, {1, 1, 1, 0.5f}, {}},
+  };
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  const Color background{0.95f, 0.9f, 0.75f, 1};
+  auto pixels = [](const SdlGraphics& g) {
+    std::vector<uint32_t> out(size_t(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) out[size_t(y) * kW + x] = Argb(g, x, y);
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "shape " << int(c.kind) << " turned " << c.degrees);
+    const float cx = 61.3f, cy = 44.6f;
+    turned->Clear(background);
+    turned->SetClip(c.clip);
+    TextureHandle mask = turned->ShapeMask(c.kind, c.w, c.h, c.radius).handle;
+    ASSERT_NE(mask, 0u);
+    std::vector<Vertex2D> q = Turned(cx, cy, float(c.w), float(c.h), c.degrees, c.color);
+    turned->DrawTriangles(mask, q.data(), 4, idx, 6);
+    const std::vector<uint32_t> got = pixels(*turned);
+
+    // A circle needs no turning at all.
+    if (std::fmod(std::fabs(c.degrees), 90.0f) == 0 || (c.kind == ShapeKind::Ellipse && c.w == c.h)) {
+      const bool swap = std::fmod(std::fabs(c.degrees), 180.0f) != 0;
+      const int w = swap ? c.h : c.w, h = swap ? c.w : c.h;
+      upright->Clear(background);
+      upright->SetClip(c.clip);
+      TextureHandle m = upright->ShapeMask(c.kind, w, h, c.radius).handle;
+      std::vector<Vertex2D> u = Turned(cx, cy, float(w), float(h), 0, c.color);
+      upright->DrawTriangles(m, u.data(), 4, idx, 6);
+      const std::vector<uint32_t> want = pixels(*upright);
+      int wrong = 0;
+      for (size_t i = 0; i < got.size(); ++i)
+        if (Difference(got[i], want[i]) > 3 && ++wrong <= 3)
+          ADD_FAILURE() << "pixel " << i % kW << "," << i / kW << ": " << std::hex << got[i] << " != " << want[i];
+      EXPECT_EQ(wrong, 0);
+    }
+
+    // The mask's own pixels: white drawn upright over see-through white keeps the mask's alpha.
+    upright->SetClip({});
+    upright->Clear({1, 1, 1, 0});
+    TextureHandle m = upright->ShapeMask(c.kind, c.w, c.h, c.radius).handle;
+    std::vector<Vertex2D> u = Turned(float(c.w) / 2, float(c.h) / 2, float(c.w), float(c.h), 0, {1, 1, 1, 1});
+    upright->DrawTriangles(m, u.data(), 4, idx, 6);
+    std::optional<Image> shot = upright->ReadPixels();
+    ASSERT_TRUE(shot);
+    std::vector<uint8_t> px(size_t(c.w) * c.h * 4);
+    for (int y = 0; y < c.h; ++y)
+      std::memcpy(px.data() + size_t(y) * c.w * 4, shot->pixels().data() + size_t(y) * shot->width() * 4, size_t(c.w) * 4);
+    // SDL's own drawing of the same quad with that mask.
+    SdlReference ref;
+    SDL_Texture* t = SDL_CreateTexture(ref.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, c.w, c.h);
+    ASSERT_NE(t, nullptr);
+    SDL_UpdateTexture(t, nullptr, px.data(), c.w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(ref.renderer, 242, 230, 191, 255);
+    SDL_RenderClear(ref.renderer);
+    if (c.clip.width > 0) {
+      SDL_Rect r{c.clip.x, c.clip.y, c.clip.width, c.clip.height};
+      SDL_RenderSetClipRect(ref.renderer, &r);
+    }
+    auto byte = [](float f) { return Uint8(std::lround(f * 255)); };
+    std::vector<SDL_Vertex> sv;
+    for (const Vertex2D& p : q)
+      sv.push_back({{p.x, p.y}, {byte(c.color.r), byte(c.color.g), byte(c.color.b), byte(c.color.a)}, {p.u, p.v}});
+    SDL_RenderGeometry(ref.renderer, t, sv.data(), 4, idx, 6);
+    SDL_RenderFlush(ref.renderer);
+    SDL_DestroyTexture(t);
+
+    // Away from the shape's edge (where SDL's picture is even for two pixels around) the pixels are
+    // SDL's; SDL cuts the corners to whole pixels and samples the rim its own way, so the edge
+    // itself may sit a pixel or so apart.
+    int wrong = 0, shown = 0, inside = 0;
+    for (int y = 2; y + 2 < kH; ++y)
+      for (int x = 2; x + 2 < kW; ++x) {
+        const uint32_t mine = got[size_t(y) * kW + x], sdl = ref.At(x, y);
+        shown += mine != 0xFFF2E6BFu;
+        bool even = true;
+        for (int dy = -2; dy <= 2; ++dy)
+          for (int dx = -2; dx <= 2; ++dx) even = even && Difference(ref.At(x + dx, y + dy), sdl) <= 3;
+        if (!even) continue;
+        inside += sdl != 0xFFF2E6BFu;
+        if (Difference(mine, sdl) > 4 && ++wrong <= 3)
+          ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << mine << " != " << sdl;
+      }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(inside, shown / 4);  // the shape's inside was compared
+    EXPECT_GT(shown, c.w * c.h / 3);  // the shape was drawn at all
+  }
 }
 
 // Drawing in a window without a graphics card: each present shows the frame just drawn, whether it

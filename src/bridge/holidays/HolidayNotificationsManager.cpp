@@ -71,6 +71,10 @@ void HolidayNotificationsManager::Awake() {
   LoadHolidays();
 }
 
+HolidayNotificationsManager::~HolidayNotificationsManager() {
+  if (instance == this) instance = nullptr;
+}
+
 void HolidayNotificationsManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

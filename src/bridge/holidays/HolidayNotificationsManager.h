@@ -51,6 +51,8 @@ class HolidayNotificationsManager : public Component {
     t.Add("SetNotificationActive", &HolidayNotificationsManager::SetNotificationActive);
   }
 
+  // An engine going away frees its objects without OnDestroy; the shared pointer goes with this.
+  ~HolidayNotificationsManager() override;
   void Awake() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;

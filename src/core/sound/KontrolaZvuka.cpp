@@ -18,6 +18,10 @@ void KontrolaZvuka::Awake() {
   if (!preskociInicijalizaciju) kontrolaZvuka = this;
 }
 
+KontrolaZvuka::~KontrolaZvuka() {
+  if (kontrolaZvuka == this) kontrolaZvuka = nullptr;
+}
+
 void KontrolaZvuka::OnDestroy() {
   // Callers reach the shared table between scenes too; they must find none rather than a dead one.
   if (kontrolaZvuka == this) kontrolaZvuka = nullptr;

@@ -31,7 +31,7 @@ class KontrolaZvuka : public Component {
   };
 
   // The shared table: the one most recently created without preskociInicijalizaciju. Null once
-  // that table is destroyed (between scenes), until the next scene's table is created.
+  // that table is destroyed (between scenes, or with its engine), until the next table is created.
   static KontrolaZvuka* kontrolaZvuka;
 
   std::vector<Zvuci> sviZvuci;
@@ -52,6 +52,9 @@ class KontrolaZvuka : public Component {
   void Bind(FieldBinder& b) override {
     b("sviZvuci", sviZvuci)("preskociInicijalizaciju", preskociInicijalizaciju);
   }
+  // An engine going away frees its objects without OnDestroy; the shared pointer must not outlive
+  // the table either way.
+  ~KontrolaZvuka() override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -55,6 +55,10 @@ void SaveLoadControll::Awake() {
   control = this;
 }
 
+SaveLoadControll::~SaveLoadControll() {
+  if (control == this) control = nullptr;
+}
+
 void SaveLoadControll::OnDestroy() {
   if (control == this) control = nullptr;
 }

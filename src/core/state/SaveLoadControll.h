@@ -44,6 +44,8 @@ class SaveLoadControll : public Component {
     t.Add("CallBackSnimljenFajlOsvezi", &SaveLoadControll::CallBackSnimljenFajlOsvezi);
   }
 
+  // An engine going away frees its objects without OnDestroy; the shared pointer goes with this.
+  ~SaveLoadControll() override;
   void Awake() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;

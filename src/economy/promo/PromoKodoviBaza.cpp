@@ -56,6 +56,10 @@ bool PromoKodoviBaza::ProcitajDobitak(const std::string& izvestaj, std::string& 
 
 void PromoKodoviBaza::Awake() { instanca = this; }
 
+PromoKodoviBaza::~PromoKodoviBaza() {
+  if (instanca == this) instanca = nullptr;
+}
+
 void PromoKodoviBaza::OnDestroy() {
   if (instanca == this) instanca = nullptr;
 }

@@ -35,6 +35,8 @@ class PromoKodoviBaza : public Component {
     t.Add("PromoKodGreska", &PromoKodoviBaza::PromoKodGreska);
     t.Add("VratiSaFirebaseKodove", &PromoKodoviBaza::VratiSaFirebaseKodove);
   }
+  // An engine going away frees its objects without OnDestroy; the shared pointer goes with this.
+  ~PromoKodoviBaza() override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -246,6 +246,33 @@ TEST_F(ZvukTest, TheTableIsSceneData) {
   EXPECT_TRUE(engine.Find("Nagrada")->GetComponent<AudioSource>()->isPlaying());
 }
 
+TEST(KontrolaZvukaEngineTest, TheSharedTableGoesWithItsEngine) {
+  // An engine frees its objects without OnDestroy; a table left behind would be a dangling pointer
+  // for the next engine of the same process.
+  for (bool started : {false, true}) {
+    {
+      Engine engine;
+      AudioSystem::Of(engine);
+      auto* table = engine.CreateObject("KontrolaZvuka")->AddComponent<KontrolaZvuka>();
+      if (started) engine.Step(kFrame);
+      ASSERT_EQ(KontrolaZvuka::kontrolaZvuka, table);
+    }
+    EXPECT_EQ(KontrolaZvuka::kontrolaZvuka, nullptr) << "started " << started;
+  }
+  // A table that skipped the shared place leaves the shared one alone when it goes.
+  Engine engine;
+  AudioSystem::Of(engine);
+  auto* shared = engine.CreateObject("KontrolaZvuka")->AddComponent<KontrolaZvuka>();
+  {
+    Engine other;
+    auto* o = other.CreateObject("Druga");
+    auto* skipping = new KontrolaZvuka;
+    skipping->preskociInicijalizaciju = true;
+    o->AddComponent(std::unique_ptr<Component>(skipping));
+  }
+  EXPECT_EQ(KontrolaZvuka::kontrolaZvuka, shared);
+}
+
 TEST(SliderZvukTest, TicksOncePerRowAndNotTheFirstTime) {
   Engine engine;
   AudioSystem::Of(engine);

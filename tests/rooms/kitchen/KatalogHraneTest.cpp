@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "core/text/TekstoviFajla.h"
 #include "engine/kernel/Engine.h"
@@ -66,6 +67,35 @@ TEST(KatalogHrane, TheGamesTableFillsEveryStockSlotAndNamesEveryFood) {
     ASSERT_TRUE(interfejs);
     for (int n = 0; n < 7; ++n) EXPECT_FALSE(interfejs->Tekst(FrizideriSvi::kPrviNaslov + n).empty()) << jezik << " " << n;
   }
+}
+
+
+// A white plate would vanish on the fridge's white cards and the kitchen's white plates: every
+// plate-wide white ellipse sits on a coloured rim drawn before it.
+TEST(KatalogHrane, WhitePlatesStandOnAColouredRim) {
+  Engine engine;
+  engine.SetService<Resources>(std::make_unique<FileResources>(BAMBOO_RESOURCE_DIR));
+  auto bela = [](const nlohmann::json& oblik) {
+    const std::string c = oblik.value("color", "#FFFFFF");
+    if (c.size() != 7 && c.size() != 9) return false;
+    for (size_t i = 1; i < 7; i += 2)
+      if (std::stoi(c.substr(i, 2), nullptr, 16) < 0xE8) return false;
+    return c.size() == 7 || std::stoi(c.substr(7, 2), nullptr, 16) > 0xC0;
+  };
+  auto sirina = [](const nlohmann::json& oblik, int i) { return oblik.at("size").at(i).get<float>(); };
+  int tanjiri = 0;
+  for (const auto& h : KatalogHrane::Od(engine).sve()) {
+    for (size_t i = 0; i < h.crtez.size(); ++i) {
+      const auto& tanjir = h.crtez[i];
+      if (tanjir.value("shape", "") != "Ellipse" || !bela(tanjir) || sirina(tanjir, 0) < 0.8f) continue;
+      ++tanjiri;
+      bool obod = false;
+      for (size_t j = 0; j < i && !obod; ++j)
+        obod = !bela(h.crtez[j]) && sirina(h.crtez[j], 0) > sirina(tanjir, 0) && sirina(h.crtez[j], 1) > sirina(tanjir, 1);
+      EXPECT_TRUE(obod) << h.ime;
+    }
+  }
+  EXPECT_GT(tanjiri, 0);  // the table does have white plates
 }
 
 }  // namespace
