@@ -70,10 +70,13 @@ TEST_F(NoviPrikazTest, EachPartOfTheLookIsApplied) {
   EXPECT_TRUE(Upaljen(2, 0));
 }
 
-TEST_F(NoviPrikazTest, ThePetHasNoCollidersSoADragOnItTurnsIt) {
+TEST_F(NoviPrikazTest, ThePetHasNoCollidersSoADragOnItTurnsItAndNoMud) {
   GameObject* ljubimac = prikaz->Find("Ljubimac");
   ASSERT_TRUE(ljubimac);
   EXPECT_EQ(ljubimac->GetComponentInChildren<Collider>(true), nullptr);
+  GameObject* blato = ljubimac->Find("ModelPozicija/ModelVelicina/ModelRotacija/MainModelParrent/Telo/PrljavstinaKrzna");
+  ASSERT_TRUE(blato);
+  EXPECT_FALSE(blato->activeSelf()) << "only the house's needs tint the mud";
 }
 
 TEST_F(NoviPrikazTest, NumbersOutsideTheirTablesAreDrawnAsElementZero) {
