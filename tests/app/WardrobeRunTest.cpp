@@ -4,13 +4,13 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "support/InspectLine.h"
+#include "support/ReadJson.h"
 #include "support/RunHouse.h"
 #include "support/TempDir.h"
 
@@ -20,14 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-json Read(const fs::path& file) {
-  std::ifstream in(file);
-  return json::parse(in, nullptr, true, true);
-}
-
 // The catalogue's data as the house loads it.
 json Katalog() {
-  const json prefab = Read(fs::path(BAMBOO_RESOURCE_DIR) / "prefabs/controllers/DressCharacter.json");
+  const json prefab = test::ReadJson(fs::path(BAMBOO_RESOURCE_DIR) / "prefabs/controllers/DressCharacter.json");
   for (const json& c : prefab["objects"][0]["components"])
     if (c["type"] == "DressCharacter") return c;
   return {};
@@ -68,7 +63,7 @@ TEST(WardrobeRun, AWornLookShowsOnTheHousePetAndAfterARestart) {
                                              16);
   const std::string posle = test::RunHouse(data, script, "15 " + pregled, 16);
 
-  const std::string boja = Read(fs::path(BAMBOO_RESOURCE_DIR) / "Avatar/Skinovi/Baby.json")["elementi"][2]["boja"];
+  const std::string boja = test::ReadJson(fs::path(BAMBOO_RESOURCE_DIR) / "Avatar/Skinovi/Baby.json")["elementi"][2]["boja"];
   for (const std::string* out : {&obuceno, &posle}) {
     SCOPED_TRACE(out == &obuceno ? "dressed" : "after a restart");
     EXPECT_TRUE(test::InspectLine(*out, deoKostima).value("activeInHierarchy", false)) << "the costume shows";
