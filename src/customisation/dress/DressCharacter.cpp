@@ -10,6 +10,7 @@
 #include "core/state/Konstante.h"
 #include "core/text/DressUpLocalization.h"
 #include "customisation/dress/OdevanjeModela.h"
+#include "customisation/dress/StanjeElementa.h"
 #include "customisation/widgets/Slajder_i_Kliker.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
@@ -25,8 +26,7 @@ BAMBOO_REGISTER_COMPONENT(DressCharacter);
 namespace {
 
 constexpr int kScenaMaliLjubimac = 2;
-constexpr int kDoplataPoNivou = 500;
-constexpr int kNajvecaCena = 5000;
+using S = dress::StanjeElementa;
 
 std::string Kljuc(const char* rec, int c) { return rec + std::to_string(c); }
 std::string KljucBoje(int c, int e) { return "colorActiveCharacterC" + std::to_string(c) + "E" + std::to_string(e); }
@@ -137,11 +137,7 @@ int DressCharacter::VratiTipKovcega() const {
   return 3;
 }
 
-bool DressCharacter::JeNovo(const Element& e) const {
-  if (e.seen) return false;
-  if (e.unlockAtLvl == 0) return e.bought;
-  return e.unlockAtLvl >= 2 && Nivo() >= e.unlockAtLvl;
-}
+bool DressCharacter::JeNovo(const Element& e) const { return S::JeNovo(e, Nivo()); }
 
 std::vector<int> DressCharacter::getUnseenElements(int c) const {
   std::vector<int> lista;
@@ -241,74 +237,30 @@ bool DressCharacter::IsCurrentElementSelected() const {
   return !(OdevanjeModela::NosiKostim(*this) && Izmedju(currentCategoryIndex, Outfiti, Kape));
 }
 
-bool DressCharacter::IsCurrentElementLocked() const {
-  const Element* e = Prikazan();
-  return e && Nivo() < e->unlockAtLvl && !(e->premium && !e->bought) && e->price >= 0 && !e->bought;
-}
-
-bool DressCharacter::IsCurrentElementSelect() const {
-  const Element* e = Prikazan();
-  if (!e) return false;
-  if (Nivo() >= e->unlockAtLvl && e->unlockAtLvl != 0) {
-    if (e->premium) return false;
-    return e->price <= 0 || e->bought;
-  }
-  return e->bought;
-}
-
-bool DressCharacter::IsCurrentElementForDialyBonus() const {
-  const Element* e = Prikazan();
-  return e && Izmedju(e->tipOtklj, Konstante::Day5, Konstante::Day30) && !e->bought;
-}
-
-bool DressCharacter::IsCurrentElementForStones() const {
-  const Element* e = Prikazan();
-  return e && Izmedju(e->tipOtklj, Konstante::StickerCollection1, Konstante::StickerCollection5) && !e->bought;
-}
-
-bool DressCharacter::IsCurrentElementForInstallGame() const {
-  const Element* e = Prikazan();
-  return e && Izmedju(e->tipOtklj, Konstante::InstallGame1, Konstante::InstallGame2) && !e->bought;
-}
-
-bool DressCharacter::IsCurrentElementPremium() const {
-  const Element* e = Prikazan();
-  return e && Izmedju(e->tipOtklj, Konstante::Chest1, Konstante::Chest3) && !e->bought;
-}
+bool DressCharacter::IsCurrentElementLocked() const { return Na([&](const Element& e) { return S::Locked(e, Nivo()); }); }
+bool DressCharacter::IsCurrentElementSelect() const { return Na([&](const Element& e) { return S::Select(e, Nivo()); }); }
+bool DressCharacter::IsCurrentElementForDialyBonus() const { return Na(&S::DailyBonus); }
+bool DressCharacter::IsCurrentElementForStones() const { return Na(&S::Stones); }
+bool DressCharacter::IsCurrentElementForInstallGame() const { return Na(&S::InstallGame); }
+bool DressCharacter::IsCurrentElementPremium() const { return Na(&S::Premium); }
+bool DressCharacter::IsCurrentElementWatchVideo() const { return Na(&S::WatchVideo); }
 
 bool DressCharacter::IsCurrentElementBuyable() const {
-  const Element* e = Prikazan();
-  return e && e->tipOtklj != Konstante::Diamonds && e->price > 0 && !e->bought && e->unlockAtLvl != 0 &&
-         Nivo() >= e->unlockAtLvl;
+  return Na([&](const Element& e) { return S::Buyable(e, Nivo(), false); });
 }
 
 bool DressCharacter::IsCurrentElementBuyableDiamonds() const {
-  const Element* e = Prikazan();
-  return e && e->tipOtklj == Konstante::Diamonds && e->price > 0 && !e->bought && e->unlockAtLvl != 0 &&
-         Nivo() >= e->unlockAtLvl;
-}
-
-bool DressCharacter::IsCurrentElementWatchVideo() const {
-  const Element* e = Prikazan();
-  return e && e->tipOtklj == Konstante::WatchVideo && !e->bought;
+  return Na([&](const Element& e) { return S::Buyable(e, Nivo(), true); });
 }
 
 int DressCharacter::getCurrentElementPrice() const {
   const Element* e = Prikazan();
-  if (!e) return 0;
-  if (Nivo() >= e->unlockAtLvl) return e->price;
-  return std::min(e->price + kDoplataPoNivou * (e->unlockAtLvl - Nivo()), kNajvecaCena);
+  return e ? S::CenaUKoinima(*e, Nivo()) : 0;
 }
 
 int DressCharacter::getCurrentElementPriceDiamonds() const {
   const Element* e = Prikazan();
-  if (!e) return 10;
-  const int fali = std::max(e->unlockAtLvl - Nivo(), 0);
-  const int osnova = e->tipOtklj == Konstante::Diamonds
-                         ? e->price
-                         : int(float(e->price) / float(Konstante::cenaDijamantaUKoinima));
-  const int zbir = osnova + fali * Konstante::cenaNivoaUDijamantima;
-  return zbir / 10 * 10 + 10;
+  return e ? S::CenaUDijamantima(*e, Nivo()) : 10;
 }
 
 // ---------------------------------------------------------------- viewing and wearing
@@ -325,9 +277,7 @@ void DressCharacter::ViewElement(int c, int i) {
   model.Prikazi(c, i);
   currentCategoryIndex = c;
   e->boolNew = false;
-  if (!e->seen && Nivo() >= e->unlockAtLvl &&
-      (e->tipOtklj == Konstante::Default || e->tipOtklj == Konstante::Diamonds || e->bought))
-    e->seen = true;
+  if (S::PostajeVidjen(*e, Nivo())) e->seen = true;
   for (Element& o : catArray[size_t(c)].elements) o.current = false;
   e->current = true;
 }

@@ -231,7 +231,12 @@ class DressCharacter : public KatalogNivoa, public TipKovcega, public NeVidjeniE
   void ColorElementPoruka(const std::string& args);
   void PrikaziSamoJedanElementPoruka(const std::string& args);
   int Nivo() const;
-  bool Vlasnik(const Element& e) const { return e.bought; }
+  // A test of the element on view; false when nothing is on view.
+  template <class F>
+  bool Na(F test) const {
+    const Element* e = Prikazan();
+    return e && test(*e);
+  }
   void CitajNiz(const char* rec, bool Element::*polje);
   void PisiNiz(const char* rec, bool Element::*polje) const;
 
