@@ -159,12 +159,12 @@ std::vector<int> DressCharacter::getNewElements(int c) const {
 
 std::vector<int> DressCharacter::GetCategoryIndecesAndElementsNumberForUnseenElements() const {
   std::vector<int> broj;
+  if (!WorkOnEnable) return broj;
   for (int c = 0; c < int(catArray.size()); ++c) broj.push_back(int(getUnseenElements(c).size()));
   return broj;
 }
 
 int DressCharacter::CountNewElements() const {
-  if (!WorkOnEnable) return 0;
   int ukupno = 0;
   for (int n : GetCategoryIndecesAndElementsNumberForUnseenElements()) ukupno += n;
   return ukupno;

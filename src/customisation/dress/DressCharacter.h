@@ -12,21 +12,24 @@
 // Operations of two or three numbers are also callable by message with one string argument,
 // "category,element" (ColorElement: "category,element,colour").
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "customisation/dress/BojeMaterijala.h"
 #include "customisation/dress/Category.h"
 #include "customisation/dress/ColoringPalette.h"
 #include "customisation/dress/Element.h"
+#include "customisation/widgets/TipKovcega.h"
 #include "engine/kernel/FieldBinder.h"
 #include "pet/level/KatalogNivoa.h"
+#include "pet/needs/NeVidjeniElementi.h"
 
 namespace bamboo {
 
 class DressUpLocalization;
 class Slajder_i_Kliker;
 
-class DressCharacter : public KatalogNivoa {
+class DressCharacter : public KatalogNivoa, public TipKovcega, public NeVidjeniElementi {
   BAMBOO_COMPONENT(DressCharacter)
  public:
   using Category = dress::Category;
@@ -125,9 +128,13 @@ class DressCharacter : public KatalogNivoa {
   int getElementPrice(int category, int element) const;
   int getCurrentElementUnlockLvl() const;
   int VratiTipKovcega() const;
+  int VratiTipKovcega() override { return std::as_const(*this).VratiTipKovcega(); }
   std::vector<int> getUnseenElements(int category) const;
   std::vector<int> getNewElements(int category) const;
   std::vector<int> GetCategoryIndecesAndElementsNumberForUnseenElements() const;
+  std::vector<int> GetCategoryIndecesAndElementsNumberForUnseenElements() override {
+    return std::as_const(*this).GetCategoryIndecesAndElementsNumberForUnseenElements();
+  }
   // New: not seen and its level reached (levels 2 and up), or owned and never by level.
   bool JeNovo(const Element& e) const;
   // The worn index of every category and the level: "3#1#0#2#0#4#0#12".

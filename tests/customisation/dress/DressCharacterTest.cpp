@@ -10,6 +10,7 @@
 #include "core/state/ArrayStore.h"
 #include "customisation/widgets/Slajder_i_Kliker.h"
 #include "engine/kernel/Log.h"
+#include "engine/services/RecordingHost.h"
 #include "pet/level/TekstNaObjektu.h"
 
 namespace bamboo::test {
@@ -63,6 +64,11 @@ TEST_F(DressCharacterTest, StateTestsOfTheElementOnView) {
                    d->IsCurrentElementWatchVideo()})
       stanje += b ? '1' : '0';
     EXPECT_EQ(stanje, s.ocekivano);
+  }
+  // The premium caption asks which chest gives the element on view.
+  for (auto [izvor, kovceg] : {std::pair{K::Chest1, 1}, {K::Chest2, 2}, {K::Chest3, 3}, {K::Day5, 3}}) {
+    E(3, 1).tipOtklj = izvor;
+    EXPECT_EQ(static_cast<TipKovcega*>(d)->VratiTipKovcega(), kovceg) << izvor;
   }
 }
 
@@ -296,6 +302,19 @@ TEST_F(DressCharacterTest, UnlockingASourceOwnsItsElementsAndRewritesTheArrays) 
   for (int c = 0; c < 7; ++c) KeyStore::DeleteKey("boughtCharacter" + std::to_string(c));
   d->SetItemsUnlocked(K::InstallGame1);
   for (int c = 0; c < 7; ++c) EXPECT_TRUE(KeyStore::HasKey("boughtCharacter" + std::to_string(c))) << c;
+}
+
+TEST_F(DressCharacterTest, AnInstalledPartnerAppUnlocksItsLooksWhenTheBridgeIsThere) {
+  auto* host = static_cast<RecordingHost*>(engine.SetService<Host>(std::make_unique<RecordingHost>()));
+  host->installedPackages = {Konstante::paketiEksternihIgara[1]};
+  E(4, 1).tipOtklj = K::InstallGame1;
+  E(4, 2).tipOtklj = K::InstallGame2;
+  d->OnApplicationPause(false);
+  EXPECT_FALSE(E(4, 2).bought) << "no bridge object: no unlocks";
+  engine.CreateObject("Komunikacija");
+  d->OnApplicationPause(false);
+  EXPECT_FALSE(E(4, 1).bought);
+  EXPECT_TRUE(E(4, 2).bought);
 }
 
 TEST_F(DressCharacterTest, AModelThatOnlyShowsALookTouchesNoKeysAndNoLists) {

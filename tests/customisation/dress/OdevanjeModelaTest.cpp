@@ -70,6 +70,15 @@ TEST_F(OdevanjeModelaTest, ViewingCostumeZeroShowsTheWornItemsAgain) {
   EXPECT_EQ(Upaljeni(), "Outfit0 Naocare2 Kosa1");
 }
 
+TEST_F(OdevanjeModelaTest, ACatalogueThatMarksNoCostumeWornWearsNone) {
+  Ucitaj();
+  E(2, 0).active = false;
+  d->ViewElement(0, 1);
+  EXPECT_EQ(Upaljeni(), "Outfit0 Kosa0");
+  Pokazi(3, 0);
+  EXPECT_TRUE(d->IsCurrentElementSelected());
+}
+
 TEST_F(OdevanjeModelaTest, PreviewsOfGlassesHatsAndOutfitsWithAndWithoutCostumeMode) {
   struct Slucaj {
     bool costumeSelected;
