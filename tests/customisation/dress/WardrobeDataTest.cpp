@@ -1,7 +1,7 @@
 // The wardrobe's data against the pet model and the look tables: every object an element names is on
 // the pet of both houses, every pattern sprite belongs to a material that can colour it, every look
-// has its table entry and its name in every language, a new player's look is what the model shows
-// before anything is applied, and the sticker album's page rewards name looks that exist.
+// has its table entry and its name in every language, a new player's house shows the look the
+// catalogue marks worn, and the sticker album's page rewards name looks that exist.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -128,14 +128,16 @@ TEST_P(WardrobeScene, ANewPlayerSeesOnThePetTheLookTheCatalogueMarksWorn) {
       EXPECT_EQ(elementi[i].value("current", false), i == 0) << c << "/" << i;
     }
   }
-  // Element 0's objects are on; every other element's objects, and every pattern of fur, eyes and
-  // paint, are off until a look switches them on.
+  // The standard outfit, glasses and hair are on (no costume is "none"); every other element's
+  // objects, and every pattern of fur and eyes, are off until a look switches them on.
   for (int c : {2, 3, 4, 5}) {
     const json& elementi = Elementi(katalog, c);
     std::set<std::string> nula;
     for (const json& p : elementi[0]["partsOfCostumes"]) {
       nula.insert(p);
-      EXPECT_TRUE(Nadji(engine, p)->activeSelf()) << p;
+      if (c != 2) {
+        EXPECT_TRUE(Nadji(engine, p)->activeSelf()) << p;
+      }
     }
     for (const json& e : elementi)
       for (const json& p : e["partsOfCostumes"])
@@ -146,7 +148,7 @@ TEST_P(WardrobeScene, ANewPlayerSeesOnThePetTheLookTheCatalogueMarksWorn) {
   for (const char* polje : {"eyesMat", "avatarMatTelo", "avatarMatGlava"})
     for (const json& p : katalog[polje])
       if (EndsWith(p, "Uzorak")) {
-        EXPECT_FALSE(Nadji(engine, p)->activeSelf()) << p;
+        EXPECT_FALSE(Nadji(engine, p)->GetComponent<SpriteRenderer>()->enabled()) << p;
       }
   EXPECT_FALSE(Nadji(engine, katalog["projektorFacePaint"])->activeSelf());
 }
