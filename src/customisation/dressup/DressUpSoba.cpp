@@ -12,6 +12,7 @@
 #include "core/state/Konstante.h"
 #include "bridge/friends/FacebookSve.h"
 #include "customisation/dress/DressCharacter.h"
+#include "customisation/unlock/UnlockNowDijalog.h"
 #include "customisation/widgets/MenjacnicaDijalog.h"
 #include "customisation/widgets/SelectButtonInterface.h"
 #include "economy/WatchVideoAwesome.h"
@@ -26,9 +27,6 @@
 #include "engine/render/Presentation.h"
 #include "engine/render/Text.h"
 #include "pet/friend/FacebookEkranPrikazPrijatelja.h"
-#if __has_include("customisation/unlock/UnlockNowDijalog.h")
-#include "customisation/unlock/UnlockNowDijalog.h"
-#endif
 
 namespace bamboo {
 
@@ -433,9 +431,7 @@ void DressUpSoba::ClickedSelectedButton() {
     case Radnja::OtkljucajOdmah:
       Konstante::brojDijamanataZaUnlockNow = k->getCurrentElementPriceDiamonds();
       k->SetOnEnd();
-#if __has_include("customisation/unlock/UnlockNowDijalog.h")
       UnlockNowDijalog::kojiLevel = k->getCurrentElementUnlockLvl();
-#endif
       Zahtev("UpaliUnlockNowDijalog");
       Zvuk(kZvukOtkljucaj);
       break;

@@ -11,6 +11,7 @@
 #include "core/state/Konstante.h"
 #include "core/text/TekstoviFajla.h"
 #include "customisation/dress/DressCharacter.h"
+#include "customisation/unlock/UnlockNowDijalog.h"
 #include "customisation/widgets/ProveriPremiumKovceg.h"
 #include "customisation/widgets/Slajder_i_Kliker.h"
 #include "economy/WatchVideoAwesome.h"
@@ -110,6 +111,14 @@ TEST_F(DressUpSobaTest, TheSelectButtonShowsAndDoesWhatTheLookNeeds) {
     Izlozi(s.tip, s.cena, s.nivo, s.kupljen);
     soba->SetAppropriateSelectButton();
     EXPECT_EQ(soba->stanje(), s.stanje);
+    if (s.stanje == DressUpSoba::LockedUntil) {
+      // 300 coins are 3 diamonds, and 6 levels early 36 more: 39, in tens and one ten more.
+      UnlockNowDijalog::kojiLevel = 0;
+      soba->ClickedSelectedButton();
+      EXPECT_EQ(UnlockNowDijalog::kojiLevel, 9);
+      EXPECT_EQ(K::brojDijamanataZaUnlockNow, 40);
+      hub->UgasiSveDijalogeBezPustanjeAnimcije();
+    }
     if (s.stanje == DressUpSoba::Premium) {
       // The chest look names the chest that gives it.
       EXPECT_EQ(Objekat("PremiumNatpis")->GetComponent<TextMesh>()->text,
