@@ -1,5 +1,5 @@
 // The dress-up room in the running game, driven by taps: opened from the living room, the glasses
-// button pages to a new pair, the select button puts them on, and the pet still wears them in the
+// button and the arrows page to a new pair, the select button puts them on, and the pet still wears them in the
 // living room and after a restart.
 #include <gtest/gtest.h>
 
@@ -56,6 +56,8 @@ TEST(DressUpRun, GlassesPutOnInTheDressUpRoomStayOnAfterARestart) {
     << "21 screenshot " << soba.string() << "\n"
     << "21.2 inspect 10ChangeDressUp\n"
     << "21.5 tap NaocareDuggmeKategorije\n"
+    << "21.7 tap DressUpStrelicaDesno\n"
+    << "21.9 tap DressUpStrelicaLevo\n"
     << "22 inspect 10ChangeDressUp\n"
     << "22.1 inspect DressUpIme\n"
     << "22.5 tap SelectButtonsDressUp\n"

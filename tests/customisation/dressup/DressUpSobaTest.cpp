@@ -184,6 +184,28 @@ TEST_F(DressUpSobaTest, ShortOfCoinsTheExchangeAsksForDiamondsByTheRoundingRule)
   EXPECT_EQ(K::brojDijamanata, 96);
 }
 
+TEST_F(DressUpSobaTest, BuyingAtOnceWithTheSurchargePaysOrSaysTooFewCoins) {
+  struct Slucaj {
+    int koini;
+    bool kupljeno;
+    int posle;
+    const char* dijalog;
+  };
+  Otvori();
+  for (const Slucaj& s : {Slucaj{2000, true, 900, ""}, Slucaj{1099, false, 1099, "10.NotEnoughCoinsDijalog"}}) {
+    katalog->SetElement(3, 0);
+    katalog->SetActiveDataForCategory(3);
+    K::level = 3, K::brojKoina = s.koini;
+    Izlozi(K::Default, 100, 5);  // two levels early: 100 + 2 x 500
+    soba->KupiItemSkuplje();
+    engine.Step(kFrame);
+    EXPECT_EQ(Obuceno(), s.kupljeno) << s.koini;
+    EXPECT_EQ(K::brojKoina, s.posle);
+    EXPECT_EQ(Vidi("10.NotEnoughCoinsDijalog"), std::string(s.dijalog) == "10.NotEnoughCoinsDijalog");
+    hub->UgasiSveDijalogeBezPustanjeAnimcije();
+  }
+}
+
 TEST_F(DressUpSobaTest, AnExchangeOrUnlockThatNoLongerPaysTakesNothing) {
   Otvori();
   K::level = 3, K::brojKoina = 1000, K::brojDijamanata = 100;
@@ -222,6 +244,7 @@ TEST_F(DressUpSobaTest, TheFirstVideoTapOffersTheVideoAndLaterTapsAskTheBridge) 
   hub->UgasiSveDijalogeBezPustanjeAnimcije();
   soba->ClickedSelectedButton();
   EXPECT_EQ(most->Broj("PustiVideoReklame(dressup)"), 1);
+  EXPECT_TRUE(K::pustenVideoZaDressUp) << "so that the watched video is paid to this screen";
   // The watched video puts the look on without payment.
   soba->OdgledaoVideoZaItem();
   EXPECT_TRUE(Obuceno());
