@@ -25,6 +25,7 @@
 #include "engine/kernel/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Presentation.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 #include "pet/friend/FacebookEkranPrikazPrijatelja.h"
 
@@ -75,10 +76,14 @@ void DressUpSoba::Bind(FieldBinder& b) {
   b("soundScript", soundScript)("kolajderZaRotate", kolajderZaRotate)("ElementName", ElementName);
   b("ElementNameFront", ElementNameFront)("ControlFlow", ControlFlow)("ControlCoins", ControlCoins);
   b("HUDCamera", HUDCamera)("rotateTransform", rotateTransform)("aktivanIndeks", aktivanIndeks);
-  b("screenShootKontroler", screenShootKontroler);
+  b("screenShootKontroler", screenShootKontroler)("karticaImena", karticaImena);
 }
 
-void DressUpSoba::Awake() { katalog_ = logicScript; }
+void DressUpSoba::Awake() {
+  katalog_ = logicScript;
+  if (ElementName) velicinaImena_ = ElementName->characterSize;
+  if (ElementNameFront) velicinaImenaNapred_ = ElementNameFront->characterSize;
+}
 
 KontrolaProtokaKrozEkrane* DressUpSoba::Protok() const {
   return ControlFlow ? ControlFlow->GetComponent<KontrolaProtokaKrozEkrane>() : nullptr;
@@ -234,6 +239,15 @@ void DressUpSoba::ButtonSetActive(int index) {
 void DressUpSoba::SetElementText(const std::string& text) {
   Tekst(ElementName, text);
   Tekst(ElementNameFront, text);
+  // Some languages need twice the letters: a long name is set smaller to stay on its card, both
+  // layers alike.
+  auto* kartica = karticaImena ? karticaImena->GetComponent<SpriteRenderer>() : nullptr;
+  if (!ElementNameFront || !kartica || velicinaImenaNapred_ <= 0) return;
+  ElementNameFront->characterSize = velicinaImenaNapred_;
+  const float mesta = kartica->size.x - kMarginaImena, sirina = ElementNameFront->bounds().width;
+  const float udeo = sirina > mesta && sirina > 0 ? mesta / sirina : 1;
+  ElementNameFront->characterSize = velicinaImenaNapred_ * udeo;
+  if (ElementName) ElementName->characterSize = velicinaImena_ * udeo;
 }
 
 void DressUpSoba::MarkNonCostumesButton(int category) {

@@ -46,6 +46,7 @@ class DressUpSoba : public Component {
   static constexpr const char* kKljucPoslato = "PoslatoNaFirebase";
   static constexpr const char* kKljucPrviVideo = "kliknuoPrviPutNaWatchDressDugme";
   static constexpr int kScenaMalogLjubimca = 2;
+  static constexpr float kMarginaImena = 0.5f;  // room left on the name's card, world units
   static constexpr int kZvukTap = 0, kZvukSlika = 1, kZvukOdbijen = 2, kZvukStrelica = 3, kZvukOtkljucaj = 4,
                        kZvukKupovina = 8, kZvukPetlja = 67, kZvukIzlaz = 71;
 
@@ -79,6 +80,7 @@ class DressUpSoba : public Component {
   static inline bool outfitBoys = false, outfitGirls = false;
   TextMesh* ElementName = nullptr;
   TextMesh* ElementNameFront = nullptr;
+  GameObject* karticaImena = nullptr;  // the card under the name: a long name is set smaller to fit it
   GameObject* ControlFlow = nullptr;
   GameObject* ControlCoins = nullptr;
   Camera* HUDCamera = nullptr;
@@ -172,6 +174,7 @@ class DressUpSoba : public Component {
   int64_t upaljenFrame_ = -1;
   bool nazadBezDijaloga_ = false;  // the Back key went down while no dialog was open
   bool dijalogBio_ = false;        // a dialog was open at the end of the last frame
+  float velicinaImena_ = 0, velicinaImenaNapred_ = 0;  // the names' sizes as drawn in the data
 };
 
 }  // namespace bamboo

@@ -16,6 +16,7 @@
 #include "customisation/widgets/Slajder_i_Kliker.h"
 #include "economy/WatchVideoAwesome.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 
 namespace bamboo {
@@ -294,6 +295,20 @@ TEST_F(DressUpSobaTest, CategoryButtonsAndArrowsPageAndNameTheLook) {
   EXPECT_NE(katalog->getCurrentElementIndex(1), prvi);
   Tapni("DressUpStrelicaLevo");
   EXPECT_EQ(katalog->getCurrentElementIndex(1), prvi);
+}
+
+TEST_F(DressUpSobaTest, ALongNameIsSetSmallerToStayOnItsCard) {
+  Otvori();
+  auto* ime = Objekat("DressUpIme")->GetComponent<TextMesh>();
+  auto* senka = Objekat("DressUpImeSenka")->GetComponent<TextMesh>();
+  const float kartica = Objekat("DressUpImeKartica")->GetComponent<SpriteRenderer>()->size.x;
+  const float obicna = ime->characterSize;
+  soba->SetElementText("Pyjama de petit dinosaure vert et jaune");
+  EXPECT_LT(ime->characterSize, obicna);
+  EXPECT_LE(ime->bounds().width, kartica);
+  EXPECT_FLOAT_EQ(senka->characterSize, ime->characterSize);
+  soba->SetElementText("Bee");
+  EXPECT_FLOAT_EQ(ime->characterSize, obicna);
 }
 
 TEST_F(DressUpSobaTest, LeavingPutsTheWornLookBackAndSendsTheSummaryOnce) {
