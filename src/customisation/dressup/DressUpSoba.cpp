@@ -35,8 +35,13 @@ BAMBOO_REGISTER_COMPONENT(DressUpSoba);
 
 namespace {
 
+// Objects of the room may already be gone while the house scene is being torn down.
 void Upali(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
+  if (o && !o->destroyed()) o->SetActive(on);
+}
+
+void Uspravi(GameObject* o) {
+  if (o && !o->destroyed()) o->transform().setLocalEulerAngles({});
 }
 
 void Tekst(TextMesh* t, const std::string& s) {
@@ -139,7 +144,7 @@ void DressUpSoba::OnEnable() {
 }
 
 void DressUpSoba::Sakrij() {
-  if (rotateTransform) rotateTransform->transform().setLocalEulerAngles({});
+  Uspravi(rotateTransform);
   poceoRotate = false;
   Konstante::dressUpSobaAktivna = false;
   if (DressCharacter* k = Katalog()) {
@@ -155,7 +160,7 @@ void DressUpSoba::OnDisable() {
 }
 
 void DressUpSoba::Exit() {
-  if (rotateTransform) rotateTransform->transform().setLocalEulerAngles({});
+  Uspravi(rotateTransform);
   ZaustaviZvuk(kZvukIzlaz);
   if (DressCharacter* k = Katalog()) k->PodesiCostumesSelectedBool(false);
   Sakrij();

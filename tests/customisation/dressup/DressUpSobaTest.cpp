@@ -372,6 +372,14 @@ TEST_F(DressUpVelikiTest, TheBigPetDoesNotTurnAndTheNailSalonIsOffered) {
   EXPECT_FLOAT_EQ(Objekat("ModelRotacija")->transform().localEulerAngles().y, 0);
 }
 
+TEST_F(DressUpVelikiTest, TheNailSalonLeavesTheHouseFromTheOpenRoom) {
+  Otvori();
+  Tapni("DressUpManikir");
+  for (int i = 0; i < 120; ++i) engine.Step(kFrame);
+  EXPECT_NE(engine.scenes().activeIndex(), 18);
+  EXPECT_FALSE(K::dressUpSobaAktivna);
+}
+
 TEST_F(DressUpSobaTest, BackLeavesOnlyWhenNoDialogWasOpen) {
   Otvori();
   K::level = 3, K::brojKoina = 1000, K::brojDijamanata = 100;
