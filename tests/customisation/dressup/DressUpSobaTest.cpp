@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bridge/friends/FacebookEkran.h"
 #include "core/KucaTest.h"
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
@@ -15,6 +16,7 @@
 #include "customisation/widgets/ProveriPremiumKovceg.h"
 #include "customisation/widgets/Slajder_i_Kliker.h"
 #include "economy/WatchVideoAwesome.h"
+#include "pet/friend/FacebookEkranPrikazPrijatelja.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
@@ -378,6 +380,20 @@ TEST_F(DressUpVelikiTest, TheNailSalonLeavesTheHouseFromTheOpenRoom) {
   for (int i = 0; i < 120; ++i) engine.Step(kFrame);
   EXPECT_NE(engine.scenes().activeIndex(), 18);
   EXPECT_FALSE(K::dressUpSobaAktivna);
+}
+
+TEST_F(DressUpSobaTest, TheCountersMarkTheRoomAsTheShopsOriginAndTheFriendsButtonOpensTheDrawer) {
+  for (const char* brojac : {"DressUpKoini", "DressUpDijamanti"}) {
+    Otvori();
+    K::shopIzDressUp = false;
+    Tapni(brojac);
+    EXPECT_TRUE(K::shopIzDressUp) << brojac;
+    EXPECT_TRUE(Vidi("10ChangeDressUp")) << "the coin and diamond shops open nothing yet";
+  }
+  FacebookEkranPrikazPrijatelja::izDressUp = false;
+  Tapni("DressUpPrijatelji");
+  EXPECT_TRUE(FacebookEkranPrikazPrijatelja::izDressUp);
+  EXPECT_TRUE(Objekat("FacebookEkran")->GetComponent<FacebookEkran>()->prikazan());
 }
 
 TEST_F(DressUpSobaTest, BackLeavesOnlyWhenNoDialogWasOpen) {
