@@ -55,7 +55,7 @@ TEST_F(FriendsRun, AFriendListFromTheHostFillsTheStripAndAFriendsCardOpensItsPet
   // Still in scene 16 three seconds later: the way into the house did not run.
   auto scene16 = out.find("scene: 16");
   ASSERT_NE(scene16, std::string::npos) << out;
-  EXPECT_NE(out.find("PrikazPrijatelja/Prikaz/ModelPozicija/ModelRotacija/Telo/Kostim2", scene16), std::string::npos);
+  EXPECT_NE(out.find("PrikazPrijatelja/Prikaz/Ljubimac/ModelPozicija/ModelVelicina/ModelRotacija/MainModelParrent/Telo/Kostimi/Kostim2", scene16), std::string::npos);
   EXPECT_TRUE(Has(out, "\"string\":\"Bo\"")) << out;
 }
 

@@ -11,6 +11,7 @@
 #include "customisation/widgets/Slajder_i_Kliker.h"
 #include "engine/kernel/Log.h"
 #include "engine/services/RecordingHost.h"
+#include "pet/needs/NeVidjeniElementi.h"
 #include "pet/level/TekstNaObjektu.h"
 
 namespace bamboo::test {
@@ -244,6 +245,10 @@ TEST_F(DressCharacterTest, NewElementsCountOnTheBadgeAndMoveTheSlider) {
     EXPECT_EQ(d->MainDressUpBadge->activeSelf(), s.novih != 0);
     EXPECT_EQ(TekstNaObjektu::Procitaj(d->newElementsCountBadge), std::to_string(s.novih));
     EXPECT_FLOAT_EQ(slajder->zadnja_zabelezena_pozicija, s.pozicija);
+    // The need notifications ask the same counts through their own interface.
+    auto* nevidjeni = d->gameObject()->GetComponent<NeVidjeniElementi>();
+    ASSERT_TRUE(nevidjeni);
+    EXPECT_EQ(nevidjeni->GetCategoryIndecesAndElementsNumberForUnseenElements()[size_t(s.kategorija)], s.novih);
   }
 }
 
