@@ -12,7 +12,7 @@
 #include "engine/kernel/SceneManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
-#include "pet/friend/DressCharacter.h"
+#include "customisation/dress/DressCharacter.h"
 #include "pet/friend/IzgledLjubimca.h"
 
 namespace bamboo {

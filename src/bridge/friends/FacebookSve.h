@@ -14,7 +14,7 @@
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
 #include "engine/render/Text.h"
-#include "pet/friend/DressCharacter.h"
+#include "customisation/dress/DressCharacter.h"
 
 namespace bamboo {
 

@@ -24,7 +24,7 @@ const DecorKatalog::Kljucevi& DecorDnevna::kljucevi() const {
 void DecorDnevna::OnEnable() {
   ChechDayNight();
   DecorKatalog::OnEnable();
-  gameObject()->SendMessage("SetItemsVisible", {}, SendMessageOptions::DontRequireReceiver);
+  SetItemsVisible();
 }
 
 float DecorDnevna::getTimeForItem() const { return Prikazan() ? Prikazan()->timeForUnlock : 0; }

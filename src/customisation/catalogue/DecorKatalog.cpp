@@ -60,23 +60,38 @@ const Element* DecorKatalog::Prikazan() const {
 
 Element* DecorKatalog::Prikazan() { return const_cast<Element*>(std::as_const(*this).Prikazan()); }
 
-const Element* DecorKatalog::Stil(int i) const {
-  if (catArray.empty() || i < 0 || i >= int(catArray[0].elements.size())) return nullptr;
-  return &catArray[0].elements[i];
+const Element* DecorKatalog::Stil(int i) const { return ElementU(0, i); }
+
+const Element* DecorKatalog::ElementU(int cat, int e) const {
+  if (cat < 0 || cat >= int(catArray.size()) || e < 0 || e >= int(catArray[cat].elements.size())) return nullptr;
+  return &catArray[cat].elements[e];
+}
+
+Element* DecorKatalog::ElementU(int cat, int e) { return const_cast<Element*>(std::as_const(*this).ElementU(cat, e)); }
+
+int DecorKatalog::BrojElemenata(int cat) const {
+  return cat < 0 || cat >= int(catArray.size()) ? 0 : int(catArray[cat].elements.size());
+}
+
+std::vector<int> DecorKatalog::getUnseenElements(int cat) const {
+  std::vector<int> nova;
+  for (int i = 0; i < BrojElemenata(cat); ++i)
+    if (JeNovo(catArray[cat].elements[i], Nivo())) nova.push_back(i);
+  return nova;
 }
 
 int DecorKatalog::getElementPrice(int cat, int e) const {
-  if (cat < 0 || cat >= int(catArray.size()) || e < 0 || e >= int(catArray[cat].elements.size())) return 0;
-  return catArray[cat].elements[e].price;
+  const Element* el = ElementU(cat, e);
+  return el ? el->price : 0;
 }
 
 int DecorKatalog::getCurrentElementPriceDimonds() const { return Prikazan() ? Prikazan()->diamonds : 0; }
 int DecorKatalog::getCurrentElementUnlockLvl() const { return Prikazan() ? Prikazan()->unlockAtLvl : 0; }
 
 std::string DecorKatalog::GetElementName(int cat, int e) const {
-  if (cat < 0 || cat >= int(catArray.size()) || e < 0 || e >= int(catArray[cat].elements.size())) return "";
-  const Element& el = catArray[cat].elements[e];
-  return dressLocalization ? dressLocalization->VratiMiTekstBezEntera(el.localizationIndex) : el.elementName;
+  const Element* el = ElementU(cat, e);
+  if (!el) return "";
+  return dressLocalization ? dressLocalization->VratiMiTekstBezEntera(el->localizationIndex) : el->elementName;
 }
 
 std::string DecorKatalog::GetCurrentElementName() const {
@@ -93,7 +108,7 @@ void DecorKatalog::ChangeLanguage(const std::vector<std::string>& items, const s
     }
 }
 
-int DecorKatalog::VratiTipKovcega() const {
+int DecorKatalog::VratiTipKovcega() {
   const Element* e = Prikazan();
   if (e && e->tipOtklj == Konstante::Chest1) return 1;
   if (e && e->tipOtklj == Konstante::Chest2) return 2;
@@ -117,9 +132,7 @@ bool DecorKatalog::JeNovo(const Element& e, int level) {
 
 std::vector<int> DecorKatalog::GetCategoryIndecesAndElementsNumberForUnseenElements() const {
   std::vector<int> brojevi;
-  for (const Category& c : catArray)
-    brojevi.push_back(int(std::count_if(c.elements.begin(), c.elements.end(),
-                                        [&](const Element& e) { return JeNovo(e, Nivo()); })));
+  for (int c = 0; c < int(catArray.size()); ++c) brojevi.push_back(int(getUnseenElements(c).size()));
   return brojevi;
 }
 
@@ -150,8 +163,7 @@ void DecorKatalog::SetCurrentElementBought() {
 }
 
 void DecorKatalog::UnlockElement(int cat, int e) {
-  if (cat < 0 || cat >= int(catArray.size()) || e < 0 || e >= int(catArray[cat].elements.size())) return;
-  catArray[cat].elements[e].unlocked = true;
+  if (Element* el = ElementU(cat, e)) el->unlocked = true;
 }
 
 void DecorKatalog::SetActiveProp(int cat, int e) {
@@ -160,14 +172,23 @@ void DecorKatalog::SetActiveProp(int cat, int e) {
   for (size_t i = 0; i < el.size(); ++i) el[i].active = int(i) == e;
 }
 
-void DecorKatalog::GetActiveData() {
+int DecorKatalog::IndeksPrimenjenog() const {
   const int podrazumevan = getActiveElementIndex(0);
-  int i = KeyStore::GetInt(kljucevi().active0, podrazumevan);
-  if (!Stil(i)) {
-    if (KeyStore::HasKey(kljucevi().active0)) Log::Warning(Log::Cat(kljucevi().active0, ": no style ", i, ", the default shows"));
-    i = podrazumevan;
-  }
+  const int i = KeyStore::GetInt(kljucevi().active0, podrazumevan);
+  if (Stil(i)) return i;
+  if (KeyStore::HasKey(kljucevi().active0)) Log::Warning(Log::Cat(kljucevi().active0, ": no style ", i, ", the default shows"));
+  return podrazumevan;
+}
+
+void DecorKatalog::GetActiveData() {
+  const int i = IndeksPrimenjenog();
   if (Stil(i)) SetActiveProp(0, i);
+}
+
+void DecorKatalog::PostaviTeasere(std::vector<Category>& kategorije) {
+  for (Category& k : kategorije)
+    for (size_t i = 0; i + 1 < k.elements.size(); ++i)
+      if (k.elements[i].active || k.elements[i].seen) k.elements[i + 1].showNext = true;
 }
 
 // A stored array is read by element index: entries past its end read as false and entries past
@@ -280,7 +301,7 @@ std::optional<DateTime> DecorKatalog::PocetakIsporuke(int i) const {
   return d;
 }
 
-float DecorKatalog::GetFullTime() const {
+double DecorKatalog::GetFullTime() {
   const Element* s = Stil(getCurrentElementIndex(0));
   return s ? s->timeForUnlock : 0;
 }
@@ -305,12 +326,12 @@ bool DecorKatalog::GetRemainingTime2(int i) const {
   return s && Ostalo(i, *s) < 0;
 }
 
-float DecorKatalog::GetRemainingTime() const {
+double DecorKatalog::GetRemainingTime() {
   const int i = getCurrentElementIndex(0);
   const Element* s = Stil(i);
   if (!s) return -1;
   const double ostalo = Ostalo(i, *s);
-  return ostalo < 0 ? -1 : float(ostalo);
+  return ostalo < 0 ? -1 : ostalo;
 }
 
 void DecorKatalog::setDiamondPrice(int price) {
@@ -388,6 +409,8 @@ void DecorKatalog::PokaziStil(int e) {
     for (Element& el : c.elements) el.current = false;
   currentCategoryIndex = 0;
   catArray[0].elements[e].current = true;
+  // The room previews it when its style view is beside the catalogue.
+  gameObject()->SendMessage("PrikaziStil", e, SendMessageOptions::DontRequireReceiver);
 }
 
 DecorKatalog::Dugme DecorKatalog::KupiZaKoine() {

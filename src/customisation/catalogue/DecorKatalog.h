@@ -6,13 +6,16 @@
 // gives its key words, its room number and its level-list kind; the bedroom adds a surcharge.
 //
 // The shown element is the element with `current` set in category `currentCategoryIndex`.
-// Applying a style to the room (materials and objects) belongs to the style view on the same
-// object: the purchases ask it by message ("SetActiveDataForCategory").
+// The catalogue is the one list of the room's elements: the style view on the same object
+// (ViewElement) draws them on the room and the decoration screen pages and sells them. Applying a
+// style to the room belongs to the view: the purchases ask it by message ("SetActiveDataForCategory").
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "customisation/catalogue/Category.h"
+#include "customisation/widgets/DostavaDekoracije.h"
+#include "customisation/widgets/TipKovcega.h"
 #include "engine/kernel/DateTime.h"
 #include "engine/kernel/FieldBinder.h"
 #include "pet/level/KatalogNivoa.h"
@@ -22,7 +25,7 @@ namespace bamboo {
 class DressUpLocalization;
 class RoomFinished;
 
-class DecorKatalog : public KatalogNivoa {
+class DecorKatalog : public KatalogNivoa, public DostavaDekoracije, public TipKovcega {
  public:
   static constexpr int kNema = 1000;  // "no such element"
   // Interface sounds of the purchases.
@@ -58,13 +61,19 @@ class DecorKatalog : public KatalogNivoa {
   int getCurrentElementIndex(int cat) const;
   int getActiveElementIndex(int cat) const;
   int getCurrentCategoryIndex() const { return currentCategoryIndex; }
+  // Element e of category cat; null outside the catalogue.
+  Element* ElementU(int cat, int e);
+  const Element* ElementU(int cat, int e) const;
+  int BrojElemenata(int cat) const;
+  // The indices, in order, of the category's new elements.
+  std::vector<int> getUnseenElements(int cat) const;
   int getElementPrice(int cat, int e) const;
   int getCurrentElementPriceDimonds() const;
   int getCurrentElementUnlockLvl() const;
   std::string GetElementName(int cat, int e) const;
   std::string GetCurrentElementName() const;
   void ChangeLanguage(const std::vector<std::string>& items, const std::vector<float>& size);
-  int VratiTipKovcega() const;
+  int VratiTipKovcega() override;
   TypeOfDressElement ReturnGlobalType(int /*cat*/) const { return VrstaNaListi(); }
   std::vector<LevelElement> ReturnElementsOnLevel(int level) const override;
   std::vector<int> GetCategoryIndecesAndElementsNumberForUnseenElements() const;
@@ -85,6 +94,11 @@ class DecorKatalog : public KatalogNivoa {
   // The applied style from the key store (the data's default when none is stored or the stored
   // number is no style); the style view on the same object draws it on the room.
   void GetActiveData();
+  // The style GetActiveData restores: the stored one, or the data's default.
+  int IndeksPrimenjenog() const;
+  // Teaser flags: the element after an applied or seen one may be shown by paging. Only ever set.
+  void SetItemsVisible() { PostaviTeasere(catArray); }
+  static void PostaviTeasere(std::vector<Category>& kategorije);
   void ResetElements() {}
   void SetElementNames() {}
   virtual void ResetOtherElements(int /*cat*/) {}
@@ -102,11 +116,11 @@ class DecorKatalog : public KatalogNivoa {
 
   // ---- prices and deliveries
   virtual int getCurrentElementPrice() const;
-  float GetFullTime() const;
-  float GetRemainingTime() const;
+  double GetFullTime() override;
+  double GetRemainingTime() override;
   bool GetRemainingTime2(int i) const;
   float GetRemainingTime3(int i) const;
-  void setDiamondPrice(int price);
+  void setDiamondPrice(int price) override;
   std::string KljucIsporuke(int i) const;
 
   // ---- purchases of the shown element
@@ -124,15 +138,17 @@ class DecorKatalog : public KatalogNivoa {
   Dugme KupiItemSkuplje();
   // The diamonds asked for missing coins: one up to 50 coins, else coins / 50 rounded half to even.
   static int DijamantiZaKoine(int faliKoina);
-  // Makes style e of category 0 the shown element (scripts and the decoration screen); a number
-  // outside the category is logged and ignored.
+  // Makes style e of category 0 the shown element (scripts and the decoration screen) and has the
+  // style view beside the catalogue preview it; a number outside the category is logged and ignored.
   void PokaziStil(int e);
 
- protected:
+ // The shown element; null when the current category has none.
   const Element* Prikazan() const;
   Element* Prikazan();
-  const Element* Stil(int i) const;
   int Nivo() const;
+
+ protected:
+  const Element* Stil(int i) const;
   bool NivoDostignut(const Element& e) const { return e.unlockAtLvl != 0 && Nivo() >= e.unlockAtLvl; }
   // The bedroom delivers at once when bought outright; the living room starts the delivery.
   virtual bool IsporukaPriKupoviniOdmah() const { return true; }
@@ -161,7 +177,7 @@ class DecorKatalog : public KatalogNivoa {
     t.Add("SetElementNames", &T::SetElementNames);
     t.Add("ResetOtherElements", &T::ResetOtherElements);
     t.Add("PokaziStil", &T::PokaziStil);
-    t.Add("GetActiveData", &T::GetActiveData);
+    t.Add("SetItemsVisible", &T::SetItemsVisible);
     t.Add("KupiZaKoine", &T::KupiZaKoine);
     t.Add("ZavrsiZaDijamante", &T::ZavrsiZaDijamante);
     t.Add("BuyItem", &T::BuyItem);

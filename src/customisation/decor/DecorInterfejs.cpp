@@ -3,8 +3,9 @@
 #include "core/flow/ZvukIEkrani.h"
 #include "core/state/Konstante.h"
 #include "core/text/TekstoviFajla.h"
-#include "customisation/decor/KatalogStilova.h"
+#include "customisation/catalogue/DecorKatalog.h"
 #include "customisation/decor/ViewElement.h"
+#include "customisation/widgets/SelectButtonInterface.h"
 #include "economy/MisijeGlavnaKontrola.h"
 #include "engine/input/Input.h"
 #include "engine/kernel/Engine.h"
@@ -27,28 +28,6 @@ void Tekst(GameObject* o, const std::string& s) {
   if (auto* t = o->GetComponent<TextMesh>()) t->text = s;
 }
 
-// The select button's face: a picture a child knows (a tick, a star with the level, a coin with
-// the price) on a colour that says go (green; pale when it is on the room already), pay (gold) or wait
-// (grey).
-struct Lice {
-  const char* znak;
-  Color boja;
-};
-
-Lice LiceZa(int stanje) {
-  const Color zelena{0.298f, 0.686f, 0.478f}, zlatna{0.878f, 0.627f, 0.188f}, siva{0.62f, 0.62f, 0.68f};
-  const Color roze{0.851f, 0.376f, 0.608f}, bledaZelena{0.561f, 0.796f, 0.608f};
-  switch (stanje) {
-    case DecorInterfejs::Selected: return {"✓", bledaZelena};  // already on the room
-    case DecorInterfejs::LockedUntil: return {"★", siva};
-    case DecorInterfejs::Select: return {"✓", zelena};
-    case DecorInterfejs::Premium: return {"★", roze};
-    case DecorInterfejs::Buy: return {"●", zlatna};
-    case DecorInterfejs::Timer: return {"…", siva};
-    default: return {"★", roze};
-  }
-}
-
 }  // namespace
 
 void DecorInterfejs::Bind(FieldBinder& b) {
@@ -56,15 +35,24 @@ void DecorInterfejs::Bind(FieldBinder& b) {
   b("btnExit", btnExit)("btnSelect", btnSelect)("btnCoins", btnCoins)("btnDiamonds", btnDiamonds);
   b("coloringScript", coloringScript)("forColoring", forColoring)("ControlFlow", ControlFlow);
   b("newItemBadges", newItemBadges)("newItemDugme", newItemDugme)("activeButtons", activeButtons);
-  b("ElementName", ElementName)("ElementNameFront", ElementNameFront)("stanjeDugmeta", stanjeDugmeta);
-  b("HUDCamera", HUDCamera)("katalogKupovine", katalogKupovine);
+  b("ElementName", ElementName)("ElementNameFront", ElementNameFront)("HUDCamera", HUDCamera);
 }
 
-void DecorInterfejs::Awake() { logika_ = logicScript; }
+void DecorInterfejs::Awake() {
+  logika_ = logicScript;
+  if (auto* t = ElementName ? ElementName->GetComponent<TextMesh>() : nullptr) velicinaImena_ = t->characterSize;
+}
+
+void DecorInterfejs::InspectExtra(nlohmann::json& j) const { j["stanje"] = stanje_; }
 
 ViewElement* DecorInterfejs::Logika() const {
   GameObject* o = logika_.get();
   return o ? o->GetComponent<ViewElement>() : nullptr;
+}
+
+DecorKatalog* DecorInterfejs::Katalog() const {
+  GameObject* o = logika_.get();
+  return o ? o->GetComponent<DecorKatalog>() : nullptr;
 }
 
 void DecorInterfejs::Zahtev(const char* operacija, MessageArg arg) {
@@ -72,10 +60,10 @@ void DecorInterfejs::Zahtev(const char* operacija, MessageArg arg) {
 }
 
 std::string DecorInterfejs::ImePrikazanog() const {
-  ViewElement* l = Logika();
-  if (!l) return {};
-  const KatalogStilova& k = l->katalog;
-  const DecorElement* e = k.Prikazan();
+  const DecorKatalog* katalog = Katalog();
+  if (!katalog) return {};
+  const DecorKatalog& k = *katalog;
+  const Element* e = k.Prikazan();
   if (!e) return {};
   std::string ime;
   if (e->localizationIndex >= 0)
@@ -88,16 +76,16 @@ std::string DecorInterfejs::ImePrikazanog() const {
 }
 
 void DecorInterfejs::VratiPrimenjen() {
-  // The catalogue stores its flags (when it keeps them) and the room takes back any preview.
-  if (GameObject* o = logika_.get()) o->SendMessage("SetOnEnd", {}, SendMessageOptions::DontRequireReceiver);
+  // The catalogue stores its flags and the room takes back any preview.
+  if (DecorKatalog* k = Katalog()) k->SetOnEnd();
   if (ViewElement* l = Logika()) l->GetActiveData();
 }
 
 void DecorInterfejs::OnEnable() {
   upaljenFrame_ = time().frameCount();
   // A button whose category the catalogue lacks is not offered: it would page nothing.
-  ViewElement* l = Logika();
-  int broj = l ? static_cast<int>(l->katalog.catArray.size()) : 0;
+  DecorKatalog* k = Katalog();
+  int broj = k ? static_cast<int>(k->catArray.size()) : 0;
   for (size_t i = 0; i < kategorije.size(); ++i) Upali(kategorije[i], static_cast<int>(i) < broj);
   CheckNewElements();
   ButtonSetActive(razlike().upaljenoDugme);
@@ -153,14 +141,15 @@ void DecorInterfejs::UShop(const char* zahtev) {
 
 void DecorInterfejs::ClickOnButton(int buttonIndex, int nextOrPrev) {
   ViewElement* l = Logika();
-  if (!l || l->katalog.BrojElemenata(buttonIndex) == 0) return;
+  DecorKatalog* k = Katalog();
+  if (!l || !k || k->BrojElemenata(buttonIndex) == 0) return;
   Upali(newItemDugme, false);
   if (razlike().spavaca) {
-    l->SetItemsVisible();
+    k->SetItemsVisible();
     ButtonSetActive(buttonIndex);
   } else {
     ButtonSetActive(buttonIndex);
-    l->SetItemsVisible();
+    k->SetItemsVisible();
   }
   if (nextOrPrev == previous) {
     l->ViewPrevElement(buttonIndex);
@@ -182,10 +171,10 @@ void DecorInterfejs::ButtonSetActive(int buttonIndex) {
 
 void DecorInterfejs::CheckNewElements() {
   for (GameObject* b : newItemBadges) Upali(b, false);
-  ViewElement* l = Logika();
-  if (!l) return;
+  DecorKatalog* k = Katalog();
+  if (!k) return;
   for (size_t c = 0; c < newItemBadges.size(); ++c) {
-    int n = l->katalog.BrojNovih(static_cast<int>(c), l->Level());
+    int n = static_cast<int>(k->getUnseenElements(static_cast<int>(c)).size());
     GameObject* b = newItemBadges[c];
     if (n < 1 || !b) continue;
     b->SetActive(true);
@@ -198,25 +187,49 @@ void DecorInterfejs::CheckNewElements() {
 void DecorInterfejs::SetElementText(const std::string& texttt) {
   Tekst(ElementName, texttt);
   Tekst(ElementNameFront, texttt);
+  // A long name (some languages need twice the letters) is set smaller so that it stays on its card.
+  auto* t = ElementName ? ElementName->GetComponent<TextMesh>() : nullptr;
+  GameObject* kartica = ElementName ? ElementName->parent() : nullptr;
+  auto* podloga = kartica ? kartica->GetComponent<SpriteRenderer>() : nullptr;
+  if (!t || !podloga || velicinaImena_ <= 0) return;
+  t->characterSize = velicinaImena_;
+  const float mesta = podloga->size.x - kMarginaImena, sirina = t->bounds().width;
+  if (sirina > mesta && sirina > 0) t->characterSize = velicinaImena_ * mesta / sirina;
 }
 
-DecorInterfejs::SelectButtonType DecorInterfejs::OdrediStanje(const KatalogStilova& k, int level) {
+DecorInterfejs::SelectButtonType DecorInterfejs::OdrediStanje(const DecorKatalog& k) {
   if (k.IsCurrentElementSelected()) return Selected;
-  if (k.IsCurrentElementLocked(level)) return LockedUntil;
-  if (k.IsCurrentElementSelect(level)) return Select;
+  if (k.IsCurrentElementLocked()) return LockedUntil;
+  if (k.IsCurrentElementSelect()) return Select;
   if (k.IsCurrentElementForDialyBonus()) return DialyBonus;
   if (k.IsCurrentElementForStones()) return GameStones;
   if (k.IsCurrentElementForInstallGame()) return InstallGame;
   if (k.IsCurrentElementPremium()) return Premium;
-  if (k.IsCurrentElementBuyable(level)) return Buy;
-  if (k.IsCurrentElementTempBought(level)) return Timer;
+  if (k.IsCurrentElementBuyable()) return Buy;
+  if (k.IsCurrentElementTempBought()) return Timer;
   return Nista;
 }
 
+int DecorInterfejs::StanjeDugmeta(int selectButtType) {
+  using W = SelectButtonInterface;
+  switch (selectButtType) {
+    case Selected: return W::Selected;
+    case LockedUntil: return W::LockedUntilLevel;
+    case Select: return W::Select;
+    case Premium: return W::Premium;
+    case Buy: return W::Buy;
+    case DialyBonus: return W::DialyBonus;
+    case InstallGame: return W::InstallGame;
+    case GameStones: return W::GameStones;
+    case Timer: return W::Timer;
+    default: return -1;
+  }
+}
+
 void DecorInterfejs::SetAppropriateSelectButton() {
-  ViewElement* l = Logika();
-  if (!l) return;
-  SelectButtonType s = OdrediStanje(l->katalog, l->Level());
+  DecorKatalog* k = Katalog();
+  if (!k) return;
+  SelectButtonType s = OdrediStanje(*k);
   if (s == Timer) Log::Info("kupljen ali se ceka vreme");
   if (s == Nista) {
     if (!razlike().spavaca) Log::Info("Greska Decor Dnevna Interfejs");
@@ -226,82 +239,73 @@ void DecorInterfejs::SetAppropriateSelectButton() {
 }
 
 void DecorInterfejs::SetSelectButton(int selectButtType) {
+  const int izgled = StanjeDugmeta(selectButtType);
+  if (izgled < 0) return;
   stanje_ = selectButtType;
-  ViewElement* l = Logika();
-  const DecorElement* e = l ? l->katalog.Prikazan() : nullptr;
-  Lice l2 = LiceZa(selectButtType);
-  std::string lice = l2.znak;
-  if (btnSelect)
-    if (auto* sr = btnSelect->GetComponent<SpriteRenderer>()) sr->color = l2.boja;
+  DecorKatalog* k = Katalog();
+  const Element* e = k ? k->Prikazan() : nullptr;
   if (selectButtType == Selected) Upali(newItemDugme, false);
-  if (btnSelect) btnSelect->SendMessage("Activate", selectButtType, SendMessageOptions::DontRequireReceiver);
-  if (selectButtType == LockedUntil && e) {
-    if (btnSelect) btnSelect->SendMessage("SetUnlockAtLevelText", e->unlockAtLvl, SendMessageOptions::DontRequireReceiver);
-    lice += " " + std::to_string(e->unlockAtLvl);
-  }
-  if (selectButtType == Buy && e) {
-    if (btnSelect) btnSelect->SendMessage("SetBuyPriceText", e->price, SendMessageOptions::DontRequireReceiver);
-    lice += " " + std::to_string(e->price);
-  }
-  Tekst(stanjeDugmeta, lice);
+  if (!btnSelect) return;
+  btnSelect->SendMessage("Activate", izgled, SendMessageOptions::DontRequireReceiver);
+  if (selectButtType == LockedUntil && e)
+    btnSelect->SendMessage("SetUnlockAtLevelText", e->unlockAtLvl, SendMessageOptions::DontRequireReceiver);
+  if (selectButtType == Buy && k)
+    btnSelect->SendMessage("SetBuyPriceText", k->getCurrentElementPrice(), SendMessageOptions::DontRequireReceiver);
 }
 
 void DecorInterfejs::ClickedSelectedButton() {
+  DecorKatalog* k = Katalog();
   ViewElement* l = Logika();
-  if (!l) return;
+  if (!k || !l) return;
   Upali(newItemDugme, false);
-  KatalogStilova& k = l->katalog;
-  DecorElement* e = k.Prikazan();
+  Element* e = k->Prikazan();
   if (!e) return;
   const Razlike& r = razlike();
-  int level = l->Level();
-  int cat = k.currentCategoryIndex;
-  if (k.IsCurrentElementSelect(level)) {
+  int cat = k->currentCategoryIndex;
+  if (k->IsCurrentElementSelect()) {
     ekrani::PustiZvukInterface(engine(), e->active ? 2 : 0);
-    l->SetActiveProp(cat, k.getCurrentElementIndex(cat));
+    k->SetActiveProp(cat, k->getCurrentElementIndex(cat));
     l->SetActiveDataForCategory(cat);
     SetSelectButton(Selected);
     Konstante::promenioDecorSobe = true;
     if (MisijeGlavnaKontrola::kontrolaMisija) MisijeGlavnaKontrola::kontrolaMisija->IspunjenZadatak(r.misija, 1, cat);
-  } else if (k.IsCurrentElementPremium()) {
+  } else if (k->IsCurrentElementPremium()) {
     Log::Info("Item je premium");
     ekrani::PustiZvukInterface(engine(), r.zvukKovcega);
     UShop("UpaliShopZaPremium");
-  } else if (k.IsCurrentElementForInstallGame()) {
+  } else if (k->IsCurrentElementForInstallGame()) {
     ekrani::PustiZvukInterface(engine(), 0);
-    Zahtev("DijalogZaInstallGame", e->tipOtklj == KatalogStilova::kInstallGame1 ? 1 : 2);
-  } else if (k.IsCurrentElementBuyable(level) || k.IsCurrentElementTempBought(level)) {
-    // Paying (coins, the exchange offer, the diamond skip) is the catalogue's purchase rule, on the
-    // catalogue object.
-    Kupovina(k.IsCurrentElementBuyable(level) ? "KupiZaKoine" : "ZavrsiZaDijamante");
-  } else if (k.IsCurrentElementLocked(level)) {
+    Zahtev("DijalogZaInstallGame", e->tipOtklj == Konstante::InstallGame1 ? 1 : 2);
+  } else if (k->IsCurrentElementBuyable()) {
+    // Coins, or the exchange offer for the coins that are short (dialog 30 or dialog 10).
+    PosleKupovine(static_cast<int>(k->KupiZaKoine()));
+  } else if (k->IsCurrentElementTempBought()) {
+    PosleKupovine(static_cast<int>(k->ZavrsiZaDijamante()));
+  } else if (k->IsCurrentElementLocked()) {
     Log::Info("Zakljucan Upali Locked Unitil Level");
     ekrani::PustiZvukInterface(engine(), 4);
   }
 }
 
-void DecorInterfejs::Kupovina(const char* operacija) {
-  const auto& svi = engine().FindAllNamed(katalogKupovine);
-  if (svi.empty()) {
-    Log::Warning(Log::Cat("DecorInterfejs: no catalogue object for ", operacija));
-    return;
+void DecorInterfejs::PosleKupovine(int dugme) {
+  switch (static_cast<DecorKatalog::Dugme>(dugme)) {
+    case DecorKatalog::Dugme::Select: SetSelectButton(Select); break;
+    case DecorKatalog::Dugme::Selected: SetSelectButton(Selected); break;
+    case DecorKatalog::Dugme::Timer: SetSelectButton(Timer); break;
+    case DecorKatalog::Dugme::Isto: break;
   }
-  svi.front()->SendMessage(operacija);
 }
 
 void DecorInterfejs::BuyItem() {
-  Kupovina("BuyItem");
-  SetSelectButton(Timer);
+  if (DecorKatalog* k = Katalog()) PosleKupovine(static_cast<int>(k->BuyItem()));
 }
 
 void DecorInterfejs::IstekloVremeOtkljucajItem() {
-  Kupovina("IstekloVremeOtkljucajItem");
-  SetSelectButton(Select);
+  if (DecorKatalog* k = Katalog()) PosleKupovine(static_cast<int>(k->IstekloVremeOtkljucajItem()));
 }
 
 void DecorInterfejs::KupiItemSkuplje() {
-  Kupovina("KupiItemSkuplje");
-  SetAppropriateSelectButton();
+  if (DecorKatalog* k = Katalog()) PosleKupovine(static_cast<int>(k->KupiItemSkuplje()));
 }
 
 void DecorInterfejs::DeactivateColoringButtons() {
@@ -311,9 +315,10 @@ void DecorInterfejs::DeactivateColoringButtons() {
 
 void DecorInterfejs::ColorStuff(int colorIndex) {
   ViewElement* l = Logika();
-  if (!l) return;
-  int cat = l->katalog.currentCategoryIndex;
-  l->ColorElement(cat, l->katalog.getCurrentElementIndex(cat), colorIndex);
+  DecorKatalog* k = Katalog();
+  if (!l || !k) return;
+  const int cat = k->currentCategoryIndex;
+  l->ColorElement(cat, k->getCurrentElementIndex(cat), colorIndex);
 }
 
 void DecorInterfejs::Exit() {

@@ -13,7 +13,7 @@
 namespace bamboo {
 
 class Camera;
-class KatalogStilova;
+class DecorKatalog;
 class ViewElement;
 
 class DecorInterfejs : public Component {
@@ -50,11 +50,7 @@ class DecorInterfejs : public Component {
   int activeButtonIndex = 0;
   GameObject* ElementName = nullptr;
   GameObject* ElementNameFront = nullptr;
-  GameObject* stanjeDugmeta = nullptr;  // the select button's own face: what a tap on it will do
   Camera* HUDCamera = nullptr;
-  // The object of the room's catalogue that runs the purchase rules (coins, the exchange for
-  // missing coins, the diamond skip), asked by name when a purchase starts.
-  std::string katalogKupovine;
 
   void Bind(FieldBinder& b) override;
   static void RegisterMethods(auto& t) {
@@ -94,22 +90,30 @@ class DecorInterfejs : public Component {
   void KlikNa(std::string ime);
 
   // The select button's state for the shown element: the first rule that holds; Nista when none.
-  static SelectButtonType OdrediStanje(const KatalogStilova& katalog, int level);
+  static SelectButtonType OdrediStanje(const DecorKatalog& katalog);
+  // The look of the select-button widget that shows a state of this screen.
+  static int StanjeDugmeta(int selectButtType);
   int stanje() const { return stanje_; }
+  // inspect shows the select button's state (`stanje`, a SelectButtonType).
+  void InspectExtra(nlohmann::json& j) const override;
 
  protected:
   virtual const Razlike& razlike() const = 0;
 
  private:
   ViewElement* Logika() const;
+  DecorKatalog* Katalog() const;
   std::string ImePrikazanog() const;
   void Zahtev(const char* operacija, MessageArg arg = {});
   void UShop(const char* zahtev);
   void VratiPrimenjen();
-  void Kupovina(const char* operacija);
+  // What the select button shows after a purchase step of the catalogue.
+  void PosleKupovine(int dugme);
   TapPattern taps_;
   Weak<GameObject> logika_;
   int stanje_ = Nista;
+  static constexpr float kMarginaImena = 0.4f;  // room left on the name's card, world units
+  float velicinaImena_ = 0;
   int64_t upaljenFrame_ = -1;
 };
 

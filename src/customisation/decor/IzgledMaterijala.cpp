@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "customisation/decor/KatalogStilova.h"
+#include "customisation/catalogue/MaterialProps.h"
 #include "customisation/decor/IzgledPovrsine.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
@@ -113,7 +113,7 @@ GameObject* Drzac(Engine& engine, GameObject& povrsina) {
 
 }  // namespace
 
-bool IzgledMaterijala::Primeni(Engine& engine, GameObject& povrsina, const std::string& putanja, const TilingStila& tiling,
+bool IzgledMaterijala::Primeni(Engine& engine, GameObject& povrsina, const std::string& putanja, const MaterialProps& tiling,
                                Color izvorna) {
   auto* sr = povrsina.GetComponent<SpriteRenderer>();
   if (!sr) return false;

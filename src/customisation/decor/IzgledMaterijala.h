@@ -17,7 +17,7 @@ namespace bamboo {
 
 class Engine;
 class GameObject;
-struct TilingStila;
+struct MaterialProps;
 
 class IzgledMaterijala {
  public:
@@ -25,7 +25,7 @@ class IzgledMaterijala {
 
   // Lays the look at `putanja` onto `povrsina` with the tiling; false when the look is missing,
   // and then the surface takes `izvorna`, its colour as the scene made it.
-  static bool Primeni(Engine& engine, GameObject& povrsina, const std::string& putanja, const TilingStila& tiling,
+  static bool Primeni(Engine& engine, GameObject& povrsina, const std::string& putanja, const MaterialProps& tiling,
                       Color izvorna);
 };
 

@@ -6,22 +6,19 @@
 #include <functional>
 #include <vector>
 
-namespace bamboo {
+#include "customisation/catalogue/Category.h"
 
-class KatalogStilova;
-struct DecorElement;
+namespace bamboo {
 
 class PretragaKataloga {
  public:
   using Prikazi = std::function<void(int cat, int e)>;
 
   // The bedroom also lets paging reach elements that come from a source other than the level.
-  PretragaKataloga(KatalogStilova& katalog, bool spavaca) : katalog_(katalog), spavaca_(spavaca) {}
+  PretragaKataloga(std::vector<Category>& catArray, bool spavaca) : catArray_(catArray), spavaca_(spavaca) {}
 
   int getNextElementIndex(int cat) const;
   int getPreviousElementIndex(int cat) const;
-  // Teaser flags: the element after an applied or seen one may be shown. Only ever set.
-  void SetItemsVisible();
   void ViewNextElement(int cat, int level, const Prikazi& prikazi) const;
   void ViewPrevElement(int cat, int level, const Prikazi& prikazi) const;
   // Shows the category's first new element; false (and nothing shown) when it has none.
@@ -30,16 +27,19 @@ class PretragaKataloga {
   std::vector<int> getNewElements(int cat) const;
   bool ViewNextNewElement(int cat, const Prikazi& prikazi);
   int BrojAktvnihElemenata(int cat, int level) const;
+  int getCurrentElementIndex(int cat) const;
 
-  static bool Dostignut(const DecorElement& e, int level);
-  static bool Poznat(const DecorElement& e);
-  static bool IsElementGetNotOnLevel(const DecorElement& e);
+  static bool Dostignut(const Element& e, int level);
+  static bool Poznat(const Element& e);
+  static bool IsElementGetNotOnLevel(const Element& e);
 
  private:
   // The index a step from `od` lands on, scanning in steps of `korak`; going back, the teaser
   // scan stops at `doTeaser`.
   int Izaberi(int cat, int level, int od, int korak, int doTeaser) const;
-  KatalogStilova& katalog_;
+  int Broj(int cat) const;
+  Element& El(int cat, int i) const { return catArray_[size_t(cat)].elements[size_t(i)]; }
+  std::vector<Category>& catArray_;
   bool spavaca_;
 };
 

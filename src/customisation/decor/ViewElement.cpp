@@ -2,6 +2,7 @@
 
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
+#include "customisation/catalogue/DecorKatalog.h"
 #include "customisation/decor/IzgledMaterijala.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
@@ -22,6 +23,8 @@ GameObject* Nadji(Engine& engine, const std::string& ime) {
 }
 }  // namespace
 
+DecorKatalog* ViewElement::Katalog() const { return gameObject()->GetComponent<DecorKatalog>(); }
+
 int ViewElement::Level() const { return Konstante::level; }
 
 void ViewElement::Awake() {
@@ -34,17 +37,13 @@ void ViewElement::Awake() {
   }
 }
 
-void ViewElement::OnEnable() {
-  if (!spavaca) SetItemsVisible();
-}
-
 void ViewElement::Start() {
   // Moved on the first frame rather than while the scene wakes, which walks the hierarchy.
   if (GameObject* s = Nadji(engine(), soba); s && ukrasi) ukrasi->SetParent(s);
   GetActiveData();
 }
 
-std::string ViewElement::TeksturaZa(const DecorElement& e, size_t materijal) const {
+std::string ViewElement::TeksturaZa(const Element& e, size_t materijal) const {
   if (spavaca) return std::to_string(e.materialID);
   switch (materijal) {
     case 0: return e.ZidTextureName;
@@ -54,116 +53,127 @@ std::string ViewElement::TeksturaZa(const DecorElement& e, size_t materijal) con
   }
 }
 
-void ViewElement::Postavi(const std::vector<std::string>& objekti, bool upaljen) {
-  for (const std::string& ime : objekti)
-    if (GameObject* o = Nadji(engine(), ime)) o->SetActive(upaljen);
+void ViewElement::Postavi(const std::vector<GameObject*>& objekti, bool upaljen) {
+  for (GameObject* o : objekti)
+    if (o) o->SetActive(upaljen);
 }
 
 void ViewElement::ResetAllElemetnts() {
-  if (katalog.catArray.empty()) return;
-  for (const DecorElement& e : katalog.catArray[0].elements) Postavi(e.Objects, false);
+  DecorKatalog* k = Katalog();
+  if (!k || k->catArray.empty()) return;
+  for (const Element& e : k->catArray[0].elements) Postavi(e.Objects, false);
 }
 
 void ViewElement::ChangeMaterialForCategory(int cat, int e) {
-  const DecorElement* el = katalog.Element(cat, e);
+  DecorKatalog* k = Katalog();
+  const Element* el = k ? k->ElementU(cat, e) : nullptr;
   if (!el) return;
-  if (!spavaca && katalog.catArray[cat].categoryType != KatalogStilova::kTipUpgrade) return;
+  if (!spavaca && k->catArray[cat].categoryType != Category::Upgrade) return;
   for (size_t i = 0; i < materijali.size(); ++i) {
     GameObject* o = Nadji(engine(), materijali[i].objekat);
     if (!o) continue;
-    TilingStila tiling = i < el->materialElements.size() ? el->materialElements[i] : TilingStila{};
+    MaterialProps tiling = i < el->materialElements.size() ? el->materialElements[i] : MaterialProps{};
     Color izvorna = i < izvorneBoje_.size() ? izvorneBoje_[i] : Color{};
     IzgledMaterijala::Primeni(engine(), *o, materijali[i].folder + TeksturaZa(*el, i), tiling, izvorna);
   }
 }
 
 void ViewElement::Prikazi(int cat, int e) {
-  DecorElement* el = katalog.Element(cat, e);
+  DecorKatalog* k = Katalog();
+  Element* el = k ? k->ElementU(cat, e) : nullptr;
   if (!el) {
     Log::Warning(Log::Cat("ViewElement: no element ", e, " in category ", cat));
     return;
   }
   ResetAllElemetnts();
-  if (katalog.catArray[cat].categoryType == KatalogStilova::kTipUpgrade) {
+  if (k->catArray[cat].categoryType == Category::Upgrade) {
     ChangeMaterialForCategory(cat, e);
     Postavi(el->Objects, true);
   } else {
     Log::Info("******* Greska za tip elementa");
   }
-  katalog.currentCategoryIndex = cat;
-  int level = Level();
+  k->currentCategoryIndex = cat;
+  const int level = Level();
   if (!el->seen && level >= el->unlockAtLvl && !el->bought && !el->temp_bought) el->seen = true;
   if (el->seen && level >= el->unlockAtLvl && el->bought && el->temp_bought) el->seen2 = true;
-  for (DecorElement& d : katalog.catArray[cat].elements) d.current = false;
+  for (Element& d : k->catArray[cat].elements) d.current = false;
   el->current = true;
   if (auto* r = engine().Service<Resources>()) r->UnloadUnused();
 }
 
-void ViewElement::SetActiveProp(int cat, int e) {
-  if (!katalog.Element(cat, e)) return;
-  for (DecorElement& d : katalog.catArray[cat].elements) d.active = false;
-  katalog.catArray[cat].elements[e].active = true;
-}
-
 void ViewElement::SetActiveDataForCategory(int cat) {
+  DecorKatalog* k = Katalog();
+  if (!k) return;
   if (cat == 0) {
-    int i = katalog.getCurrentElementIndex(0);
-    if (katalog.Element(0, i)) {
-      KeyStore::SetInt(KljucAktivnog(), i);
+    const int i = k->getCurrentElementIndex(0);
+    if (const Element* el = k->ElementU(0, i)) {
+      KeyStore::SetInt(k->kljucevi().active0, i);
       SetElement(0, i);
-      if (spavaca)
-        KeyStore::SetInt(Log::Cat("colorActiveSpavacaC0E", i), katalog.catArray[0].elements[i].currentColorIndex);
+      if (spavaca) KeyStore::SetInt(Log::Cat("colorActiveSpavacaC0E", i), el->currentColorIndex);
     }
   }
-  if (!spavaca) SetItemsVisible();
+  if (!spavaca) k->SetItemsVisible();
 }
 
 void ViewElement::SetActiveData() {
-  int i = katalog.getCurrentElementIndex(0);
-  if (!katalog.Element(0, i)) return;
-  KeyStore::SetInt(KljucAktivnog(), i);
+  DecorKatalog* k = Katalog();
+  if (!k) return;
+  const int i = k->getCurrentElementIndex(0);
+  if (!k->ElementU(0, i)) return;
+  KeyStore::SetInt(k->kljucevi().active0, i);
   KeyStore::Save();
 }
 
 void ViewElement::SetElement(int cat, int e) {
   Prikazi(cat, e);
-  SetActiveProp(cat, e);
+  if (DecorKatalog* k = Katalog()) k->SetActiveProp(cat, e);
 }
 
 void ViewElement::GetActiveData() {
-  int i = KeyStore::HasKey(KljucAktivnog()) ? KeyStore::GetInt(KljucAktivnog()) : katalog.getActiveElementIndex(0);
-  // A stored index the catalogue no longer has falls back to the style the data marks as applied.
-  if (!katalog.Element(0, i)) i = katalog.getActiveElementIndex(0);
-  if (katalog.Element(0, i)) SetElement(0, i);
-  if (logika) logika->SendMessage("SetNewElementsBadgeMainInterface");
+  DecorKatalog* k = Katalog();
+  if (!k) return;
+  const int i = k->IndeksPrimenjenog();
+  if (k->ElementU(0, i)) SetElement(0, i);
+  k->SetNewElementsBadgeMainInterface();
 }
 
-void ViewElement::SetItemsVisible() { Pretraga().SetItemsVisible(); }
-
 void ViewElement::ViewNextElement(int cat) {
-  Pretraga().ViewNextElement(cat, Level(), [this](int c, int e) { Prikazi(c, e); });
+  if (DecorKatalog* k = Katalog())
+    PretragaKataloga(k->catArray, spavaca).ViewNextElement(cat, Level(), [this](int c, int e) { Prikazi(c, e); });
 }
 
 void ViewElement::ViewPrevElement(int cat) {
-  Pretraga().ViewPrevElement(cat, Level(), [this](int c, int e) { Prikazi(c, e); });
+  if (DecorKatalog* k = Katalog())
+    PretragaKataloga(k->catArray, spavaca).ViewPrevElement(cat, Level(), [this](int c, int e) { Prikazi(c, e); });
 }
 
 bool ViewElement::ViewNextUnseenElement(int cat) {
-  return Pretraga().ViewNextUnseenElement(cat, Level(), [this](int c, int e) { Prikazi(c, e); });
+  DecorKatalog* k = Katalog();
+  return k && PretragaKataloga(k->catArray, spavaca).ViewNextUnseenElement(cat, Level(), [this](int c, int e) {
+    Prikazi(c, e);
+  });
+}
+
+void ViewElement::ColorElement(int cat, int e, int palletteColorIndex) {
+  // The room's surfaces take their colours from the style's looks; a picked colour changes none.
+  Log::Info(Log::Cat("ColorElement: ", cat, " ", e, " colour ", palletteColorIndex, " (nothing to colour here)"));
 }
 
 int ViewElement::getCurrentColorIndex(int cat, int e) const {
-  const DecorElement* el = katalog.Element(cat, e);
+  DecorKatalog* k = Katalog();
+  const Element* el = k ? k->ElementU(cat, e) : nullptr;
   return el ? el->currentColorIndex : 0;
 }
 
 int ViewElement::getDefaultColorIndex(int cat, int e) const {
-  const DecorElement* el = katalog.Element(cat, e);
+  DecorKatalog* k = Katalog();
+  const Element* el = k ? k->ElementU(cat, e) : nullptr;
   return el ? el->defaultColorIndex : 0;
 }
 
 void ViewElement::setCurrentColorIndex(int cat, int e, int colorIndex) {
-  DecorElement* el = katalog.Element(cat, e);
+  DecorKatalog* k = Katalog();
+  Element* el = k ? k->ElementU(cat, e) : nullptr;
   if (!el) return;
   el->currentColorIndex = colorIndex;
   KeyStore::SetInt(Log::Cat("colorActiveSpavacaC", cat, "E", e), colorIndex);

@@ -22,7 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Text.h"
 #include "engine/services/Host.h"
-#include "pet/friend/DressCharacter.h"
+#include "customisation/dress/DressCharacter.h"
 #include "pet/level/ItemsControllScript.h"
 
 namespace bamboo {
@@ -197,13 +197,7 @@ void KovceziSoba::SkloniIPrikaziNovu() {
 // ---------------------------------------------------------------- the stand-in catalogue
 
 void KovceziSoba::PrikaziSamoJedanElement(int categoryIndex, int elementIndex) {
-  DressCharacter* d = dressCharacterSlicice;
-  if (!d) return;
-  auto jedan = [&](int kategorija) { return categoryIndex == kategorija ? elementIndex : 0; };
-  d->PodesiKostime(jedan(2));
-  d->PodesiOutFite(jedan(3));
-  d->PodesiNaocare(jedan(4));
-  d->PodesiKose(jedan(5));
+  if (dressCharacterSlicice) dressCharacterSlicice->PrikaziSamoJedanElement(categoryIndex, elementIndex);
 }
 
 std::string KovceziSoba::GetElementName(int categoryIndex, int /*elementIndex*/) const {

@@ -18,8 +18,16 @@ bool RewardDijalogController::PrikaziDijamant(Valuta placeno, bool coinsShop, bo
 }
 
 void RewardDijalogController::Bind(FieldBinder& b) {
-  b("kontrolaZvuka", kontrolaZvuka)("kontrolaProtoka", kontrolaProtoka)("HudCamera", HudCamera);
-  b("icoCoin", icoCoin)("icoDiam", icoDiam);
+  BindZajednicko(b);
+  b("kontrolaProtoka", kontrolaProtoka);
+}
+
+void RewardDijalogController::BindZajednicko(FieldBinder& b) {
+  b("kontrolaZvuka", kontrolaZvuka)("HudCamera", HudCamera)("icoCoin", icoCoin)("icoDiam", icoDiam);
+}
+
+GameObject* RewardDijalogController::Protok() const {
+  return kontrolaProtoka ? kontrolaProtoka->gameObject() : nullptr;
 }
 
 void RewardDijalogController::OnEnable() {
@@ -60,17 +68,15 @@ void RewardDijalogController::KlikNa2DObjekat(std::string name) {
 }
 
 void RewardDijalogController::Zatvori() {
-  if (!kontrolaProtoka) return;
+  GameObject* tok = Protok();
+  if (!tok) return;
   if (upaliSharePonudePosle || upaliFollowPonudePosle) {
     const bool share = upaliSharePonudePosle;
     upaliSharePonudePosle = upaliFollowPonudePosle = false;
-    if (share)
-      kontrolaProtoka->UpaliSharePonude();
-    else
-      kontrolaProtoka->UpaliFollowPonude();
+    tok->SendMessage(share ? "UpaliSharePonude" : "UpaliFollowPonude");
     return;
   }
-  kontrolaProtoka->UgasiSveDijalogeBezPustanjeAnimcije();
+  tok->SendMessage("UgasiSveDijalogeBezPustanjeAnimcije");
 }
 
 }  // namespace bamboo

@@ -39,6 +39,8 @@ class RewardDijalogController : public Component {
   static bool PrikaziDijamant(Valuta placeno, bool coinsShop, bool diamondsShop);
 
   void Bind(FieldBinder& b) override;
+  // The fields the side scenes' copy shares.
+  void BindZajednicko(FieldBinder& b);
   static void RegisterMethods(auto& t) {
     t.Add("KlikNa2DObjekat", &RewardDijalogController::KlikNa2DObjekat);
     t.Add("IsplacenoUDijamantima", &RewardDijalogController::IsplacenoUDijamantima);
@@ -49,6 +51,11 @@ class RewardDijalogController : public Component {
 
   void KlikNa2DObjekat(std::string name);
   void IsplacenoUDijamantima(bool dijamanti) { IsplacenoU(dijamanti ? Valuta::Dijamanti : Valuta::Koini); }
+
+ protected:
+  // The object of the screen flow that the notice closes through; the side scenes' copy has its
+  // own flow.
+  virtual GameObject* Protok() const;
 
  private:
   void Zatvori();

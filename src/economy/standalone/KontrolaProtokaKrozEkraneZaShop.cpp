@@ -43,6 +43,12 @@ void KontrolaProtokaKrozEkraneZaShop::UgasiSveDijalogeBezPustanjeAnimcije() {
 }
 
 void KontrolaProtokaKrozEkraneZaShop::UpaliWheelOfFortuneEkran() {
+  // A video watched from the wheel itself (its spin-again button) is another spin of the wheel
+  // that is up.
+  if (wheelDijalog && wheelDijalog->activeInHierarchy()) {
+    wheelDijalog->SendMessage("OdgledaoJeVideo");
+    return;
+  }
   Postavi(wheelDijalog, true);
   Postavi(shopEkran, false);
 }

@@ -19,16 +19,43 @@ int IzgledLjubimca::UOpsegu(int n, size_t broj, std::string_view kategorija) {
   return 0;
 }
 
-std::vector<Color> IzgledLjubimca::Boje(Engine& engine, std::string_view putanja) {
+namespace {
+
+std::string ImeTabele(std::string_view putanja) {
   std::string ime(putanja);
   while (!ime.empty() && ime.back() == '/') ime.pop_back();
-  std::vector<Color> boje;
+  return ime;
+}
+
+// The table's entries; null (logged) when the table is missing or has none.
+const nlohmann::json* Elementi(Engine& engine, const std::string& ime) {
   const nlohmann::json* tabela = DataFiles::Of(engine).Json(ime + ".json");
   const nlohmann::json* elementi = tabela && tabela->is_object() && tabela->contains("elementi") ? &(*tabela)["elementi"] : nullptr;
-  if (!elementi || !elementi->is_array()) {
-    Log::Warning("look table " + ime + ".json is missing or has no \"elementi\"");
-    return boje;
-  }
+  if (elementi && elementi->is_array()) return elementi;
+  Log::Warning("look table " + ime + ".json is missing or has no \"elementi\"");
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<IzgledLjubimca::Unos> IzgledLjubimca::UnosTabele(Engine& engine, std::string_view putanja, int n) {
+  const std::string ime = ImeTabele(putanja);
+  const nlohmann::json* elementi = Elementi(engine, ime);
+  if (!elementi || n < 0 || static_cast<size_t>(n) >= elementi->size()) return std::nullopt;
+  const nlohmann::json& e = (*elementi)[static_cast<size_t>(n)];
+  Unos u;
+  if (!e.is_object() || !e.contains("boja") || !detail::ParseColor(e["boja"], u.boja))
+    Log::Warning("look table " + ime + ".json: an element without a colour is drawn white");
+  Color c2;
+  if (e.is_object() && e.contains("boja2") && detail::ParseColor(e["boja2"], c2)) u.boja2 = c2;
+  return u;
+}
+
+std::vector<Color> IzgledLjubimca::Boje(Engine& engine, std::string_view putanja) {
+  const std::string ime = ImeTabele(putanja);
+  std::vector<Color> boje;
+  const nlohmann::json* elementi = Elementi(engine, ime);
+  if (!elementi) return boje;
   for (const auto& e : *elementi) {
     Color c{1, 1, 1, 1};
     if (!e.is_object() || !e.contains("boja") || !detail::ParseColor(e["boja"], c))

@@ -1,7 +1,8 @@
 #pragma once
 // The pet's looks, applied to the shape-drawn model: the small operations that the friend view
 // and the dress-up share. A look table is a data file under resources/ named by the look's resource
-// path less its last "/" ("Avatar/Eyes/" -> "Avatar/Eyes.json"): {"elementi": [{"boja": COLOUR}, ...]}.
+// path less its last "/" ("Avatar/Eyes/" -> "Avatar/Eyes.json"):
+// {"elementi": [{"boja": COLOUR, "boja2": PATTERN COLOUR (optional)}, ...]}.
 // A "material" of the model is the group of its sprites that wear that colour.
 //
 // Element numbers come from outside (a friend's look string, a restored save): one outside its
@@ -20,6 +21,13 @@ class GameObject;
 
 class IzgledLjubimca {
  public:
+  // One entry of a look table: the material's colour and, for a patterned look, the pattern's.
+  struct Unos {
+    Color boja{1, 1, 1, 1};
+    std::optional<Color> boja2;
+  };
+  // Entry n of the table at `putanja` as it is: nullopt when the table has no entry n.
+  static std::optional<Unos> UnosTabele(Engine& engine, std::string_view putanja, int n);
   // n when 0 <= n < broj; otherwise 0, logged with the category's name. broj 0 gives -1 (nothing).
   static int UOpsegu(int n, size_t broj, std::string_view kategorija);
   // The colours of the table at `putanja` ("Avatar/Eyes/"); empty (logged) when it is missing.

@@ -1,12 +1,14 @@
 #include "pet/friend/NoviPrikazPrijatelja.h"
 
+#include <algorithm>
+
 #include "bridge/friends/CeoBroj.h"
 #include "bridge/friends/FacebookSve.h"
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
+#include "customisation/dress/DressCharacter.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Log.h"
-#include "pet/friend/DressCharacter.h"
 #include "pet/friend/IzgledLjubimca.h"
 
 namespace bamboo {
@@ -51,34 +53,35 @@ void NoviPrikazPrijatelja::PrimeniDeo(int deo, int n) {
                                                   "PodesiNaocare", "PodesiKose", "PodesiFacePaint"};
   if (deo < 0 || deo >= kBrojDelova) return;
   Log::Info(std::string(kImena[deo]) + ": " + std::to_string(n));
+  DressCharacter* d = logicDressUp;
+  if (!d) return;
+  // The colours come from look tables: a number outside its table is drawn as element 0.
+  auto uTabeli = [&](int broj, const std::string& putanja) {
+    return IzgledLjubimca::UOpsegu(broj, IzgledLjubimca::Boje(engine(), putanja).size(), putanja);
+  };
   switch (deo) {
     case 0:
-      IzgledLjubimca::ObojiIzTabele(engine(), eyesMat, pathToResourcesEyes, n);
+      if (int i = uTabeli(n, d->pathToResourcesEyes); i >= 0) d->PodesiOci(i);
       break;
     case 1:
-      IzgledLjubimca::ObojiIzTabele(engine(), avatarMatTelo, pathToResourcesFursTelo, n);
-      IzgledLjubimca::ObojiIzTabele(engine(), avatarMatGlava, pathToResourcesFursGlava, n);
+      if (int i = uTabeli(n, d->pathToResourcesFursTelo); i >= 0) d->PodesiKrzna(i);
       break;
     case 2:
-      if (logicDressUp) logicDressUp->PodesiKostime(n);
+      d->PodesiKostime(n);
       break;
     case 3:
-      if (logicDressUp) logicDressUp->PodesiOutFite(n);
+      d->PodesiOutFite(n);
       break;
     case 4:
-      if (logicDressUp) logicDressUp->PodesiNaocare(n);
+      d->PodesiNaocare(n);
       break;
     case 5:
-      if (logicDressUp) logicDressUp->PodesiKose(n);
+      d->PodesiKose(n);
       break;
-    case 6: {
-      // Element 0 of the face paints is "none"; a number outside the table is drawn as it.
-      std::vector<Color> boje = IzgledLjubimca::Boje(engine(), pathToResourcesFacePaint);
-      int i = n == 0 ? 0 : IzgledLjubimca::UOpsegu(n, boje.size(), pathToResourcesFacePaint);
-      if (i > 0) IzgledLjubimca::Oboji(facePaintMat, boje[static_cast<size_t>(i)]);
-      if (projektor) projektor->SetActive(i > 0);
+    case 6:
+      // Element 0 of the face paints is "none".
+      d->PodesiFacePaint(n == 0 ? 0 : std::max(uTabeli(n, d->pathToResourcesFacePaint), 0));
       break;
-    }
   }
 }
 

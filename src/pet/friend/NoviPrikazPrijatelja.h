@@ -1,16 +1,16 @@
 #pragma once
 // Dresses the friend's pet model from the friend's look string when it is switched on: parts 0 to
-// 6 of FacebookSve::delovi (eyes, fur, costume, outfit, glasses, hat and hair, face paint). For the
+// 6 of FacebookSve::delovi (eyes, fur, costume, outfit, glasses, hat and hair, face paint), through
+// the direct dressing operations of the model's DressCharacter. For the
 // player's own id the player's own choices ("characterActive" + k) are shown instead. At the first
 // part that is missing or not a whole number the dressing stops (logged); the parts after it stay
 // as the scene has them. A number outside its table or category is drawn as element 0.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
-#include "pet/friend/DressCharacter.h"
+#include "customisation/dress/DressCharacter.h"
 
 namespace bamboo {
 
@@ -19,24 +19,10 @@ class NoviPrikazPrijatelja : public Component {
  public:
   static constexpr int kBrojDelova = 7;
 
-  // The model's "materials": the sprites that wear each look colour.
-  std::vector<GameObject*> eyesMat;
-  std::vector<GameObject*> avatarMatTelo;
-  std::vector<GameObject*> avatarMatGlava;
-  std::vector<GameObject*> facePaintMat;
-  std::string pathToResourcesEyes = "Avatar/Eyes/";
-  std::string pathToResourcesFursTelo = "Avatar/Skinovi/Baby/";
-  std::string pathToResourcesFursGlava = "Avatar/Skinovi/Head/";
-  std::string pathToResourcesFacePaint = "Avatar/FacePaint/";
+  // The model's wardrobe: its materials, look tables and wearables (it loads nothing by itself).
   DressCharacter* logicDressUp = nullptr;
-  GameObject* projektor = nullptr;
 
-  void Bind(FieldBinder& b) override {
-    b("eyesMat", eyesMat)("avatarMatTelo", avatarMatTelo)("avatarMatGlava", avatarMatGlava);
-    b("facePaintMat", facePaintMat)("pathToResourcesEyes", pathToResourcesEyes);
-    b("pathToResourcesFursTelo", pathToResourcesFursTelo)("pathToResourcesFursGlava", pathToResourcesFursGlava);
-    b("pathToResourcesFacePaint", pathToResourcesFacePaint)("logicDressUp", logicDressUp)("projektor", projektor);
-  }
+  void Bind(FieldBinder& b) override { b("logicDressUp", logicDressUp); }
 
   void OnEnable() override;
   // Applies the look; returns how many parts were applied (7 when all were).

@@ -3,38 +3,57 @@
 
 #include <vector>
 
+#include "../../core/CoreTest.h"
+#include "customisation/catalogue/DecorDnevna.h"
 #include "customisation/decor/DecorInterfejs.h"
-#include "customisation/decor/KatalogStilova.h"
+#include "customisation/widgets/SelectButtonInterface.h"
+#include "engine/kernel/GameObject.h"
 
 namespace bamboo {
 namespace {
 
 using S = DecorInterfejs::SelectButtonType;
 
-TEST(DecorInterfejsStanjeTest, FirstRuleThatHolds) {
+class DecorInterfejsStanjeTest : public test::CoreTest {
+ protected:
+  DecorInterfejsStanjeTest() {
+    GameObject* o = engine.CreateObject("DecorDnevna");
+    o->SetActive(false);
+    k = o->AddComponent<DecorDnevna>();
+  }
+  // A catalogue of the one element, shown.
+  void Samo(const Element& e, bool prikazan = true) {
+    k->catArray.assign(1, Category{});
+    k->catArray[0].elements = {e};
+    k->catArray[0].elements[0].current = prikazan;
+  }
+  DecorDnevna* k = nullptr;
+};
+
+TEST_F(DecorInterfejsStanjeTest, FirstRuleThatHolds) {
   struct Case {
     const char* name;
-    DecorElement e;
+    Element e;
     int level;
     S ocekivano;
   };
   auto el = [](int lvl, int price, int izvor = 0) {
-    DecorElement e;
+    Element e;
     e.unlockAtLvl = lvl;
     e.price = price;
     e.tipOtklj = izvor;
     return e;
   };
-  auto sa = [](DecorElement e, auto f) {
+  auto sa = [](Element e, auto f) {
     f(e);
     return e;
   };
   const std::vector<Case> cases = {
-      {"applied", sa(el(1, 0), [](DecorElement& e) { e.active = true; }), 1, S::Selected},
-      {"applied wins over locked", sa(el(9, 100), [](DecorElement& e) { e.active = true; }), 1, S::Selected},
+      {"applied", sa(el(1, 0), [](Element& e) { e.active = true; }), 1, S::Selected},
+      {"applied wins over locked", sa(el(9, 100), [](Element& e) { e.active = true; }), 1, S::Selected},
       {"above the level", el(5, 100), 3, S::LockedUntil},
       {"free at its level", el(2, 0), 3, S::Select},
-      {"owned", sa(el(2, 300), [](DecorElement& e) { e.bought = true; }), 3, S::Select},
+      {"owned", sa(el(2, 300), [](Element& e) { e.bought = true; }), 3, S::Select},
       {"calendar prize below its level is locked", el(5, 0, 2), 3, S::LockedUntil},
       {"calendar prize at its level, free", el(5, 0, 2), 5, S::Select},
       {"calendar prize at its level, priced", el(5, 100, 2), 5, S::DialyBonus},
@@ -42,31 +61,41 @@ TEST(DecorInterfejsStanjeTest, FirstRuleThatHolds) {
       {"stones prize", el(0, 0, 10), 3, S::GameStones},
       {"partner app prize", el(0, 0, 12), 3, S::InstallGame},
       {"chest prize", el(0, 0, 8), 3, S::Premium},
-      {"owned chest prize", sa(el(0, 0, 8), [](DecorElement& e) { e.bought = true; }), 3, S::Select},
+      {"owned chest prize", sa(el(0, 0, 8), [](Element& e) { e.bought = true; }), 3, S::Select},
       {"premium at its level is never selectable",
-       sa(el(2, 0), [](DecorElement& e) { e.premium = e.bought = true; }), 3, S::Nista},
+       sa(el(2, 0), [](Element& e) { e.premium = e.bought = true; }), 3, S::Nista},
       {"buyable", el(2, 300), 3, S::Buy},
-      {"delivery running", sa(el(2, 300), [](DecorElement& e) { e.temp_bought = true, e.diamonds = 4; }), 3, S::Timer},
+      {"delivery running", sa(el(2, 300), [](Element& e) { e.temp_bought = true, e.diamonds = 4; }), 3, S::Timer},
       {"delivery without a skip price after a restart",
-       sa(el(2, 300), [](DecorElement& e) { e.temp_bought = true; }), 3, S::Nista},
+       sa(el(2, 300), [](Element& e) { e.temp_bought = true; }), 3, S::Nista},
       {"negative price above the level", el(5, -1), 3, S::Nista},
       {"sticker prize by no level", el(0, 0, 14), 3, S::Nista},
   };
   for (const Case& c : cases) {
-    KatalogStilova k;
-    k.catArray.push_back({"Room", KatalogStilova::kTipUpgrade, {c.e}});
-    k.catArray[0].elements[0].current = true;
-    EXPECT_EQ(DecorInterfejs::OdrediStanje(k, c.level), c.ocekivano) << c.name;
+    Samo(c.e);
+    Konstante::level = c.level;
+    EXPECT_EQ(DecorInterfejs::OdrediStanje(*k), c.ocekivano) << c.name;
   }
 }
 
-TEST(DecorInterfejsStanjeTest, NothingShownHasNoState) {
-  KatalogStilova k;
-  k.catArray.push_back({"Room", KatalogStilova::kTipUpgrade, {DecorElement{}}});
-  EXPECT_EQ(DecorInterfejs::OdrediStanje(k, 1), S::Nista);
+TEST_F(DecorInterfejsStanjeTest, NothingShownHasNoState) {
+  Samo(Element{}, false);
+  EXPECT_EQ(DecorInterfejs::OdrediStanje(*k), S::Nista);
 }
 
-TEST(DecorInterfejsStanjeTest, NewElementRules) {
+// Each state of the screen shows the widget's look of the same situation (the widget has more
+// looks, so the numbers differ past Buy).
+TEST(DecorInterfejsDugmeTest, EachStateShowsItsLook) {
+  using W = SelectButtonInterface;
+  const std::vector<std::pair<S, int>> parovi = {
+      {S::Selected, W::Selected}, {S::LockedUntil, W::LockedUntilLevel}, {S::Select, W::Select},
+      {S::Premium, W::Premium},   {S::Buy, W::Buy},                      {S::DialyBonus, W::DialyBonus},
+      {S::InstallGame, W::InstallGame}, {S::GameStones, W::GameStones}, {S::Timer, W::Timer},
+      {S::Nista, -1}};
+  for (auto [stanje, izgled] : parovi) EXPECT_EQ(DecorInterfejs::StanjeDugmeta(stanje), izgled) << stanje;
+}
+
+TEST_F(DecorInterfejsStanjeTest, NewElementRules) {
   struct Case {
     const char* name;
     int lvl;
@@ -85,9 +114,9 @@ TEST(DecorInterfejsStanjeTest, NewElementRules) {
       {"won outright", 2, false, false, true, false, 3, false},
   };
   for (const Case& c : cases) {
-    DecorElement e;
+    Element e;
     e.unlockAtLvl = c.lvl, e.seen = c.seen, e.seen2 = c.seen2, e.bought = c.bought, e.temp_bought = c.temp;
-    EXPECT_EQ(KatalogStilova::JeNov(e, c.level), c.nov) << c.name;
+    EXPECT_EQ(DecorKatalog::JeNovo(e, c.level), c.nov) << c.name;
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "customisation/decor/KatalogStilova.h"
+#include "customisation/catalogue/DecorKatalog.h"
 #include "customisation/decor/PretragaKataloga.h"
 
 namespace bamboo {
@@ -17,25 +17,25 @@ struct Opis {
 };
 
 // One category of styles; `prikazan` is current (and applied when `primenjen`).
-KatalogStilova Katalog(const std::vector<Opis>& opisi, int prikazan = 0) {
-  KatalogStilova k;
-  k.catArray.push_back({"Room", KatalogStilova::kTipUpgrade, {}});
+std::vector<Category> Katalog(const std::vector<Opis>& opisi, int prikazan = 0) {
+  std::vector<Category> k(1);
+  k[0].categoryName = "Room";
   for (const Opis& o : opisi) {
-    DecorElement e;
+    Element e;
     e.unlockAtLvl = o.lvl;
     e.bought = o.bought;
     e.tipOtklj = o.izvor;
-    k.catArray[0].elements.push_back(e);
+    k[0].elements.push_back(e);
   }
-  if (prikazan >= 0) k.catArray[0].elements[prikazan].current = k.catArray[0].elements[prikazan].active = true;
+  if (prikazan >= 0) k[0].elements[prikazan].current = k[0].elements[prikazan].active = true;
   return k;
 }
 
 // Shows like the room does: current moves, and a reached unowned element becomes seen.
-PretragaKataloga::Prikazi Pokazi(KatalogStilova& k, int level, std::vector<int>& put) {
+PretragaKataloga::Prikazi Pokazi(std::vector<Category>& k, int level, std::vector<int>& put) {
   return [&k, level, &put](int cat, int e) {
-    for (DecorElement& d : k.catArray[cat].elements) d.current = false;
-    DecorElement& el = k.catArray[cat].elements[e];
+    for (Element& d : k[size_t(cat)].elements) d.current = false;
+    Element& el = k[size_t(cat)].elements[e];
     el.current = true;
     if (level >= el.unlockAtLvl && !el.bought) el.seen = true;
     put.push_back(e);
@@ -43,16 +43,16 @@ PretragaKataloga::Prikazi Pokazi(KatalogStilova& k, int level, std::vector<int>&
 }
 
 TEST(PretragaKatalogaTest, ForwardStepsShowOneTeaserAfterTheSeenElementThenWrap) {
-  KatalogStilova k = Katalog({{1}, {1}, {3}, {8}, {12}});
+  std::vector<Category> k = Katalog({{1}, {1}, {3}, {8}, {12}});
   PretragaKataloga p(k, false);
   std::vector<int> put;
   for (int i = 0; i < 5; ++i) {
-    p.SetItemsVisible();
+    DecorKatalog::PostaviTeasere(k);
     p.ViewNextElement(0, 3, Pokazi(k, 3, put));
   }
   EXPECT_EQ(put, (std::vector<int>{1, 2, 3, 0, 1}));
-  EXPECT_FALSE(k.catArray[0].elements[3].seen);
-  EXPECT_FALSE(k.catArray[0].elements[4].showNext);
+  EXPECT_FALSE(k[0].elements[3].seen);
+  EXPECT_FALSE(k[0].elements[4].showNext);
 }
 
 TEST(PretragaKatalogaTest, StepsFromTheEdges) {
@@ -75,7 +75,7 @@ TEST(PretragaKatalogaTest, StepsFromTheEdges) {
       {"no current element: forward starts at 0", {{1}, {1}}, -1, false, false, 0},
   };
   for (const Case& c : cases) {
-    KatalogStilova k = Katalog(c.opisi, c.od);
+    std::vector<Category> k = Katalog(c.opisi, c.od);
     PretragaKataloga p(k, c.spavaca);
     std::vector<int> put;
     if (c.nazad) p.ViewPrevElement(0, 3, Pokazi(k, 3, put));
@@ -86,20 +86,20 @@ TEST(PretragaKatalogaTest, StepsFromTheEdges) {
 }
 
 TEST(PretragaKatalogaTest, NewElementsFirstAndCounts) {
-  KatalogStilova k = Katalog({{1}, {2}, {3}, {9}});
+  std::vector<Category> k = Katalog({{1}, {2}, {3}, {9}});
   PretragaKataloga p(k, false);
   std::vector<int> put;
-  EXPECT_EQ(k.getUnseenElements(0, 3), (std::vector<int>{1, 2}));
+  for (size_t i = 0; i < k[0].elements.size(); ++i) EXPECT_EQ(DecorKatalog::JeNovo(k[0].elements[i], 3), i == 1 || i == 2) << i;
   EXPECT_TRUE(p.ViewNextUnseenElement(0, 3, Pokazi(k, 3, put)));
   EXPECT_TRUE(p.ViewNextUnseenElement(0, 3, Pokazi(k, 3, put)));
   // Nothing new is left: the current element stays.
   EXPECT_FALSE(p.ViewNextUnseenElement(0, 3, Pokazi(k, 3, put)));
   EXPECT_EQ(put, (std::vector<int>{1, 2}));
-  EXPECT_EQ(k.getCurrentElementIndex(0), 2);
+  EXPECT_EQ(p.getCurrentElementIndex(0), 2);
   EXPECT_EQ(p.BrojAktvnihElemenata(0, 3), 3);
-  KatalogStilova visoki = Katalog({{5}, {6}}, -1);
+  std::vector<Category> visoki = Katalog({{5}, {6}}, -1);
   EXPECT_EQ(PretragaKataloga(visoki, true).BrojAktvnihElemenata(0, 3), 0);
-  EXPECT_EQ(visoki.getCurrentElementIndex(0), KatalogStilova::kNema);
+  EXPECT_EQ(PretragaKataloga(visoki, true).getCurrentElementIndex(0), DecorKatalog::kNema);
 }
 
 }  // namespace

@@ -1,132 +1,13 @@
 // The shop of the side scenes in the real placeholder scenes of the album and the nail salon: the
 // coin counter opens it, taps go through the scene camera as a finger would, and the bridge is a
 // recorder. What it sells and pays, its tabs, the store guard, the chests and each closing kind.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "../../core/CoreTest.h"
-#include "core/flow/MedjuScenaLoader.h"
+#include "PosebanShopScena.h"
 #include "core/scene/PrivremenaScena.h"
-#include "core/sound/KontrolaZvuka.h"
-#include "core/state/CoinsKontroler.h"
 #include "core/state/KeyStore.h"
-#include "core/state/Konstante.h"
 #include "economy/standalone/KontrolaProtokaKrozEkraneZaShop.h"
-#include "economy/standalone/ShopZaCoinsPosebanEkran.h"
-#include "engine/input/Input.h"
-#include "engine/kernel/Engine.h"
-#include "engine/kernel/Log.h"
-#include "engine/kernel/SceneManager.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Text.h"
-#include "platform/FileResources.h"
 
 namespace bamboo::test {
 namespace {
-
-class MostSporedneScene : public Component {
-  BAMBOO_COMPONENT(MostSporedneScene)
- public:
-  std::vector<std::string> pozivi;
-  static void RegisterMethods(auto& t) {
-    using M = MostSporedneScene;
-    t.Add("LogujFlurryDogadjaj", &M::LogujFlurryDogadjaj);
-    t.Add("ProveriVideoReklame", &M::ProveriVideoReklame);
-    t.Add("SkloniChartboost", &M::SkloniChartboost);
-    t.Add("RazneFunkcije", &M::RazneFunkcije);
-    t.Add("InAppKupovina", &M::InAppKupovina);
-  }
-  void LogujFlurryDogadjaj(std::string e) { pozivi.push_back("LogujFlurryDogadjaj(" + e + ")"); }
-  void ProveriVideoReklame(std::string m) { pozivi.push_back("ProveriVideoReklame(" + m + ")"); }
-  void SkloniChartboost() { pozivi.push_back("SkloniChartboost"); }
-  void RazneFunkcije(std::string k) { pozivi.push_back("RazneFunkcije(" + k + ")"); }
-  void InAppKupovina(std::string p) { pozivi.push_back("InAppKupovina(" + p + ")"); }
-  bool Bilo(const std::string& poziv) const {
-    for (const auto& p : pozivi)
-      if (p == poziv) return true;
-    return false;
-  }
-};
-
-constexpr int kAlbum = 11, kSalon = 15;
-
-class PosebanShopTest : public CoreTest {
- protected:
-  static constexpr double kFrame = 1.0 / 60;
-
-  // The scene's sound table goes with this engine; no later test may reach it.
-  ~PosebanShopTest() override { KontrolaZvuka::kontrolaZvuka = nullptr; }
-
-  void Ucitaj(int scena) {
-    engine.SetService<Resources>(std::make_unique<FileResources>(BAMBOO_RESOURCE_DIR));
-    MedjuScenaLoader::ResetLaunchState();
-    KontrolaZvuka::kontrolaZvuka = nullptr;
-    ASSERT_TRUE(engine.scenes().LoadBuildTable());
-    ASSERT_TRUE(engine.scenes().LoadSceneNow(scena)) << engine.scenes().lastError();
-    most = engine.CreateObject("Komunikacija")->AddComponent<MostSporedneScene>();
-    shop = Objekat("ShopZaCoinsPosebanEkran")->GetComponent<ShopZaCoinsPosebanEkran>();
-    novcanik = engine.Find("CoinsControler")->GetComponent<CoinsKontroler>();
-    kamera = engine.Find("PlaceholderCamera")->GetComponent<Camera>();
-    Konstante::ImaNet = true;
-    engine.Step(kFrame);
-  }
-  void Korak(double sekundi) {
-    for (int i = 0; i < int(sekundi * 60 + 0.5); ++i) engine.Step(kFrame);
-  }
-  // The object of that name, shown or not.
-  GameObject* Objekat(const std::string& ime) const {
-    const auto& svi = engine.FindAllNamed(ime);
-    return svi.empty() ? nullptr : svi.front();
-  }
-  bool Vidi(const std::string& ime) const {
-    for (GameObject* o : engine.FindAllNamed(ime))
-      if (o->activeInHierarchy()) return true;
-    return false;
-  }
-  void Tapni(const std::string& ime) {
-    GameObject* o = nullptr;
-    for (GameObject* c : engine.FindAllNamed(ime))
-      if (c->activeInHierarchy()) o = c;
-    ASSERT_NE(o, nullptr) << "no shown " << ime;
-    const Vec3 p = kamera->WorldToScreenPoint(o->transform().position());
-    Input::Of(engine).QueuePointerDown({p.x, p.y});
-    engine.Step(kFrame);
-    Input::Of(engine).QueuePointerUp({p.x, p.y});
-    engine.Step(kFrame);
-  }
-  void Nazad() {
-    Input::Of(engine).QueueKeyDown(std::string(Input::kBackKey));
-    engine.Step(kFrame);
-    Input::Of(engine).QueueKeyUp(std::string(Input::kBackKey));
-    engine.Step(kFrame);
-  }
-  // The shop as the scene's coin counter opens it.
-  void Otvori() {
-    Tapni("DugmeShop");
-    Korak(0.1);
-  }
-  void Novac(int koini, int dijamanti) {
-    Konstante::brojKoina = koini;
-    Konstante::brojDijamanata = dijamanti;
-  }
-  std::string Tekst(const std::string& roditelj, const std::string& put) const {
-    GameObject* o = Objekat(roditelj);
-    o = o ? o->Find(put) : nullptr;
-    TextMesh* t = o ? o->GetComponent<TextMesh>() : nullptr;
-    return t ? t->text : "<no text " + roditelj + "/" + put + ">";
-  }
-  // The scene is still there: the placeholder did not start its way back to the house.
-  bool UScenii() { return engine.scenes().activeIndex() == scena_; }
-
-  LogCapture log;
-  MostSporedneScene* most = nullptr;
-  ShopZaCoinsPosebanEkran* shop = nullptr;
-  CoinsKontroler* novcanik = nullptr;
-  Camera* kamera = nullptr;
-  int scena_ = kSalon;
-};
 
 TEST_F(PosebanShopTest, OpensOnTheTabOfTheFlagsWithTheStoreGuardLoggedOnce) {
   Ucitaj(kSalon);
@@ -271,17 +152,33 @@ TEST_F(PosebanShopTest, ABoughtChestPaysItsCoinsAndBagsAndOnlyChangesItsLook) {
 }
 
 TEST_F(PosebanShopTest, EveryClosingKindClosesIntoTheScene) {
+  // How the shop is closed, and the offers or the notice that may be over it then.
+  struct Zatvaranje {
+    const char* preko;
+    bool taster;
+  };
   for (int scena : {kAlbum, kSalon}) {
     scena_ = scena;
     Ucitaj(scena);
+    auto* tok = engine.Find(KontrolaProtokaKrozEkraneZaShop::kObjectName)->GetComponent<KontrolaProtokaKrozEkraneZaShop>();
     for (int tip = 0; tip <= 3; ++tip) {
-      SCOPED_TRACE(std::to_string(scena) + " kind " + std::to_string(tip));
       shop->tipZatvaranja = tip;
-      for (bool taster : {false, true}) {
+      for (const Zatvaranje& z : {Zatvaranje{nullptr, false}, Zatvaranje{nullptr, true},
+                                  Zatvaranje{"2.SharePonude", true}, Zatvaranje{"4.RewardDijalog", true}}) {
+        SCOPED_TRACE(std::to_string(scena) + " kind " + std::to_string(tip) + (z.taster ? " Back" : " X") + " over " +
+                     (z.preko ? z.preko : "nothing"));
         log.Clear();
         Otvori();
         ASSERT_TRUE(shop->gameObject()->activeInHierarchy());
-        if (taster)
+        if (z.preko && std::string(z.preko) == "2.SharePonude") Tapni("DugmeShopItemShare");
+        if (z.preko && std::string(z.preko) == "4.RewardDijalog") {
+          tok->PodesiRewardDijalog(5);
+          Korak(2.0 / 60);
+        }
+        if (z.preko) {
+          ASSERT_TRUE(Vidi(z.preko));
+        }
+        if (z.taster)
           Nazad();
         else
           Tapni("CloseDuggme");
@@ -289,6 +186,9 @@ TEST_F(PosebanShopTest, EveryClosingKindClosesIntoTheScene) {
         EXPECT_FALSE(Vidi("PosebanShop"));
         EXPECT_TRUE(Vidi("DugmeShop"));
         Korak(0.1);
+        if (z.preko) {
+          EXPECT_FALSE(Vidi(z.preko)) << "nothing of the shop is left over the scene";
+        }
         EXPECT_TRUE(UScenii()) << "the key that closed the shop does not leave the scene";
         EXPECT_TRUE(engine.Find("Placeholder")->GetComponent<PrivremenaScena>()->enabled());
       }
