@@ -15,9 +15,9 @@ namespace {
 
 // The teeth room's title, the loading hints, the daily gift's day label, the two offered games'
 // names, the fridge's page titles, the missions screen's Collect and Reward labels, the install
-// dialog, the sticker-page dialog, the premium captions and the exchange dialog.
+// dialog, the sticker-page dialog, the premium captions, the exchange dialog and the unlock-now dialog.
 const std::set<int> kShown = {68,  136, 141, 142, 148, 149, 153, 177, 179, 188, 189, 190, 191, 192,
-                              193, 194, 196, 204, 213, 214, 233, 236, 237, 238, 289, 291, 311};
+                              193, 194, 196, 204, 213, 214, 233, 236, 237, 238, 289, 291, 311, 332};
 // Names of the two offered games stay as they are in every language.
 const std::set<int> kNames = {177, 179};
 
@@ -60,7 +60,9 @@ TEST_F(InterfejsTekstovi, PlaceholdersAreBracketedExceptInArabic) {
   for (std::string_view jezik : kJezici) {
     const TekstoviFajla& fajl = File(jezik);
     bool arabic = jezik == kArapski;
-    std::string install = fajl.Tekst(213), page = fajl.Tekst(214), trade = fajl.Tekst(311);
+    std::string install = fajl.Tekst(213), page = fajl.Tekst(214), trade = fajl.Tekst(311), level = fajl.Tekst(332);
+    EXPECT_EQ(level.find("[X]") != std::string::npos, !arabic) << jezik;
+    EXPECT_NE(level.find('X'), std::string::npos) << jezik;
     EXPECT_EQ(trade.find("{number}") != std::string::npos, !arabic) << jezik;
     EXPECT_NE(trade.find("number"), std::string::npos) << jezik;
     EXPECT_EQ(install.find("[APP NAME]") != std::string::npos, !arabic) << jezik;
