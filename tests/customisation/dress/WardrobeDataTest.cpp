@@ -226,5 +226,16 @@ TEST(Wardrobe, TheStickerAlbumPagesRewardLooksThatExist) {
   EXPECT_EQ(izvori.size(), 5u);
 }
 
+TEST(Wardrobe, LooksFromAChestADayAPartnerAppOrAVideoAreNotSoldByLevel) {
+  // A level on such a look would send it through the level tests first: its own button (the shop,
+  // the calendar, the install, the video) would never show.
+  const json katalog = Katalog();
+  for (const json& kategorija : katalog["catArray"])
+    for (const json& e : kategorija["elements"]) {
+      const int izvor = e.value("tipOtklj", 0);
+      if (izvor >= 1 && izvor <= 18) EXPECT_EQ(e.value("unlockAtLvl", -1), 0) << e["elementName"];
+    }
+}
+
 }  // namespace
 }  // namespace bamboo
