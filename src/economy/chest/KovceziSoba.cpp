@@ -164,9 +164,9 @@ void KovceziSoba::IzaberiSliku() {
   if (k.deoOdece) {
     if (modelHolder) modelHolder->SetActive(true);
     if (otherItemsHolder) otherItemsHolder->SetActive(false);
-    if (kojiKovceg == 3) return;
-    PrikaziSamoJedanElement(k.categoryIndex, k.elementIndex);
-    NapisiIme(GetElementName(k.categoryIndex, k.elementIndex));
+    if (kojiKovceg == 3 || !dressCharacterSlicice) return;
+    dressCharacterSlicice->PrikaziSamoJedanElement(k.categoryIndex, k.elementIndex);
+    NapisiIme(dressCharacterSlicice->GetElementName(k.categoryIndex, k.elementIndex));
     return;
   }
   if (modelHolder) modelHolder->SetActive(false);
@@ -178,7 +178,7 @@ void KovceziSoba::IzaberiSliku() {
       Log::Warning(Log::Cat("KovceziSoba: no other item ", k.idexZaOstalo, " for card ", k.ime));
     for (size_t j = 0; j < deca.size(); ++j) deca[j]->SetActive(int(j) == k.idexZaOstalo);
   }
-  if (kojiKovceg == 1) NapisiIme(VratiImeJednogElementa(k.elementIndex));
+  if (kojiKovceg == 1 && dressCharacterSlicice) NapisiIme(dressCharacterSlicice->VratiImeJednogElementa(k.elementIndex));
 }
 
 void KovceziSoba::NapisiIme(const std::string& ime) {
@@ -192,20 +192,6 @@ void KovceziSoba::SkloniIPrikaziNovu() {
   if (kartaAnim) kartaAnim->SetBool("show", false);
   Invoke("PrikaziKartu", kSklanjanje);
   Invoke("DozvoliKlik", kSklanjanje + kPonovoKlik);
-}
-
-// ---------------------------------------------------------------- the stand-in catalogue
-
-void KovceziSoba::PrikaziSamoJedanElement(int categoryIndex, int elementIndex) {
-  if (dressCharacterSlicice) dressCharacterSlicice->PrikaziSamoJedanElement(categoryIndex, elementIndex);
-}
-
-std::string KovceziSoba::GetElementName(int categoryIndex, int /*elementIndex*/) const {
-  return lokalizacija::Tekst(engine(), kTekstovi, categoryIndex);
-}
-
-std::string KovceziSoba::VratiImeJednogElementa(int xmlIndex) const {
-  return lokalizacija::Tekst(engine(), kTekstovi, xmlIndex);
 }
 
 // ---------------------------------------------------------------- taps and closing
