@@ -107,6 +107,10 @@ void KovceziSoba::OnEnable() {
   for (Animator* a : anims)
     if (a) a->gameObject()->SetActive(a == stvarniKovcegAnim);
   if (kartaAnim) kartaAnim->SetBool("show", false);
+  // A card that dresses nothing (chest 3) shows the plain pet, never a piece of an earlier showing.
+  ObuciOsnovno();
+  if (dressCharacterSlicice) dressCharacterSlicice->ResetOtherParts();
+  NapisiIme("");
   NapisiOstalo();
   if (ostaloKarata > 0) Invoke("PrikaziKartu", kPrvaKarta);
 }
@@ -165,6 +169,7 @@ void KovceziSoba::IzaberiSliku() {
     if (modelHolder) modelHolder->SetActive(true);
     if (otherItemsHolder) otherItemsHolder->SetActive(false);
     if (kojiKovceg == 3 || !dressCharacterSlicice) return;
+    ObuciOsnovno();
     dressCharacterSlicice->PrikaziSamoJedanElement(k.categoryIndex, k.elementIndex);
     NapisiIme(dressCharacterSlicice->GetElementName(k.categoryIndex, k.elementIndex));
     return;
@@ -179,6 +184,12 @@ void KovceziSoba::IzaberiSliku() {
     for (size_t j = 0; j < deca.size(); ++j) deca[j]->SetActive(int(j) == k.idexZaOstalo);
   }
   if (kojiKovceg == 1 && dressCharacterSlicice) NapisiIme(dressCharacterSlicice->VratiImeJednogElementa(k.elementIndex));
+}
+
+void KovceziSoba::ObuciOsnovno() {
+  // Putting one piece on hides the other pieces but keeps the eye colour and the fur of the card
+  // before; those go back to the plain pet's.
+  if (dressCharacterSlicice) dressCharacterSlicice->ResetujNaAktivneMaterijale();
 }
 
 void KovceziSoba::NapisiIme(const std::string& ime) {

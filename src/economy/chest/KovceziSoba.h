@@ -112,6 +112,8 @@ class KovceziSoba : public Component {
   void DozvoliKlik() { mozeKlik = true; }
   const std::vector<JednaSlicicaUKarti>& Karte() const;
   void NapisiOstalo();
+  // The card's pet back in its plain eyes, fur and face.
+  void ObuciOsnovno();
   // The card's name, in the font of the current language.
   void NapisiIme(const std::string& ime);
   void ZavrsiAnimacijuDugmeta();

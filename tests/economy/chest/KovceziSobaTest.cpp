@@ -121,11 +121,40 @@ TEST_F(KovceziSobaTest, ADressUpCardShowsTheChestsPieceOnTheCardsPetAndNamesIt) 
       TapniPrazno();
       Korak(1.1);
     }
-    for (Renderer* r : engine.FindObjectsOfType<Renderer>()) {
-      if (!r->gameObject()->IsChildOf(panda)) continue;
-      EXPECT_EQ(r->gameObject()->layer(), panda->layer()) << r->gameObject()->Path();
-      EXPECT_GT(r->sortingOrder, lice) << r->gameObject()->Path();
+    // Every part of the card's pet, shown or not: on the card's camera, above the card's face.
+    std::string ispod;
+    for (Renderer* r : engine.FindObjectsOfType<Renderer>(true))
+      if (r->gameObject()->IsChildOf(panda) && (r->gameObject()->layer() != panda->layer() || r->sortingOrder <= lice))
+        ispod = r->gameObject()->Path();
+    EXPECT_EQ(ispod, "");
+    hub->UpaliPrethodnuSobu();
+  }
+}
+
+// The last card of chest 1 colours the eyes; the next showing, of any chest, starts from the plain
+// pet and no name (a chest-3 card dresses nothing, so it shows exactly that).
+TEST_F(KovceziSobaTest, EveryShowingStartsFromThePlainPet) {
+  const DressCharacter* kopija = Objekat("GarderobaKarte")->GetComponent<DressCharacter>();
+  const SpriteRenderer* oko = kopija->eyesMat.front()->GetComponent<SpriteRenderer>();
+  const Color obicno = oko->color;
+  for (int sledeci : {1, 3}) {
+    SCOPED_TRACE("then chest " + std::to_string(sledeci));
+    Kupi(1);
+    Korak(0.5);
+    for (int tap = 1; tap <= 4; ++tap) {
+      TapniPrazno();
+      Korak(1.1);
     }
+    ASSERT_TRUE(log.Contains("prikazi Kartu: Ocean Eyes"));
+    EXPECT_NE(oko->color, obicno);
+    TapniPrazno();
+    Kupi(sledeci);
+    Korak(0.5);
+    EXPECT_EQ(oko->color, obicno);
+    if (sledeci == 3) {
+      EXPECT_EQ(Objekat("ImeElementa")->GetComponent<TextMesh>()->text, "");
+    }
+    Nazad();
     hub->UpaliPrethodnuSobu();
   }
 }
