@@ -91,6 +91,8 @@ TEST_F(KovceziSobaTest, TheCardListsHoldThePiecesTheirChestUnlocks) {
       ASSERT_NE(e, nullptr) << k.ime;
       EXPECT_EQ(e->tipOtklj, KovceziSoba::SadrzajKovcega(n).izvor) << k.ime;
       EXPECT_EQ(garderoba->GetElementName(k.categoryIndex, k.elementIndex), k.ime);
+      // The house wardrobe dresses the house pet, not the card's copy of it.
+      for (GameObject* deo : e->partsOfCostumes) EXPECT_FALSE(deo->IsChildOf(Objekat("PandaKarte"))) << deo->Path();
     }
     EXPECT_TRUE(imaOdecu);
   }
