@@ -55,7 +55,7 @@ void KovceziSoba::Bind(FieldBinder& b) {
   b("kartaAnim", kartaAnim)("modelAnim", modelAnim)("animatorModela", animatorModela)("modelHolder", modelHolder)(
       "otherItemsHolder", otherItemsHolder)("dressCharacterSlicice", dressCharacterSlicice);
   b("imeElementa", imeElementa)("ostaloKarataText1", ostaloKarataText1)("ostaloKarataText2", ostaloKarataText2)(
-      "ostaloKarataText3", ostaloKarataText3)("kovcezi3D", kovcezi3D);
+      "ostaloKarataText3", ostaloKarataText3)("kovcezi3D", kovcezi3D)("sirinaImena", sirinaImena);
   b("sliciceKovceg1", sliciceKovceg1)("sliciceKovceg2", sliciceKovceg2)("sliciceKovceg3", sliciceKovceg3);
 }
 
@@ -196,6 +196,13 @@ void KovceziSoba::NapisiIme(const std::string& ime) {
   if (!imeElementa) return;
   imeElementa->text = ime;
   imeElementa->font = std::string(FontFamilije(FontKlasaZaJezik(lokalizacija::TrenutniJezik())));
+  // Some languages name a piece in more than the card is wide: such a name is made smaller, so that
+  // it stays one line on the card's face.
+  if (velicinaImena_ <= 0) velicinaImena_ = imeElementa->characterSize;
+  imeElementa->characterSize = velicinaImena_;
+  if (sirinaImena <= 0) return;
+  if (const float w = imeElementa->bounds().width; w > sirinaImena)
+    imeElementa->characterSize = velicinaImena_ * sirinaImena / w;
 }
 
 void KovceziSoba::SkloniIPrikaziNovu() {

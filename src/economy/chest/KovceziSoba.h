@@ -83,6 +83,8 @@ class KovceziSoba : public Component {
   TextMesh* ostaloKarataText3 = nullptr;
   GameObject* kovcezi3D = nullptr;
   std::vector<JednaSlicicaUKarti> sliciceKovceg1, sliciceKovceg2, sliciceKovceg3;
+  // The widest the card's name may be drawn (world units); 0: any width.
+  float sirinaImena = 0;
 
   // --- state ---
   std::string rez2dKamera;
@@ -119,6 +121,7 @@ class KovceziSoba : public Component {
   void ZavrsiAnimacijuDugmeta();
 
   int64_t upaljenFrame_ = -1;
+  float velicinaImena_ = 0;  // the name's authored character size
 };
 
 void KovceziSoba::RegisterMethods(auto& t) {

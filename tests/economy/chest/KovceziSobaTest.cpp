@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../ShopTest.h"
+#include "core/text/Jezici.h"
 #include "customisation/dress/DressCharacter.h"
 #include "engine/anim/Animator.h"
 #include "engine/kernel/Log.h"
@@ -156,6 +157,28 @@ TEST_F(KovceziSobaTest, EveryShowingStartsFromThePlainPet) {
     if (sledeci == 3) {
       EXPECT_EQ(Objekat("ImeElementa")->GetComponent<TextMesh>()->text, "");
     }
+    Nazad();
+    hub->UpaliPrethodnuSobu();
+  }
+}
+
+// A name wider than the card (the first card of chest 1 in Italian) is drawn smaller, in one line.
+TEST_F(KovceziSobaTest, ALongNameIsDrawnSmallerToStayOnTheCard) {
+  struct Slucaj {
+    const char* jezik;
+    const char* ime;
+    bool manje;
+  };
+  TextMesh* ime = Objekat("ImeElementa")->GetComponent<TextMesh>();
+  const float velicina = ime->characterSize;
+  for (const Slucaj& s : {Slucaj{"Italijanski", "Coniglietto della neve", true}, Slucaj{"Engleski", "Snow Bunny", false}}) {
+    SCOPED_TRACE(s.jezik);
+    KeyStore::SetString(kKljucJezik, s.jezik);
+    Kupi(1);
+    Korak(0.5);
+    ASSERT_EQ(ime->text, s.ime);
+    EXPECT_LE(ime->bounds().width, kovcezi->sirinaImena + 1e-3f);
+    EXPECT_EQ(ime->characterSize < velicina, s.manje);
     Nazad();
     hub->UpaliPrethodnuSobu();
   }
