@@ -3,8 +3,9 @@
 // The shop raises one of the three static flags and shows it. On showing it pays the whole chest
 // at once (its catalogue items, coins and sticker bags), so leaving early loses nothing; then it
 // deals the chest's cards one a tap: a dress-up piece worn by a small copy of the pet (dressed and
-// named by a display copy of the wardrobe), or another item (a wallpaper, a lamp ...), with its name. After the last card the next tap, the close button or
-// the Back key at any time goes back to the shop's chests tab.
+// named by a display copy of the wardrobe), or another item (a wallpaper, a lamp ...), with its
+// name. After the last card the next tap, the close button or the Back key at any time goes back
+// to the shop's chests tab.
 #include <string>
 #include <vector>
 
@@ -83,7 +84,7 @@ class KovceziSoba : public Component {
   TextMesh* ostaloKarataText3 = nullptr;
   GameObject* kovcezi3D = nullptr;
   std::vector<JednaSlicicaUKarti> sliciceKovceg1, sliciceKovceg2, sliciceKovceg3;
-  // The widest the card's name may be drawn (world units); 0: any width.
+  // The widest the card's name may be drawn, in the name's own units; 0: any width.
   float sirinaImena = 0;
 
   // --- state ---
