@@ -233,7 +233,9 @@ TEST(Wardrobe, LooksFromAChestADayAPartnerAppOrAVideoAreNotSoldByLevel) {
   for (const json& kategorija : katalog["catArray"])
     for (const json& e : kategorija["elements"]) {
       const int izvor = e.value("tipOtklj", 0);
-      if (izvor >= 1 && izvor <= 18) EXPECT_EQ(e.value("unlockAtLvl", -1), 0) << e["elementName"];
+      if (izvor >= 1 && izvor <= 18) {
+        EXPECT_EQ(e.value("unlockAtLvl", -1), 0) << e["elementName"];
+      }
     }
 }
 
