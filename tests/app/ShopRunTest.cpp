@@ -58,7 +58,7 @@ TEST(ShopRun, DiamondsBuyCoinsAndChestOneIsPaidAndDealtCardByCard) {
   EXPECT_EQ(std::stoi(koini[2]), k0 + 5500);
   EXPECT_EQ(Vrednosti(out, "NeotvoreniStikeri"), std::vector<std::string>{"5"});
   EXPECT_EQ(Vrednosti(out, "kovceg1kupljen"), std::vector<std::string>{"aaaa"});
-  for (const char* karta : {"Kapa", "Tapet", "Naocare", "Lampa", "Plast"})
+  for (const char* karta : {"Snow Bunny", "Party Dress", "Flower Glasses", "Rainbow Castle", "Ocean Eyes"})
     EXPECT_TRUE(test::Has(out, std::string("prikazi Kartu: ") + karta)) << karta;
   // After the fourth tap no card is left to come.
   std::smatch brojac;

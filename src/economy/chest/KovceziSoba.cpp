@@ -55,7 +55,7 @@ void KovceziSoba::Bind(FieldBinder& b) {
   b("kartaAnim", kartaAnim)("modelAnim", modelAnim)("animatorModela", animatorModela)("modelHolder", modelHolder)(
       "otherItemsHolder", otherItemsHolder)("dressCharacterSlicice", dressCharacterSlicice);
   b("imeElementa", imeElementa)("ostaloKarataText1", ostaloKarataText1)("ostaloKarataText2", ostaloKarataText2)(
-      "ostaloKarataText3", ostaloKarataText3)("kovcezi3D", kovcezi3D);
+      "ostaloKarataText3", ostaloKarataText3)("kovcezi3D", kovcezi3D)("sirinaImena", sirinaImena);
   b("sliciceKovceg1", sliciceKovceg1)("sliciceKovceg2", sliciceKovceg2)("sliciceKovceg3", sliciceKovceg3);
 }
 
@@ -107,6 +107,10 @@ void KovceziSoba::OnEnable() {
   for (Animator* a : anims)
     if (a) a->gameObject()->SetActive(a == stvarniKovcegAnim);
   if (kartaAnim) kartaAnim->SetBool("show", false);
+  // A card that dresses nothing (chest 3) shows the plain pet, never a piece of an earlier showing.
+  ObuciOsnovno();
+  if (dressCharacterSlicice) dressCharacterSlicice->ResetOtherParts();
+  NapisiIme("");
   NapisiOstalo();
   if (ostaloKarata > 0) Invoke("PrikaziKartu", kPrvaKarta);
 }
@@ -164,9 +168,10 @@ void KovceziSoba::IzaberiSliku() {
   if (k.deoOdece) {
     if (modelHolder) modelHolder->SetActive(true);
     if (otherItemsHolder) otherItemsHolder->SetActive(false);
-    if (kojiKovceg == 3) return;
-    PrikaziSamoJedanElement(k.categoryIndex, k.elementIndex);
-    NapisiIme(GetElementName(k.categoryIndex, k.elementIndex));
+    if (kojiKovceg == 3 || !dressCharacterSlicice) return;
+    ObuciOsnovno();
+    dressCharacterSlicice->PrikaziSamoJedanElement(k.categoryIndex, k.elementIndex);
+    NapisiIme(dressCharacterSlicice->GetElementName(k.categoryIndex, k.elementIndex));
     return;
   }
   if (modelHolder) modelHolder->SetActive(false);
@@ -178,13 +183,26 @@ void KovceziSoba::IzaberiSliku() {
       Log::Warning(Log::Cat("KovceziSoba: no other item ", k.idexZaOstalo, " for card ", k.ime));
     for (size_t j = 0; j < deca.size(); ++j) deca[j]->SetActive(int(j) == k.idexZaOstalo);
   }
-  if (kojiKovceg == 1) NapisiIme(VratiImeJednogElementa(k.elementIndex));
+  if (kojiKovceg == 1 && dressCharacterSlicice) NapisiIme(dressCharacterSlicice->VratiImeJednogElementa(k.elementIndex));
+}
+
+void KovceziSoba::ObuciOsnovno() {
+  // Putting one piece on hides the other pieces but keeps the eye colour and the fur of the card
+  // before; those go back to the plain pet's.
+  if (dressCharacterSlicice) dressCharacterSlicice->ResetujNaAktivneMaterijale();
 }
 
 void KovceziSoba::NapisiIme(const std::string& ime) {
   if (!imeElementa) return;
   imeElementa->text = ime;
   imeElementa->font = std::string(FontFamilije(FontKlasaZaJezik(lokalizacija::TrenutniJezik())));
+  // Some languages name a piece in more than the card is wide: such a name is made smaller, so that
+  // it stays one line on the card's face.
+  if (velicinaImena_ <= 0) velicinaImena_ = imeElementa->characterSize;
+  imeElementa->characterSize = velicinaImena_;
+  if (sirinaImena <= 0) return;
+  if (const float w = imeElementa->bounds().width; w > sirinaImena)
+    imeElementa->characterSize = velicinaImena_ * sirinaImena / w;
 }
 
 void KovceziSoba::SkloniIPrikaziNovu() {
@@ -192,20 +210,6 @@ void KovceziSoba::SkloniIPrikaziNovu() {
   if (kartaAnim) kartaAnim->SetBool("show", false);
   Invoke("PrikaziKartu", kSklanjanje);
   Invoke("DozvoliKlik", kSklanjanje + kPonovoKlik);
-}
-
-// ---------------------------------------------------------------- the stand-in catalogue
-
-void KovceziSoba::PrikaziSamoJedanElement(int categoryIndex, int elementIndex) {
-  if (dressCharacterSlicice) dressCharacterSlicice->PrikaziSamoJedanElement(categoryIndex, elementIndex);
-}
-
-std::string KovceziSoba::GetElementName(int categoryIndex, int /*elementIndex*/) const {
-  return lokalizacija::Tekst(engine(), kTekstovi, categoryIndex);
-}
-
-std::string KovceziSoba::VratiImeJednogElementa(int xmlIndex) const {
-  return lokalizacija::Tekst(engine(), kTekstovi, xmlIndex);
 }
 
 // ---------------------------------------------------------------- taps and closing

@@ -2,13 +2,13 @@
 // The chest screen of the house shop ("dodelaNagradaEkran", with its picture part "kovcezi3D").
 // The shop raises one of the three static flags and shows it. On showing it pays the whole chest
 // at once (its catalogue items, coins and sticker bags), so leaving early loses nothing; then it
-// deals the chest's cards one a tap: a dress-up piece worn by a small panda, or another item
-// (a wallpaper, a lamp ...), with its name. After the last card the next tap, the close button or
-// the Back key at any time goes back to the shop's chests tab.
+// deals the chest's cards one a tap: a dress-up piece worn by a small copy of the pet (dressed and
+// named by a display copy of the wardrobe), or another item (a wallpaper, a lamp ...), with its
+// name. After the last card the next tap, the close button or the Back key at any time goes back
+// to the shop's chests tab.
 #include <string>
 #include <vector>
 
-#include "economy/chest/xmlParserKovcezi.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
 
@@ -32,8 +32,6 @@ class KovceziSoba : public Component {
   static constexpr float kPonovoKlik = 0.5f;     // after the next card starts, taps count again
   static constexpr int kZvukPetlja = 195, kZvukPoklopac = 180, kZvukKarta = 7;
   static constexpr float kKasnjenjePoklopac = 0.2f, kKasnjenjeKarta = 1.5f;
-  // The names of the cards: dress-up categories 0 to 5 are texts 0 to 5 of this kind.
-  static constexpr std::string_view kTekstovi = xmlParserKovcezi::pathToLocalizationFile;
 
   // Which chest the shop has just handed over; one at a time.
   static inline bool kupioKovceg1 = false, kupioKovceg2 = false, kupioKovceg3 = false;
@@ -86,6 +84,8 @@ class KovceziSoba : public Component {
   TextMesh* ostaloKarataText3 = nullptr;
   GameObject* kovcezi3D = nullptr;
   std::vector<JednaSlicicaUKarti> sliciceKovceg1, sliciceKovceg2, sliciceKovceg3;
+  // The widest the card's name may be drawn, in the name's own units; 0: any width.
+  float sirinaImena = 0;
 
   // --- state ---
   std::string rez2dKamera;
@@ -109,24 +109,20 @@ class KovceziSoba : public Component {
   void SkloniIPrikaziNovu();
   void Zatvori();
 
-  // Until the dress-up catalogue is in the house these are the chest screen's own: the model
-  // wears exactly one piece (categories 2 to 5; eyes and fur show the model as it is), and the
-  // names come from the chest texts.
-  void PrikaziSamoJedanElement(int categoryIndex, int elementIndex);
-  std::string GetElementName(int categoryIndex, int elementIndex) const;
-  std::string VratiImeJednogElementa(int xmlIndex) const;
-
  private:
   void IzaberiSliku();
   void OtvoriKartu();
   void DozvoliKlik() { mozeKlik = true; }
   const std::vector<JednaSlicicaUKarti>& Karte() const;
   void NapisiOstalo();
+  // The card's pet back in its plain eyes, fur and face.
+  void ObuciOsnovno();
   // The card's name, in the font of the current language.
   void NapisiIme(const std::string& ime);
   void ZavrsiAnimacijuDugmeta();
 
   int64_t upaljenFrame_ = -1;
+  float velicinaImena_ = 0;  // the name's authored character size
 };
 
 void KovceziSoba::RegisterMethods(auto& t) {

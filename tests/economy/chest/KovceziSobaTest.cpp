@@ -5,8 +5,11 @@
 #include <string>
 
 #include "../ShopTest.h"
+#include "core/text/Jezici.h"
+#include "customisation/dress/DressCharacter.h"
 #include "engine/anim/Animator.h"
 #include "engine/kernel/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 
 namespace bamboo {
@@ -54,18 +57,17 @@ TEST_F(KovceziSobaTest, ChestOneDealsFiveCardsAndTheFifthTapCloses) {
   Kupi(1);
   Korak(0.5);
   EXPECT_EQ(Brojac(), "4");
-  EXPECT_TRUE(log.Contains("prikazi Kartu: Kapa"));
-  EXPECT_EQ(Objekat("ImeElementa")->GetComponent<TextMesh>()->text, "Hat");
-  EXPECT_TRUE(Vidi("KosaSesir"));
+  EXPECT_TRUE(log.Contains("prikazi Kartu: Snow Bunny"));
+  EXPECT_EQ(Objekat("ImeElementa")->GetComponent<TextMesh>()->text, "Snow Bunny");
   for (int tap = 1; tap <= 4; ++tap) {
     TapniPrazno();
     Korak(1.1);
     EXPECT_EQ(Brojac(), std::to_string(4 - tap));
     if (tap == 3) {
-      EXPECT_TRUE(Vidi("Lampa"));  // the fourth card is another item
+      EXPECT_TRUE(Vidi("Tapet"));  // the fourth card is another item: the living room's style
       EXPECT_FALSE(Vidi("ModelDrzac"));
-      EXPECT_EQ(Objekat("ImeElementa")->GetComponent<TextMesh>()->text, "Lamp");
-      EXPECT_TRUE(Vidi("LampaIme"));  // the item's own caption shows the name
+      EXPECT_EQ(Objekat("ImeElementa")->GetComponent<TextMesh>()->text, "Rainbow Castle");
+      EXPECT_TRUE(Vidi("TapetIme"));  // the item's own caption shows the name
     }
   }
   Korak(2.0);
@@ -74,6 +76,112 @@ TEST_F(KovceziSobaTest, ChestOneDealsFiveCardsAndTheFifthTapCloses) {
   EXPECT_FALSE(Vidi("dodelaNagradaEkran"));
   EXPECT_FALSE(Vidi("kovcezi3D"));
   EXPECT_TRUE(Vidi("KovceziDeo"));
+}
+
+// Every dress-up card of a chest names a piece of the house wardrobe that this chest unlocks.
+TEST_F(KovceziSobaTest, TheCardListsHoldThePiecesTheirChestUnlocks) {
+  const DressCharacter* garderoba = Objekat("DressCharacter")->GetComponent<DressCharacter>();
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE("chest " + std::to_string(n));
+    const auto& karte = n == 1 ? kovcezi->sliciceKovceg1 : n == 2 ? kovcezi->sliciceKovceg2 : kovcezi->sliciceKovceg3;
+    bool imaOdecu = false;
+    for (const auto& k : karte) {
+      if (!k.deoOdece) continue;
+      imaOdecu = true;
+      const DressCharacter::Element* e = garderoba->Elem(k.categoryIndex, k.elementIndex);
+      ASSERT_NE(e, nullptr) << k.ime;
+      EXPECT_EQ(e->tipOtklj, KovceziSoba::SadrzajKovcega(n).izvor) << k.ime;
+      EXPECT_EQ(garderoba->GetElementName(k.categoryIndex, k.elementIndex), k.ime);
+      // The house wardrobe dresses the house pet, not the card's copy of it.
+      for (GameObject* deo : e->partsOfCostumes) EXPECT_FALSE(deo->IsChildOf(Objekat("PandaKarte"))) << deo->Path();
+    }
+    EXPECT_TRUE(imaOdecu);
+  }
+}
+
+// A dress-up card puts its piece on the card's own copy of the pet (never the house pet), drawn
+// on the card above its face, and writes the piece's name.
+TEST_F(KovceziSobaTest, ADressUpCardShowsTheChestsPieceOnTheCardsPetAndNamesIt) {
+  GameObject* panda = Objekat("PandaKarte");
+  const DressCharacter* kopija = Objekat("GarderobaKarte")->GetComponent<DressCharacter>();
+  const DressCharacter* garderoba = Objekat("DressCharacter")->GetComponent<DressCharacter>();
+  const int lice = Objekat("KartaLice")->GetComponent<Renderer>()->sortingOrder;
+  for (int n : {1, 2}) {
+    SCOPED_TRACE("chest " + std::to_string(n));
+    Kupi(n);
+    Korak(0.5);
+    for (const auto& k : n == 1 ? kovcezi->sliciceKovceg1 : kovcezi->sliciceKovceg2) {
+      SCOPED_TRACE(k.ime);
+      if (k.deoOdece) {
+        EXPECT_TRUE(Vidi("ModelDrzac"));
+        EXPECT_EQ(Objekat("ImeElementa")->GetComponent<TextMesh>()->text,
+                  garderoba->GetElementName(k.categoryIndex, k.elementIndex));
+        for (GameObject* deo : kopija->Elem(k.categoryIndex, k.elementIndex)->partsOfCostumes) {
+          EXPECT_TRUE(deo->activeInHierarchy()) << deo->Path();
+          EXPECT_TRUE(deo->IsChildOf(panda)) << deo->Path();
+        }
+      }
+      TapniPrazno();
+      Korak(1.1);
+    }
+    // Every part of the card's pet, shown or not: on the card's camera, above the card's face.
+    std::string ispod;
+    for (Renderer* r : engine.FindObjectsOfType<Renderer>(true))
+      if (r->gameObject()->IsChildOf(panda) && (r->gameObject()->layer() != panda->layer() || r->sortingOrder <= lice))
+        ispod = r->gameObject()->Path();
+    EXPECT_EQ(ispod, "");
+    hub->UpaliPrethodnuSobu();
+  }
+}
+
+// The last card of chest 1 colours the eyes; the next showing, of any chest, starts from the plain
+// pet and no name (a chest-3 card dresses nothing, so it shows exactly that).
+TEST_F(KovceziSobaTest, EveryShowingStartsFromThePlainPet) {
+  const DressCharacter* kopija = Objekat("GarderobaKarte")->GetComponent<DressCharacter>();
+  const SpriteRenderer* oko = kopija->eyesMat.front()->GetComponent<SpriteRenderer>();
+  const Color obicno = oko->color;
+  for (int sledeci : {1, 3}) {
+    SCOPED_TRACE("then chest " + std::to_string(sledeci));
+    Kupi(1);
+    Korak(0.5);
+    for (int tap = 1; tap <= 4; ++tap) {
+      TapniPrazno();
+      Korak(1.1);
+    }
+    ASSERT_TRUE(log.Contains("prikazi Kartu: Ocean Eyes"));
+    EXPECT_NE(oko->color, obicno);
+    TapniPrazno();
+    Kupi(sledeci);
+    Korak(0.5);
+    EXPECT_EQ(oko->color, obicno);
+    if (sledeci == 3) {
+      EXPECT_EQ(Objekat("ImeElementa")->GetComponent<TextMesh>()->text, "");
+    }
+    Nazad();
+    hub->UpaliPrethodnuSobu();
+  }
+}
+
+// A name wider than the card (the first card of chest 1 in Italian) is drawn smaller, in one line.
+TEST_F(KovceziSobaTest, ALongNameIsDrawnSmallerToStayOnTheCard) {
+  struct Slucaj {
+    const char* jezik;
+    const char* ime;
+    bool manje;
+  };
+  TextMesh* ime = Objekat("ImeElementa")->GetComponent<TextMesh>();
+  const float velicina = ime->characterSize;
+  for (const Slucaj& s : {Slucaj{"Italijanski", "Coniglietto della neve", true}, Slucaj{"Engleski", "Snow Bunny", false}}) {
+    SCOPED_TRACE(s.jezik);
+    KeyStore::SetString(kKljucJezik, s.jezik);
+    Kupi(1);
+    Korak(0.5);
+    ASSERT_EQ(ime->text, s.ime);
+    EXPECT_LE(ime->bounds().width, kovcezi->sirinaImena + 1e-3f);
+    EXPECT_EQ(ime->characterSize < velicina, s.manje);
+    Nazad();
+    hub->UpaliPrethodnuSobu();
+  }
 }
 
 TEST_F(KovceziSobaTest, TapsDuringTheSecondAfterACardAreIgnored) {
