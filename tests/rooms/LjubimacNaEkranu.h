@@ -2,9 +2,12 @@
 // Where the pet is drawn on the screen: points of every shape it draws, each taken through its
 // whole transform, so that turned arms and a tilted head are where the screen shows them. Rooms
 // check these points against their buttons, so that no part of the pet hides under one.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -50,6 +53,35 @@ inline std::string PrvoPreklapanje(const std::vector<TackaLjubimca>& tacke, cons
       if (b.Contains(t.p))
         return t.ime + " under " + b.name + " at " + std::to_string(int(t.p.x)) + ", " + std::to_string(int(t.p.y));
   return {};
+}
+
+// The pet's body under its model object, or null.
+inline const GameObject* TeloLjubimca(const GameObject& model) {
+  for (const GameObject* c : model.children())
+    if (c->name() == "Telo") return c;
+  return nullptr;
+}
+
+// Has the pet play each of `animacije` for two and a half seconds and says, for each that brings
+// it under one of `dugmad()`, where it first did. Only frames of the asked animation count:
+// waving and asking for a need come from the pet's idle time in every room.
+inline std::vector<std::string> PodDugmadimaUAnimacijama(Engine& engine, Animator& anim, const GameObject& telo,
+                                                         const Camera& kamera, const std::vector<int>& animacije,
+                                                         const std::function<std::vector<ScreenArea>()>& dugmad) {
+  std::vector<std::string> out;
+  for (int a : animacije) {
+    anim.SetInteger("BrojAnimacije", a);
+    for (int f = 0; f < 150; f += 5) {
+      for (int k = 0; k < 5; ++k) engine.Step(1.0 / 60);
+      const std::string stanje = anim.GetCurrentStateInfo().name;
+      if (!stanje.starts_with(std::to_string(a) + " ")) continue;
+      if (const std::string dodir = PrvoPreklapanje(TackeLjubimca(telo, kamera), dugmad()); !dodir.empty()) {
+        out.push_back("animation \"" + stanje + "\": " + dodir);
+        break;
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace bamboo::test

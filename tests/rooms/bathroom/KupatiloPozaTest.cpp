@@ -23,7 +23,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kInterfejs = 5;
 
 // Idle, the wee dance, the teeth, and the relief after the toilet.
-constexpr int kAnimacije[] = {0, 10, 11, 12, 70, 19};
+const std::vector<int> kAnimacije{0, 10, 11, 12, 70, 19};
 
 class KupatiloPoza : public test::KucaTest {
  protected:
@@ -44,31 +44,19 @@ class KupatiloPoza : public test::KucaTest {
     const test::ScreenArea wc = test::OnScreen(engine, *znak, {box->size.x, box->size.y}, {box->center.x, box->center.y}, false);
     auto* anim = Objekat("MainModelParrent")->GetComponent<Animator>();
     ASSERT_NE(anim, nullptr);
-    const GameObject* telo = nullptr;
-    for (const GameObject* c : Objekat("MainModelParrent")->children())
-      if (c->name() == "Telo") telo = c;
+    const GameObject* telo = test::TeloLjubimca(*Objekat("MainModelParrent"));
     ASSERT_NE(telo, nullptr);
     const Camera* kamera = test::CameraFor(engine, Objekat("Ljubimac")->layer());
     ASSERT_NE(kamera, nullptr);
-    for (int a : kAnimacije) {
-      anim->SetInteger("BrojAnimacije", a);
-      for (int f = 0; f < 150; f += 5) {
-        for (int k = 0; k < 5; ++k) engine.Step(kFrame);
-        // Only while it plays the room's own animation: waving and asking for a need come from
-        // the pet's idle time in every room.
-        if (!anim->GetCurrentStateInfo().name.starts_with(std::to_string(a) + " ")) continue;
-        // The toilet sign and the left column, on the side the pet's left ear reaches to.
-        std::vector<test::ScreenArea> dugmad = test::ShownButtons(engine, kInterfejs, 540);
-        std::erase_if(dugmad, [](const test::ScreenArea& b) { return b.centre.x > 270; });
-        dugmad.push_back(wc);
-        const std::string dodir = test::PrvoPreklapanje(test::TackeLjubimca(*telo, *kamera), dugmad);
-        if (!dodir.empty()) {
-          ADD_FAILURE() << "size " << velicina << (video ? " with" : " without") << " the wheel, animation " << a
-                        << " \"" << anim->GetCurrentStateInfo().name << "\": " << dodir;
-          break;
-        }
-      }
-    }
+    const auto dugmad = [&] {
+      // The toilet sign and the left column, on the side the pet's left ear reaches to.
+      std::vector<test::ScreenArea> d = test::ShownButtons(engine, kInterfejs, 540);
+      std::erase_if(d, [](const test::ScreenArea& b) { return b.centre.x > 270; });
+      d.push_back(wc);
+      return d;
+    };
+    for (const std::string& d : test::PodDugmadimaUAnimacijama(engine, *anim, *telo, *kamera, kAnimacije, dugmad))
+      ADD_FAILURE() << "size " << velicina << (video ? " with" : " without") << " the wheel, " << d;
     Pozovi("UpaliSobuDnevnu");
     engine.Step(kFrame);
   }

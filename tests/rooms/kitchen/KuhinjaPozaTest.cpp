@@ -22,7 +22,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kInterfejs = 5;
 
 // Idle, eating and after it, the finger with food (glad and sad), refusing and the open mouth.
-constexpr int kAnimacije[] = {0, 14, 16, 200, 300, 400, 500};
+const std::vector<int> kAnimacije{0, 14, 16, 200, 300, 400, 500};
 
 class KuhinjaPoza : public test::KucaTest {
  protected:
@@ -37,31 +37,19 @@ class KuhinjaPoza : public test::KucaTest {
     ASSERT_EQ(Vidi("SpinTheWheelDugme"), video);
     auto* anim = Objekat("MainModelParrent")->GetComponent<Animator>();
     ASSERT_NE(anim, nullptr);
-    const GameObject* telo = nullptr;
-    for (const GameObject* c : Objekat("MainModelParrent")->children())
-      if (c->name() == "Telo") telo = c;
+    const GameObject* telo = test::TeloLjubimca(*Objekat("MainModelParrent"));
     ASSERT_NE(telo, nullptr);
     const Camera* kamera = test::CameraFor(engine, Objekat("Ljubimac")->layer());
     ASSERT_NE(kamera, nullptr);
-    for (int a : kAnimacije) {
-      anim->SetInteger("BrojAnimacije", a);
-      for (int f = 0; f < 150; f += 5) {
-        for (int k = 0; k < 5; ++k) engine.Step(kFrame);
-        // Only while it plays the room's own animation: waving and asking for a need come from
-        // the pet's idle time in every room.
-        if (!anim->GetCurrentStateInfo().name.starts_with(std::to_string(a) + " ")) continue;
-        // The left column, which the kitchen's pose stands nearer to; the food lies on the plates
-        // in front of the pet on purpose.
-        std::vector<test::ScreenArea> dugmad = test::ShownButtons(engine, kInterfejs, 540);
-        std::erase_if(dugmad, [](const test::ScreenArea& b) { return b.name.rfind("Hrana", 0) == 0 || b.centre.x > 270; });
-        const std::string dodir = test::PrvoPreklapanje(test::TackeLjubimca(*telo, *kamera), dugmad);
-        if (!dodir.empty()) {
-          ADD_FAILURE() << "size " << velicina << (video ? " with" : " without") << " the wheel, animation " << a
-                        << " \"" << anim->GetCurrentStateInfo().name << "\": " << dodir;
-          break;
-        }
-      }
-    }
+    const auto dugmad = [&] {
+      // The left column, which the kitchen's pose stands nearer to; the food lies on the plates
+      // in front of the pet on purpose.
+      std::vector<test::ScreenArea> d = test::ShownButtons(engine, kInterfejs, 540);
+      std::erase_if(d, [](const test::ScreenArea& b) { return b.name.rfind("Hrana", 0) == 0 || b.centre.x > 270; });
+      return d;
+    };
+    for (const std::string& d : test::PodDugmadimaUAnimacijama(engine, *anim, *telo, *kamera, kAnimacije, dugmad))
+      ADD_FAILURE() << "size " << velicina << (video ? " with" : " without") << " the wheel, " << d;
     Pozovi("UpaliSobuDnevnu");
     engine.Step(kFrame);
   }
