@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "pet/pose/PodesavanjeModela.h"
+#include "rooms/LjubimacNaEkranu.h"
 #include "support/ScreenAreas.h"
 
 namespace bamboo {
@@ -19,38 +20,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr int kInterfejs = 5;
-
-// Points of every shape the pet draws, on the screen, with the shape's name: each sprite's
-// outline and inside taken through its whole transform, so that turned arms and a tilted head
-// are where the screen shows them.
-struct Tacka {
-  std::string ime;
-  Vec2 p;
-};
-std::vector<Tacka> TackeLjubimca(const GameObject& koren, const Camera& kamera) {
-  std::vector<Tacka> out;
-  std::vector<const GameObject*> todo{&koren};
-  while (!todo.empty()) {
-    const GameObject* o = todo.back();
-    todo.pop_back();
-    if (!o->activeInHierarchy()) continue;
-    for (const GameObject* c : o->children()) todo.push_back(c);
-    const auto* s = o->GetComponent<SpriteRenderer>();
-    if (!s || !s->enabled() || s->color.a < 0.3f || s->size.x <= 0) continue;
-    const Affine m = o->transform().worldMatrix();
-    const bool okrugao = s->shape == ShapeKind::Ellipse;
-    constexpr int n = 8;
-    for (int i = -n; i <= n; ++i)
-      for (int j = -n; j <= n; ++j) {
-        float x = float(i) / n, y = float(j) / n;
-        if (okrugao && x * x + y * y > 1) continue;
-        const Vec3 w = m.Apply({x * s->size.x / 2, y * s->size.y / 2, 0});
-        const Vec3 e = kamera.WorldToScreenPoint(w);
-        out.push_back({o->name(), {e.x, e.y}});
-      }
-  }
-  return out;
-}
 
 class DressUpPoza : public test::KucaTest {
  protected:
@@ -70,21 +39,16 @@ class DressUpPoza : public test::KucaTest {
     const Camera* kamera = test::CameraFor(engine, Objekat("Ljubimac")->layer());
     ASSERT_NE(kamera, nullptr);
     // The pet itself; the sparkles of its effects fly about on purpose.
-    const GameObject* telo = nullptr;
-    for (const GameObject* c : Objekat("MainModelParrent")->children())
-      if (c->name() == "Telo") telo = c;
+    const GameObject* telo = test::TeloLjubimca(*Objekat("MainModelParrent"));
     ASSERT_NE(telo, nullptr);
     bool dodir = false;
     for (int f = 0; f < int(sekundi * 60) && !dodir; f += 4) {
       for (int k = 0; k < 4; ++k) engine.Step(kFrame);
       const auto dugmad = test::ShownButtons(engine, kInterfejs, 540);
-      for (const Tacka& t : TackeLjubimca(*telo, *kamera))
-        for (const test::ScreenArea& b : dugmad)
-          if (b.Contains(t.p) && !dodir) {
-            ADD_FAILURE() << t.ime << " under " << b.name << " at " << t.p.x << ", " << t.p.y << " after "
-                          << (f + 4) / 60.0 << " s in \"" << anim->GetCurrentStateInfo().name << "\"";
-            dodir = true;
-          }
+      if (const std::string d = test::PrvoPreklapanje(test::TackeLjubimca(*telo, *kamera), dugmad); !d.empty()) {
+        ADD_FAILURE() << d << " after " << (f + 4) / 60.0 << " s in \"" << anim->GetCurrentStateInfo().name << "\"";
+        dodir = true;
+      }
     }
     Pozovi("UpaliSobuDnevnu");
     engine.Step(kFrame);
