@@ -84,4 +84,16 @@ inline std::vector<std::string> PodDugmadimaUAnimacijama(Engine& engine, Animato
   return out;
 }
 
+// The same for the pet of a house scene: `model` is its "MainModelParrent" and `ljubimac` its root,
+// whose layer's camera draws it. A pet without its animator, body or camera is one message.
+inline std::vector<std::string> LjubimacPodDugmadima(Engine& engine, GameObject& model, const GameObject& ljubimac,
+                                                     const std::vector<int>& animacije,
+                                                     const std::function<std::vector<ScreenArea>()>& dugmad) {
+  auto* anim = model.GetComponent<Animator>();
+  const GameObject* telo = TeloLjubimca(model);
+  const Camera* kamera = CameraFor(engine, ljubimac.layer());
+  if (!anim || !telo || !kamera) return {"the pet has no animator, body or camera"};
+  return PodDugmadimaUAnimacijama(engine, *anim, *telo, *kamera, animacije, dugmad);
+}
+
 }  // namespace bamboo::test

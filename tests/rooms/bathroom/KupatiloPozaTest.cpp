@@ -42,12 +42,6 @@ class KupatiloPoza : public test::KucaTest {
     const auto* box = znak->GetComponent<BoxCollider>();
     ASSERT_NE(box, nullptr);
     const test::ScreenArea wc = test::OnScreen(engine, *znak, {box->size.x, box->size.y}, {box->center.x, box->center.y}, false);
-    auto* anim = Objekat("MainModelParrent")->GetComponent<Animator>();
-    ASSERT_NE(anim, nullptr);
-    const GameObject* telo = test::TeloLjubimca(*Objekat("MainModelParrent"));
-    ASSERT_NE(telo, nullptr);
-    const Camera* kamera = test::CameraFor(engine, Objekat("Ljubimac")->layer());
-    ASSERT_NE(kamera, nullptr);
     const auto dugmad = [&] {
       // The toilet sign and the left column, on the side the pet's left ear reaches to.
       std::vector<test::ScreenArea> d = test::ShownButtons(engine, kInterfejs, 540);
@@ -55,7 +49,8 @@ class KupatiloPoza : public test::KucaTest {
       d.push_back(wc);
       return d;
     };
-    for (const std::string& d : test::PodDugmadimaUAnimacijama(engine, *anim, *telo, *kamera, kAnimacije, dugmad))
+    for (const std::string& d :
+         test::LjubimacPodDugmadima(engine, *Objekat("MainModelParrent"), *Objekat("Ljubimac"), kAnimacije, dugmad))
       ADD_FAILURE() << "size " << velicina << (video ? " with" : " without") << " the wheel, " << d;
     Pozovi("UpaliSobuDnevnu");
     engine.Step(kFrame);

@@ -35,12 +35,6 @@ class KuhinjaPoza : public test::KucaTest {
     for (int k = 0; k < 66; ++k) engine.Step(kFrame);  // the wheel check runs once a second
     ASSERT_TRUE(Vidi("1Kuhinja2d"));
     ASSERT_EQ(Vidi("SpinTheWheelDugme"), video);
-    auto* anim = Objekat("MainModelParrent")->GetComponent<Animator>();
-    ASSERT_NE(anim, nullptr);
-    const GameObject* telo = test::TeloLjubimca(*Objekat("MainModelParrent"));
-    ASSERT_NE(telo, nullptr);
-    const Camera* kamera = test::CameraFor(engine, Objekat("Ljubimac")->layer());
-    ASSERT_NE(kamera, nullptr);
     const auto dugmad = [&] {
       // The left column, which the kitchen's pose stands nearer to; the food lies on the plates
       // in front of the pet on purpose.
@@ -48,7 +42,8 @@ class KuhinjaPoza : public test::KucaTest {
       std::erase_if(d, [](const test::ScreenArea& b) { return b.name.rfind("Hrana", 0) == 0 || b.centre.x > 270; });
       return d;
     };
-    for (const std::string& d : test::PodDugmadimaUAnimacijama(engine, *anim, *telo, *kamera, kAnimacije, dugmad))
+    for (const std::string& d :
+         test::LjubimacPodDugmadima(engine, *Objekat("MainModelParrent"), *Objekat("Ljubimac"), kAnimacije, dugmad))
       ADD_FAILURE() << "size " << velicina << (video ? " with" : " without") << " the wheel, " << d;
     Pozovi("UpaliSobuDnevnu");
     engine.Step(kFrame);
