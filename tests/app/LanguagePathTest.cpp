@@ -10,6 +10,7 @@
 
 #include "support/RunBamboo.h"
 #include "support/TempDir.h"
+#include "BambooPaths.h"
 
 namespace bamboo {
 namespace {

@@ -16,6 +16,7 @@
 #include "support/Colors.h"
 #include "support/RunBamboo.h"
 #include "support/TempDir.h"
+#include "BambooPaths.h"
 
 namespace bamboo {
 namespace {

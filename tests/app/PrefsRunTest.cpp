@@ -12,6 +12,7 @@
 #include "support/RunBamboo.h"
 #include "support/TempDir.h"
 #include "support/Tmpfs.h"
+#include "BambooPaths.h"
 
 namespace bamboo {
 namespace {

@@ -13,6 +13,7 @@
 #include "support/ReadJson.h"
 #include "support/RunHouse.h"
 #include "support/TempDir.h"
+#include "engine/kernel/Engine.h"
 
 namespace bamboo {
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/render/Text.h"
 #include "platform/FileResources.h"
 #include "platform/SdlGraphics.h"
+#include "BambooPaths.h"
 
 namespace bamboo {
 namespace {

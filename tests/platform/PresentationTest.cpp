@@ -22,6 +22,7 @@
 #include "platform/SdlGraphics.h"
 #include "support/Colors.h"
 #include "support/Png.h"
+#include "BambooPaths.h"
 
 namespace bamboo {
 namespace {

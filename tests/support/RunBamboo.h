@@ -2,6 +2,7 @@
 // Runs a command (or the bamboo binary) and returns everything it printed, stdout and stderr.
 #include <cstdio>
 #include <string>
+#include "BambooPaths.h"
 
 namespace bamboo::test {
 

@@ -1,5 +1,7 @@
 #include "engine/kernel/Engine.h"
 
+#include "BambooPaths.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -9,6 +11,9 @@
 #include "engine/kernel/Scheduler.h"
 
 namespace bamboo {
+
+std::filesystem::path DefaultResourceRoot() { return BAMBOO_BUILD_RESOURCE_DIR; }
+
 
 namespace {
 Engine*& CurrentEngine() {

@@ -32,7 +32,16 @@
 #include "engine/services/KeyValueStore.h"
 #include "engine/kernel/Time.h"
 
+// Code and tests that named the build folder's resources by this macro keep doing so.
+#ifndef BAMBOO_RESOURCE_DIR
+#define BAMBOO_RESOURCE_DIR (::bamboo::DefaultResourceRoot())
+#endif
+
 namespace bamboo {
+
+// The resources/ folder of the checkout the game was built from: the default when no other is
+// given. Kept out of the compile flags so that checkouts in other folders share compiled objects.
+std::filesystem::path DefaultResourceRoot();
 
 class Component;
 class Scheduler;
@@ -40,7 +49,7 @@ class SceneManager;
 
 class Engine {
  public:
-  explicit Engine(std::filesystem::path resourceRoot = BAMBOO_RESOURCE_DIR);
+  explicit Engine(std::filesystem::path resourceRoot = DefaultResourceRoot());
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

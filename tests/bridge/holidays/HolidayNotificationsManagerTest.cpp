@@ -14,6 +14,7 @@
 #include "platform/PngImageCodec.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
+#include "BambooPaths.h"
 
 namespace bamboo::test {
 namespace {

@@ -18,6 +18,7 @@
 #include "pet/potions/PotionsDijalog.h"
 #include "platform/FileResources.h"
 #include "rooms/UgasiGameObjekatNaVreme.h"
+#include "BambooPaths.h"
 
 namespace bamboo {
 

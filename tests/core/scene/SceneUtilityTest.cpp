@@ -26,6 +26,7 @@
 #include "engine/services/Resources.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/render/Text.h"
+#include "BambooPaths.h"
 
 namespace bamboo {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "core/state/SaveRecordCodec.h"
 #include "engine/kernel/Log.h"
+#include "BambooPaths.h"
 
 namespace bamboo::test {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/text/DressUpLocalization.h"
 #include "engine/kernel/Log.h"
 #include "platform/FileResources.h"
+#include "BambooPaths.h"
 
 namespace bamboo::test {
 namespace {

@@ -9,6 +9,7 @@
 #include "core/text/ArabicShaping.h"
 #include "engine/kernel/Log.h"
 #include "platform/FileResources.h"
+#include "BambooPaths.h"
 
 namespace bamboo::test {
 namespace {

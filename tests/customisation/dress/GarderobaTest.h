@@ -13,6 +13,7 @@
 #include "engine/kernel/SceneManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/DataFiles.h"
+#include "BambooPaths.h"
 
 namespace bamboo::test {
 

@@ -4,6 +4,7 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
+#include "BambooPaths.h"
 
 namespace bamboo::test {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
 #include "support/CaseName.h"
+#include "BambooPaths.h"
 
 namespace bamboo::test {
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/services/RecordingHost.h"
 #include "pet/potions/PotionsDijalog.h"
 #include "pet/anim/KontrolaAnimacija.h"
+#include "BambooPaths.h"
 
 namespace bamboo {
 

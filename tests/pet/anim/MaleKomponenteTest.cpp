@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "pet/anim/BalonPinjata.h"
 #include "pet/anim/PodesiRandomAnim.h"
+#include "BambooPaths.h"
 
 namespace bamboo {
 namespace {

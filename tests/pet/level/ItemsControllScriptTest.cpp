@@ -16,6 +16,7 @@
 #include "pet/level/KatalogNivoa.h"
 #include "pet/levelup/RewardDijalogDoubleReward.h"
 #include "platform/FileResources.h"
+#include "BambooPaths.h"
 
 namespace bamboo::test {
 namespace {
