@@ -101,10 +101,10 @@ TEST(LivingRoomRun, EveryHudButtonReachesItsHandler) {
       {10, "CoinsHolderDugme", "PustiZvukInterface------------------------ 0"},
       {10.5, "DiamondsHolderDugme", "PustiZvukInterface------------------------ 0"},
       {11, "LevelDugme", "UpaliDrawer"},
-      {11.5, "MisijeNotifikacija", "Ugasi sve sobe kontrola protoka"},  // the missions screen
+      {12.2, "MisijeNotifikacija", "Ugasi sve sobe kontrola protoka"},  // the missions screen
       {13, "OptionsDugme", "UgasiSveBubblesZaSpavacu"},  // the thought bubbles go, the drop-down opens
       {14, "DovovadAzaredDugme", "Pustam animaciju  52"},    // then its sharing screen, closed at 19 s
-      {21, "SettingsDugme", "UpaliDrawer"},
+      {20, "SettingsDugme", "UpaliDrawer"},
       {21.5, "WatchVideosDugme", "PustiZvukInterface------------------------ 0"},
       {22, "FreeShopDugme", "PustiZvukInterface------------------------ 0"},
       {22.5, "SnimanjeDugme", "PustiZvukInterface------------------------ 0"},
@@ -118,9 +118,9 @@ TEST(LivingRoomRun, EveryHudButtonReachesItsHandler) {
       {29, "FidgetDugme", "UpaliSobuFidget"},
   };
   // The platform records the screen, so that the drop-down holds the recording button; Back closes
-  // the missions and the fortune cookie's screens and the friends drawer.
+  // the settings drawer (twice), the missions and the fortune cookie's screens and the friends drawer.
   std::ofstream s(script);
-  s << "1 host ProverioSnimanje podrzano\n8 tap OkDugme\n12 key back\n19 key back\n"
+  s << "1 host ProverioSnimanje podrzano\n8 tap OkDugme\n11.6 key back\n12.7 key back\n19 key back\n20.6 key back\n"
     << "26 inspect FacebookEkran\n27 key back\n28 tap OptionsDugme\n28.5 tap OptionsDugme\n";
   for (const Dugme& d : dugmad) s << d.kada << " tap " << d.ime << "\n";
   s.close();

@@ -561,9 +561,14 @@ TEST_F(HubTest, TheDrawerOpensOnlyWhenItIsClosed) {
   log.Clear();
   hub->UpaliSettings();
   EXPECT_TRUE(log.Contains("UpaliDrawer"));
-  // The level button is in the living room; no drawer stands under it yet, so nothing opens.
+  // The level button is in the living room, with the drawer under its bar.
   EXPECT_FALSE(log.Contains("Level Dugme == null"));
-  EXPECT_FALSE(Vidi("Drawer"));
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(Vidi("0SettingsEkran"));
+  log.Clear();
+  hub->UpaliSettings();
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(Vidi("0SettingsEkran")) << "an open drawer stays";
   EXPECT_EQ(BubbleSkrivene(), 1);
   EXPECT_EQ(SlusanjeUgaseno(), 1);
 }
