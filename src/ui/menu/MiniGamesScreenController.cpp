@@ -92,7 +92,8 @@ void MiniGamesScreenController::Update() {
       return;
     }
   }
-  if (!HudCamera || !isActiveAndEnabled()) return;
+  // Under the too-tired dialog the taps are the dialog's.
+  if (!HudCamera || !isActiveAndEnabled() || Konstante::dialogActive) return;
   const Vec2 tacka{in.mousePosition().x, in.mousePosition().y};
   if (in.GetMouseButtonDown(0)) {
     rez2dKamera = ClickGate::ImeObjekta(*HudCamera, tacka);
