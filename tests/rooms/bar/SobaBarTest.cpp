@@ -299,9 +299,8 @@ TEST_F(SobaBarTest, TheRoomButtonsOfTheSharedBarAreHandledOnceInEachRoom) {
   Pritisni(Ekran("KupatiloSobaDugme"));
   Pusti(Ekran("KupatiloSobaDugme"));
   EXPECT_EQ(Konstante::kojaSoba, 2);
-  int otvaranja = 0;
-  for (const auto& l : log.Lines()) otvaranja += l.find("UpaliSobu 2") != std::string::npos;
-  EXPECT_LE(otvaranja, 1);
+  // A second opening would have made the bathroom its own previous room.
+  EXPECT_EQ(Konstante::prethodnaSoba, 1);
 }
 
 // ---------------------------------------------------------------- the wheel and the fridge
