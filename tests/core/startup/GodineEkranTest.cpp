@@ -108,10 +108,21 @@ TEST(ReferentnaGodina, TheDeviceYearIsKeptInTheGamesRange) {
   }
 }
 
+// What the bridge is asked while an advert is up.
+class SvedokReklame : public Component {
+  BAMBOO_COMPONENT(SvedokReklame)
+ public:
+  int sklonjena = 0;
+  static void RegisterMethods(auto& t) { t.Add("SkloniChartboost", &SvedokReklame::SkloniChartboost); }
+  void SkloniChartboost() { ++sklonjena; }
+};
+
 TEST_F(AgeScreen, BackOverAnInterstitialOnlyDismissesIt) {
   LoadWithAgeScreen();
+  auto* svedok = Active("Komunikacija")->AddComponent<SvedokReklame>();
   Konstante::Chartboost = true;
   Key(std::string(Input::kBackKey));
+  EXPECT_EQ(svedok->sklonjena, 1) << "the bridge is asked to take the advert down";
   EXPECT_FALSE(KeyStore::HasKey("GodishteIgraca"));
   EXPECT_EQ(PodesiGodineIPol(), nullptr);
   EXPECT_FALSE(Named("LoaderUlaz")->activeSelf());
