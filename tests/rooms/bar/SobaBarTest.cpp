@@ -310,7 +310,8 @@ TEST_F(SobaBarTest, TheWheelButtonFollowsTheVideoAndTheFridgeButtonMovesUnderIt)
     bool video;
     Vec3 frizider;
   };
-  for (const Slucaj& s : {Slucaj{true, SobaBar::kFriziderSaTockom}, Slucaj{false, SobaBar::kFriziderBezTocka}}) {
+  // Under the wheel while it shows, up in its place while it is hidden.
+  for (const Slucaj& s : {Slucaj{true, {0.482f, 1.629f, 0}}, Slucaj{false, {0.482f, 2.632f, 0}}}) {
     Udji(K);
     Konstante::imaVideoReklame = s.video;
     Sekunde(1.1);
