@@ -50,7 +50,7 @@ void DnevnaSobaTut::InspectExtra(nlohmann::json& e) const {
 }
 
 void DnevnaSobaTut::Start() {
-  if (auto* c = Camera::Main(engine())) Sirina = c->pixelWidth();
+  Sirina = MainCamera ? MainCamera->pixelWidth() : static_cast<float>(Presentation::Of(engine()).screenWidth());
   if (animacije) animacije->PustiIdle("dnevnaTut");
   tutorijal::Dogadjaj(engine(), "Tutorijal_Step_01_TutorialStarted");
 }
