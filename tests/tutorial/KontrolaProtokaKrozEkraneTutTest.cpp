@@ -4,6 +4,7 @@
 // a later visit that ends at lights-on, and the first bubble that a quick touch never shows.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ struct Preskok {
   bool nazad;  // the Back key instead of the skip button
   const char* dogadjaj;
 };
+
+void PrintTo(const Preskok& s, std::ostream* os) { *os << s.opis; }
 
 class SkipTutTest : public test::TutorijalTest, public testing::WithParamInterface<Preskok> {};
 

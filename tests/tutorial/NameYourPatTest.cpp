@@ -4,6 +4,7 @@
 // bedroom under it takes the same key as a skip. The name never reaches the log.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct Imenovanje {
   const char* dugme;
   const char* ime;  // what is stored
 };
+
+void PrintTo(const Imenovanje& s, std::ostream* os) { *os << s.opis; }
 
 class NameYourPatTest : public test::TutorijalTest, public testing::WithParamInterface<Imenovanje> {
  protected:
@@ -65,7 +68,9 @@ TEST_P(NameYourPatTest, TheTickAndTheXKeepTheNameAndMarkTheBonus) {
   EXPECT_EQ(KontrolaProtokaKrozEkraneTut::stepTutorial, 12);
   EXPECT_EQ(Dogadjaji(), std::vector<std::string>{"Tutorijal_Step_12_Uneo_Je_ime"});
   EXPECT_TRUE(Vidi("LoaderTut"));
-  if (s.kuca && *s.kuca != ' ') EXPECT_FALSE(log.Contains(s.kuca)) << "the typed name is never logged";
+  if (s.kuca && *s.kuca != ' ') {
+    EXPECT_FALSE(log.Contains(s.kuca)) << "the typed name is never logged";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
