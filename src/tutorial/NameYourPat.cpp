@@ -9,6 +9,8 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/InputField.h"
 #include "tutorial/KontrolaProtokaKrozEkraneTut.h"
@@ -44,6 +46,12 @@ void NameYourPat::OnDisable() {
 void NameYourPat::Oznaci(bool da) {
   oznaceno_ = da;
   tutorijal::Prikazi(oznaka, da);
+  if (!da || !oznaka || !inputField || !inputField->textComponent) return;
+  // The highlight covers the selected name, however long it is.
+  if (auto* r = oznaka->GetComponent<SpriteRenderer>()) {
+    TextMesh* t = inputField->textComponent;
+    r->size.x = t->bounds().width * t->gameObject()->transform().localScale().x + kRubOznake;
+  }
 }
 
 void NameYourPat::UpaliTastaturu() {

@@ -21,6 +21,7 @@ class NameYourPat : public Component {
   static constexpr const char* kKljucImena = "imeAvatara";
   static constexpr const char* kPodrazumevanoIme = "Pimbel";
   static constexpr double kCekanjeZvuka = 0.1;
+  static constexpr float kRubOznake = 0.3f;  // the highlight's width beyond the name
 
   Camera* HudCamera = nullptr;
   InputField* inputField = nullptr;
