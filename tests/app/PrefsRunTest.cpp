@@ -48,12 +48,12 @@ TEST(PrefsRun, AValueWrittenByOneRunIsReadByTheNext) {
   EXPECT_NE(out.find("prefs missing missing\n"), std::string::npos) << out;
 }
 
-// A first start into the house (OK on the age screen, the tutorial left by its X), then Back and the
+// A first start into the house (OK on the age screen, the tutorial skipped), then Back and the
 // quit dialog's tick: the run ends there, cleanly, with the coins and the exit time stored.
 TEST(PrefsRun, TheQuitDialogsConfirmEndsTheRunWithEverythingStored) {
   TempDir dir("prefs-quit");
   std::ofstream(dir / "quit.txt") << "8 tap OkDugme\n"
-                                     "13 tap xDugme\n"
+                                     "13 tap SkipDugme\n"
                                      "20 send CoinsControler SmanjiBrojKoina int 9999\n"
                                      "20 key back\n"
                                      "21 tap YesDugme\n"
