@@ -56,6 +56,19 @@ TEST_F(DrawLinesScene, ASolvedBoardScoresItsLinesPaysItsCoinsAndBringsTheNextBoa
   EXPECT_FALSE(Vidi("PocetniObjekat"));
 }
 
+TEST_F(DrawLinesScene, EachMissionOfBoardsInARowIsReportedOnceTheRunReachesIt) {
+  GameObject* misije = engine.CreateObject(MisijeGlavnaKontrola::kObjectName);
+  engine.DontDestroyOnLoad(misije);
+  misije->AddComponent<MisijeGlavnaKontrola>();
+  LogCapture log;
+  run().partijaPoRedu = 9;  // this board is the tenth of the run
+  Udji();
+  EXPECT_EQ(run().partijaPoRedu, 10);
+  EXPECT_TRUE(log.Contains("IspunjenZadatak 45 1 0"));
+  EXPECT_TRUE(log.Contains("IspunjenZadatak 60 1 0"));
+  EXPECT_FALSE(log.Contains("IspunjenZadatak 65 "));
+}
+
 TEST_F(DrawLinesScene, TheFirstBoardWaitsForATouchThenTheTimeOutEndsTheRunOnTheEndScreen) {
   KeyStore::SetInt("brojKoina", 500);
   Udji();
@@ -123,6 +136,11 @@ TEST_F(DrawLinesScene, TheEndScreenPaysTheCoinsKeepsTheBestAndDoublesOnceAfterTh
     EXPECT_FALSE(run().tajmerUpaljen);
     EXPECT_EQ(run().sekundeDoKraja, 15);
     EXPECT_EQ(most->pozivi.front(), "ScoreZaDrawLines(40)");
+    // The HUD the time-out hid is back, and its pause button answers again.
+    ASSERT_TRUE(Vidi("HUD"));
+    Tapni("PauzaDugme");
+    EXPECT_TRUE(Vidi("PauseEkran"));
+    Tapni("ResumeDugme");
     engine.Destroy(most->gameObject());
     Sekunde(0.1);
   }

@@ -8,6 +8,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/render/Camera.h"
 #include "minigames/puzzle/drawlines/board/GameManager.h"
+#include "minigames/puzzle/drawlines/kit/AudioSourceSlider.h"
 #include "minigames/puzzle/drawlines/kit/AudioSources.h"
 #include "minigames/puzzle/drawlines/kit/BlackArea.h"
 #include "minigames/puzzle/drawlines/kit/Dialog.h"
@@ -123,6 +124,21 @@ void UIEvents::LoadKitScene(std::string scena) {
 void UIEvents::LoadHowToPlayScene() {
   if (GameObject* o = engine().Find("UICanvas"))
     if (GameObject* t = o->Find("TutorialHolder")) t->SetActive(true);
+}
+
+void UIEvents::ChangeMusicLevel(AudioSourceSlider& slider) {
+  for (int i : {AudioSources::kMuzika, AudioSources::kPozadina, AudioSources::kDugmad})
+    if (AudioSource* s = AudioSources::Izvor(i)) s->setVolume(slider.slider);
+  slider.SetVolumePercentageText(slider.slider);
+  Zvuci::MusicVolume = slider.slider;
+  KeyStore::SetFloat("MusicVolume", slider.slider);
+}
+
+void UIEvents::ChangeEffectsLevel(AudioSourceSlider& slider) {
+  if (AudioSource* s = AudioSources::Izvor(AudioSources::kEfekti)) s->setVolume(slider.slider);
+  slider.SetVolumePercentageText(slider.slider);
+  Zvuci::EffectsVolume = slider.slider;
+  KeyStore::SetFloat("EffectsVolume", slider.slider);
 }
 
 void UIEvents::RateUs() {

@@ -13,6 +13,7 @@
 
 namespace bamboo {
 
+class AudioSourceSlider;
 class Camera;
 class GameManager;
 class ScrollSlider;
@@ -80,6 +81,10 @@ class UIEvents : public Component {
   void CloseLockedDialog();
   void LoadKitScene(std::string scena);
   void LoadHowToPlayScene();
+  // A volume slider's value becomes the music sources' (0, 2 and 3) or the effects source's (1)
+  // volume, the slider's percentage, the kit's volume and its key.
+  void ChangeMusicLevel(AudioSourceSlider& slider);
+  void ChangeEffectsLevel(AudioSourceSlider& slider);
   void RateUs();
   void OpenLink(std::string link);
   void Nista() {}

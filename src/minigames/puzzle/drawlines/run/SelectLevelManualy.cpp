@@ -12,7 +12,9 @@
 #include "engine/kernel/SceneManager.h"
 #include "minigames/puzzle/drawlines/records/Mission.h"
 #include "minigames/puzzle/drawlines/records/TableLevel.h"
+#include "minigames/puzzle/drawlines/run/HudKontrola.h"
 #include "minigames/puzzle/shell/MiniGamesSoundButton.h"
+#include "minigames/puzzle/shell/MiniIgra.h"
 
 namespace bamboo {
 
@@ -35,6 +37,8 @@ void SelectLevelManualy::InspectExtra(nlohmann::json& entry) const {
 
 void SelectLevelManualy::Start() {
   if (!MiniGamesSoundButton::ZvukUkljucen()) PostaviJacinuSlusaoca(engine(), 0);
+  // The end screen of a run locks the kept HUD's pause button; every board answers it again.
+  if (HudKontrola* hud = HudKontrola::hudKontrola()) miniigra::DugmeUkljuceno(hud->pauseDugme, true);
   run.odgledaoVideoDrawLines = false;
   Invoke("Pokreni", 0.2);
 }
