@@ -21,7 +21,7 @@ using test::TempDir;
 namespace fs = std::filesystem;
 
 std::string RunGame(const fs::path& data, const fs::path& script, double seconds, int* status = nullptr) {
-  return test::RunCommand(std::string(BAMBOO_BINARY) + " --headless --data-dir " + data.string() + " --seconds " +
+  return test::RunCommand(std::string(BAMBOO_BINARY) + " --headless --seed 1 --data-dir " + data.string() + " --seconds " +
                    std::to_string(seconds) + " --script " + script.string(),
                status);
 }
@@ -168,7 +168,7 @@ TEST(PrefsRun, AFirstStartKilledAtAnyMomentLeavesEveryStoredKeyInTheIndex) {
 std::string Start(const fs::path& data, const fs::path& script, const std::string& prefix = "") {
   std::ofstream(script) << "8 tap OkDugme\n";
   int status = 0;
-  std::string out = test::RunCommand(prefix + BAMBOO_BINARY + " --headless --data-dir " + data.string() +
+  std::string out = test::RunCommand(prefix + BAMBOO_BINARY + " --headless --seed 1 --data-dir " + data.string() +
                                          " --seconds 12 --dump --script " + script.string(),
                                      &status);
   EXPECT_EQ(status, 0) << out;
