@@ -100,5 +100,28 @@ TEST(DrawLinesInTheGame, TheFirstBoardIsSolvedByTheFingerAndTheRunEndsOnTheEndSc
   EXPECT_NE(out.find("4MiniGamesScreenController"), std::string::npos);
 }
 
+// The shipped levels are what the level tool makes from its seeds, byte for byte.
+TEST(DrawLinesLevels, TheShippedLevelsAreTheLevelToolsOwn) {
+  test::TempDir dir("drawlines-levels");
+  fs::create_directories(dir / "DrawLines");
+  const fs::path res = fs::path(BAMBOO_BUILD_RESOURCE_DIR);
+  fs::copy_file(res / "DrawLines/Izgled.json", dir / "DrawLines/Izgled.json");
+  int status = 0;
+  const fs::path alat = fs::path(BAMBOO_BINARY).parent_path() / "bamboo_drawlines_levels";
+  std::string out = test::RunCommand(alat.string() + " " + dir.path().string(), &status);
+  ASSERT_EQ(status, 0) << out;
+  auto Procitaj = [](const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+  };
+  for (int m = 1; m <= 7; ++m) {
+    const std::string ime = "Mission-" + std::to_string(m) + ".json";
+    SCOPED_TRACE(ime);
+    const std::string napravljen = Procitaj(dir / "DrawLines/Levels" / ime);
+    EXPECT_FALSE(napravljen.empty());
+    EXPECT_EQ(napravljen, Procitaj(res / "DrawLines/Levels" / ime));
+  }
+}
+
 }  // namespace
 }  // namespace bamboo

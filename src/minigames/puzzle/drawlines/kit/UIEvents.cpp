@@ -12,6 +12,9 @@
 #include "minigames/puzzle/drawlines/kit/AudioSources.h"
 #include "minigames/puzzle/drawlines/kit/BlackArea.h"
 #include "minigames/puzzle/drawlines/kit/Dialog.h"
+#include "minigames/puzzle/drawlines/kit/LocalizationScript.h"
+#include "minigames/puzzle/drawlines/kit/ScrollSlider.h"
+#include "minigames/puzzle/drawlines/records/Group.h"
 #include "minigames/puzzle/drawlines/records/DataManager.h"
 #include "minigames/puzzle/drawlines/records/Mission.h"
 #include "minigames/puzzle/drawlines/records/TableLevel.h"
@@ -119,6 +122,29 @@ void UIEvents::CloseLockedDialog() { Prikazi("LockedDialog", false); }
 
 void UIEvents::LoadKitScene(std::string scena) {
   Log::Info("draw lines: the kit's scene " + Log::Printable(scena) + " is not part of the game");
+}
+
+void UIEvents::PointerButtonEvent(Pointer& pointer) {
+  ScrollSlider* s = engine().FindObjectOfType<ScrollSlider>(true);
+  Group* g = pointer.group ? pointer.group->GetComponent<Group>() : nullptr;
+  if (!s || !g) return;
+  s->DisableCurrentPointer();
+  s->currentGroupIndex = g->Index;
+  s->GoToCurrentGroup();
+}
+
+void UIEvents::LanguageFlagPressed(int senderID) {
+  if (senderID < 0 || senderID >= static_cast<int>(LocalizationScript::languages.size())) {
+    Log::Warning("draw lines: no language flag " + std::to_string(senderID));
+    return;
+  }
+  KeyStore::SetInt("FLAG", senderID);
+  if (LocalizationScript* l = engine().FindObjectOfType<LocalizationScript>())
+    l->ChangeLanguage(std::string(LocalizationScript::languages[static_cast<size_t>(senderID)]));
+}
+
+void UIEvents::RateUsButtonEvent(std::string appID) {
+  Log::Info("draw lines: the store page of " + Log::Printable(appID) + " is not opened on a desktop");
 }
 
 void UIEvents::LoadHowToPlayScene() {

@@ -19,6 +19,7 @@ class GameManager;
 class ScrollSlider;
 class TableLevel;
 class Mission;
+class Pointer;
 
 class UIEvents : public Component {
   BAMBOO_COMPONENT(UIEvents)
@@ -53,6 +54,15 @@ class UIEvents : public Component {
     t.Add("ResetGameConfirmDialogEvent", &UIEvents::ResetGameConfirmDialogEvent);
     t.Add("CloseLockedDialog", &UIEvents::CloseLockedDialog);
     t.Add("LoadKitScene", &UIEvents::LoadKitScene);
+    t.Add("LoadGameScene", &UIEvents::LoadGameScene);
+    t.Add("LoadMainScene", &UIEvents::LoadMainScene);
+    t.Add("AdMobLoaded", &UIEvents::LoadMainScene);
+    t.Add("LoadMissionsScene", &UIEvents::LoadMissionsScene);
+    t.Add("LoadOptionsScene", &UIEvents::LoadOptionsScene);
+    t.Add("LoadLevelsScene", &UIEvents::LoadLevelsScene);
+    t.Add("LoadLanguageScene", &UIEvents::LoadLanguageScene);
+    t.Add("LanguageFlagPressed", &UIEvents::LanguageFlagPressed);
+    t.Add("RateUsButtonEvent", &UIEvents::RateUsButtonEvent);
     t.Add("LoadHowToPlayScene", &UIEvents::LoadHowToPlayScene);
     t.Add("RateUs", &UIEvents::RateUs);
     t.Add("OpenLink", &UIEvents::OpenLink);
@@ -80,6 +90,17 @@ class UIEvents : public Component {
   void ResetGameConfirmDialogEvent(std::string dugme);
   void CloseLockedDialog();
   void LoadKitScene(std::string scena);
+  void LoadGameScene() { LoadKitScene("Game"); }
+  void LoadMainScene() { LoadKitScene("Main"); }
+  void LoadMissionsScene() { LoadKitScene("Missions"); }
+  void LoadOptionsScene() { LoadKitScene("Options"); }
+  void LoadLevelsScene() { LoadKitScene("Levels"); }
+  void LoadLanguageScene() { LoadKitScene("Language"); }
+  // A group marker pressed: the group slider goes to the marker's group.
+  void PointerButtonEvent(Pointer& pointer);
+  // A flag of the kit's language screen: the kit's text table takes that language.
+  void LanguageFlagPressed(int senderID);
+  void RateUsButtonEvent(std::string appID);
   void LoadHowToPlayScene();
   // A volume slider's value becomes the music sources' (0, 2 and 3) or the effects source's (1)
   // volume, the slider's percentage, the kit's volume and its key.
