@@ -71,3 +71,36 @@ TEST(GalleryRun, ThreePhotosLeftTwiceOneDeletedAndOneShared) {
 
 }  // namespace
 }  // namespace bamboo
+
+namespace bamboo {
+namespace {
+
+// The fortune cookie in the running game: its card is drawn at 768 x 1024 with the cookie on top and
+// the fortune on the slip, stored, and shown by the share screen 11; a share sends a copy.
+TEST(GalleryRun, TheFortuneCookieDrawsItsCardAndTheShareScreenShowsIt) {
+  test::TempDir dir("fortune-run");
+  const fs::path data = dir / "data", ekran = dir / "ekran.png";
+  test::PrviStart(data, dir / "first.txt");
+  const std::string out = test::RunHouse(data, dir / "script.txt",
+                                         "10 tap OptionsDugme\n11 tap DovovadAzaredDugme\n"
+                                         "17 screenshot " + ekran.string() + "\n"
+                                         "17 inspect 11.ShareSlikeDovovadAzaredEkran\n"
+                                         "17.5 tap DefaultDugme\n",
+                                         19);
+  const fs::path karta = data / "DovovadAzared" / "DovovadAzared.png";
+  auto slika = test::ReadPng(karta.string());
+  ASSERT_TRUE(slika) << out;
+  EXPECT_EQ(slika->width(), 768);
+  EXPECT_EQ(slika->height(), 1024);
+  const std::string k = karta.string();
+  EXPECT_GT(test::CountRgb(k, {250, 180, 520, 280}, 0xE8B04A, 10), 5000) << "the cookie";
+  EXPECT_GT(test::CountRgb(k, {60, 380, 708, 840}, 0xFFFDF8, 4), 100000) << "the slip";
+  EXPECT_GT(test::CountRgb(k, {60, 380, 708, 840}, 0x3B3B58, 40), 1500) << "the fortune's ink";
+  EXPECT_TRUE(test::InspectLine(out, "11.ShareSlikeDovovadAzaredEkran").value("activeInHierarchy", false)) << out;
+  EXPECT_GT(test::CountRgb(ekran.string(), {0, 0, 540, 960}, 0xE8B04A, 10), 2000) << "the card on the screen";
+  EXPECT_TRUE(test::Has(out, "shared picture: " + (data / "Share" / "Share.png").string())) << out;
+  EXPECT_NE(Bajtovi(karta), Bajtovi(data / "Share" / "Share.png")) << "the stamp is on the copy only";
+}
+
+}  // namespace
+}  // namespace bamboo

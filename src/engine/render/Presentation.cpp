@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/Interface.h"
 #include "engine/kernel/Log.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
 namespace bamboo {
@@ -120,6 +121,95 @@ void DrawItems(std::vector<DrawItem>& items, GraphicsDevice& dev, FontLibrary* f
 
 }  // namespace
 
+namespace {
+
+std::vector<Canvas*> RootCanvases(Engine& engine) {
+  std::vector<Canvas*> canvases;
+  for (Canvas* c : engine.FindObjectsOfType<Canvas>())
+    if (IsRootCanvas(c)) canvases.push_back(c);
+  return canvases;
+}
+
+// One camera's part of a frame: its viewport cleared, then what it sees in drawing order.
+void DrawCamera(Presentation& p, Camera* cam, GraphicsDevice* dev, const std::vector<Renderer*>& renderers,
+                const std::vector<Canvas*>& canvases, FontLibrary* fonts) {
+  auto canvasKey = [&p](Canvas* c, float depth) {
+    DrawItem k;
+    k.layer = p.SortingLayerIndex(c->sortingLayerName);
+    k.order = c->sortingOrder;
+    k.depth = depth;
+    return k;
+  };
+  std::vector<DrawItem> items;
+  IntRect vr = cam->deviceRect();
+  if (vr.width <= 0 || vr.height <= 0) return;
+  dev->SetClip(vr);
+  if (cam->clearFlags == CameraClearFlags::SolidColor) dev->FillRect(vr, cam->backgroundColor);
+  const Affine toView = cam->WorldToView();
+  const Affine viewToDevice = cam->ViewToDevice();
+  const Affine toDevice = viewToDevice * toView;
+  for (Renderer* r : renderers) {
+    if (!cam->SeesLayer(r->gameObject()->layer())) continue;
+    Affine world = r->transform().worldMatrix();
+    float z = toView.Apply(world.Apply({})).z;
+    if (z < cam->nearClipPlane || z > cam->farClipPlane) continue;
+    DrawItem it;
+    it.queue = r->renderQueue();
+    it.layer = p.SortingLayerIndex(r->sortingLayerName);
+    it.order = r->sortingOrder;
+    it.depth = z;
+    it.renderer = r;
+    it.toDevice = toDevice * world;
+    items.push_back(it);
+  }
+  for (Canvas* c : canvases) {
+    if (!cam->SeesLayer(c->gameObject()->layer())) continue;
+    if (c->renderMode == RenderMode::ScreenSpaceCamera && c->worldCamera == cam) {
+      Rect pr = cam->pixelRect();
+      float s = c->ScaleFactorFor(pr.width, pr.height);
+      float unit = pr.height > 0 ? s * 2 * cam->orthographicSize / pr.height : 0;
+      Affine toPlane;
+      toPlane.m[0][0] = toPlane.m[1][1] = unit;
+      toPlane.m[2][3] = c->planeDistance;
+      float w = pr.width / s, h = pr.height / s;
+      CollectCanvas(c->gameObject(), viewToDevice * toPlane, {-w / 2, -h / 2, w, h}, canvasKey(c, c->planeDistance), items);
+    } else if (c->renderMode == RenderMode::WorldSpace) {
+      Affine world = c->transform().worldMatrix();
+      Vec2 size{100, 100}, pivot{0.5f, 0.5f};
+      if (auto* rt = c->GetComponent<RectTransform>()) {
+        size = rt->sizeDelta;
+        pivot = rt->pivot;
+      }
+      float z = toView.Apply(world.Apply({})).z;
+      CollectCanvas(c->gameObject(), toDevice * world, {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y},
+                    canvasKey(c, z), items);
+    }
+  }
+  Color amb = p.ambientLight;
+  DrawItems(items, *dev, fonts, cam->applyAmbientLight ? Color{amb.r, amb.g, amb.b, 1} : Color{1, 1, 1, 1});
+}
+
+// A camera that draws into a picture of its own is no part of the screen's frame.
+bool DrawsIntoAPicture(Camera* cam) {
+  auto* rt = cam->GetComponent<RenderTexture>();
+  return rt && rt->enabled();
+}
+
+}  // namespace
+
+bool DrawCameraOn(Camera& camera, GraphicsDevice& device) {
+  Presentation& p = Presentation::Of(camera.engine());
+  const int w = p.screenWidth(), h = p.screenHeight();
+  p.SetScreenSize(device.width(), device.height());
+  device.SetClip({});
+  device.Clear({0, 0, 0, 1});
+  DrawCamera(p, &camera, &device, camera.engine().FindObjectsOfType<Renderer>(), RootCanvases(camera.engine()),
+             camera.engine().Service<FontLibrary>());
+  device.SetClip({});
+  p.SetScreenSize(w, h);
+  return true;
+}
+
 bool Presentation::Render(GraphicsDevice* device) {
   GraphicsDevice* dev = device ? device : engine_.Service<GraphicsDevice>();
   if (!dev) return false;
@@ -131,68 +221,11 @@ bool Presentation::Render(GraphicsDevice* device) {
   dev->Clear({0, 0, 0, 1});
 
   auto renderers = engine_.FindObjectsOfType<Renderer>();
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : engine_.FindObjectsOfType<Canvas>())
-    if (IsRootCanvas(c)) canvases.push_back(c);
-  auto canvasKey = [this](Canvas* c, float depth) {
-    DrawItem k;
-    k.layer = SortingLayerIndex(c->sortingLayerName);
-    k.order = c->sortingOrder;
-    k.depth = depth;
-    return k;
-  };
+  std::vector<Canvas*> canvases = RootCanvases(engine_);
+  for (Camera* cam : Camera::AllCameras(engine_))
+    if (!DrawsIntoAPicture(cam)) DrawCamera(*this, cam, dev, renderers, canvases, fonts);
 
   std::vector<DrawItem> items;
-  for (Camera* cam : Camera::AllCameras(engine_)) {
-    IntRect vr = cam->deviceRect();
-    if (vr.width <= 0 || vr.height <= 0) continue;
-    dev->SetClip(vr);
-    if (cam->clearFlags == CameraClearFlags::SolidColor) dev->FillRect(vr, cam->backgroundColor);
-    const Affine toView = cam->WorldToView();
-    const Affine viewToDevice = cam->ViewToDevice();
-    const Affine toDevice = viewToDevice * toView;
-    items.clear();
-    for (Renderer* r : renderers) {
-      if (!cam->SeesLayer(r->gameObject()->layer())) continue;
-      Affine world = r->transform().worldMatrix();
-      float z = toView.Apply(world.Apply({})).z;
-      if (z < cam->nearClipPlane || z > cam->farClipPlane) continue;
-      DrawItem it;
-      it.queue = r->renderQueue();
-      it.layer = SortingLayerIndex(r->sortingLayerName);
-      it.order = r->sortingOrder;
-      it.depth = z;
-      it.renderer = r;
-      it.toDevice = toDevice * world;
-      items.push_back(it);
-    }
-    for (Canvas* c : canvases) {
-      if (!cam->SeesLayer(c->gameObject()->layer())) continue;
-      if (c->renderMode == RenderMode::ScreenSpaceCamera && c->worldCamera == cam) {
-        Rect pr = cam->pixelRect();
-        float s = c->ScaleFactorFor(pr.width, pr.height);
-        float unit = pr.height > 0 ? s * 2 * cam->orthographicSize / pr.height : 0;
-        Affine toPlane;
-        toPlane.m[0][0] = toPlane.m[1][1] = unit;
-        toPlane.m[2][3] = c->planeDistance;
-        float w = pr.width / s, h = pr.height / s;
-        CollectCanvas(c->gameObject(), viewToDevice * toPlane, {-w / 2, -h / 2, w, h}, canvasKey(c, c->planeDistance), items);
-      } else if (c->renderMode == RenderMode::WorldSpace) {
-        Affine world = c->transform().worldMatrix();
-        Vec2 size{100, 100}, pivot{0.5f, 0.5f};
-        if (auto* rt = c->GetComponent<RectTransform>()) {
-          size = rt->sizeDelta;
-          pivot = rt->pivot;
-        }
-        float z = toView.Apply(world.Apply({})).z;
-        CollectCanvas(c->gameObject(), toDevice * world, {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y},
-                      canvasKey(c, z), items);
-      }
-    }
-    Color amb = ambientLight;
-    DrawItems(items, *dev, fonts, cam->applyAmbientLight ? Color{amb.r, amb.g, amb.b, 1} : Color{1, 1, 1, 1});
-  }
-
   dev->SetClip({});
   std::vector<Canvas*> overlays;
   for (Canvas* c : canvases)
