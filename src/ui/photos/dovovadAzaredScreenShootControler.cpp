@@ -3,7 +3,7 @@
 #include "core/state/KeyStore.h"
 #include "core/text/Jezici.h"
 #include "core/text/WrapText.h"
-#include "core/text/xmlParserKojiVracaTekst.h"
+#include "core/text/TekstoviFajla.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
@@ -21,12 +21,15 @@ void dovovadAzaredScreenShootControler::Bind(FieldBinder& b) { b("rt", rt)("xmlP
 void dovovadAzaredScreenShootControler::OnEnable() {
   auto* folder = engine().Service<DataFolder>();
   if (folder && !folder->Exists(ShareScreenDovovadAzared::kFolder)) folder->CreateFolder(ShareScreenDovovadAzared::kFolder);
-  auto* citac = xmlParser ? xmlParser->GetComponent<xmlParserKojiVracaTekst>() : nullptr;
+  // The fortune is wrapped in reading order and only then shaped, so an Arabic card's lines come
+  // top to bottom in the order they are read.
+  const std::string jezik = KeyStore::GetString(kKljucJezik, kPodrazumevaniJezik);
+  const TekstoviFajla* fajl = lokalizacija::Ucitaj(engine(), lokalizacija::kDeviDiror, jezik);
   auto* prelom = xmlParser ? xmlParser->GetComponent<WrapText>() : nullptr;
-  if (tekst && citac) {
-    const std::string sudbina = citac->VratiMiTekstFortune(kBrojTeksta);
-    tekst->text = prelom ? prelom->SrediDuzinuTekstaCookie(sudbina) : sudbina;
-    tekst->font = std::string(FontFamilije(FontKlasaZaJezik(KeyStore::GetString(kKljucJezik, kPodrazumevaniJezik))));
+  if (tekst && fajl) {
+    const std::string sudbina = fajl->Tekst(kBrojTeksta);
+    tekst->text = fajl->Prikaz(prelom ? prelom->SrediDuzinuTekstaCookie(sudbina) : sudbina);
+    tekst->font = std::string(FontFamilije(FontKlasaZaJezik(fajl->jezik)));
   }
   SaveTexture();
 }

@@ -20,7 +20,7 @@ class dovovadAzaredScreenShootControler : public Component {
   static constexpr int kSirina = 768, kVisina = 1024;
 
   RenderTexture* rt = nullptr;
-  GameObject* xmlParser = nullptr;  // carries the text reader and the word wrap
+  GameObject* xmlParser = nullptr;  // carries the word wrap
   TextMesh* tekst = nullptr;
 
   void Bind(FieldBinder& b) override;
