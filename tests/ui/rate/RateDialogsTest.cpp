@@ -3,6 +3,8 @@
 // where each dialog leads.
 #include <gtest/gtest.h>
 
+#include "core/text/ArabicShaping.h"
+
 #include "core/state/KeyStore.h"
 #include "engine/input/Input.h"
 #include "engine/render/Text.h"
@@ -102,6 +104,12 @@ TEST_F(Ocena, TheNamesGoIntoTheQuestionsBracketedOrInArabicBare) {
     }
     hub->UgasiSveDijalogeBezPustanjeAnimcije();
   }
+  // A two-line Arabic question keeps its lines in reading order from the top.
+  KeyStore::SetString("jezik", "Arapski");
+  Konstante::tipStora = Konstante::TipStora::GooglePlay;
+  dijalozi->PrikaziDijalog(38);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(Tekst("38.NoviRateDijalogTekst"), ShapeArabic("هل تحب Bamboo House؟\nامنحنا خمس نجوم في\nالمتجر!"));
 }
 
 TEST_F(Ocena, TheOneStepDialogTakesTheTextsOfItsStore) {
