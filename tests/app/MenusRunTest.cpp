@@ -1,7 +1,7 @@
 // The menus in the running game: the options card leads to the settings drawer, German chosen there
 // is what the drawer and the mini-games menu show afterwards (and is stored); the mini-games menu
-// starts every mini-game it lists, and Back from each leads to the house, which opens the menu
-// again.
+// starts every mini-game it lists, and Back from each (in draw lines, Back and the pause screen's
+// door) leads to the house, which opens the menu again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,13 +67,16 @@ TEST(MenusRun, TheMenuStartsEveryMiniGameAndBackLeadsToTheHouse) {
   const struct {
     int karta, scena;
   } igre[] = {{1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}, {6, 9}, {7, 14}};
-  std::string script = "10 tap MiniGamesDugme\n";
+  // Draw lines' how-to pages were read already.
+  std::string script = "0 prefs-set string tutorijalDrawLines sss\n10 tap MiniGamesDugme\n";
   double t = 11;
   for (const auto& i : igre) {
     // The lower cards come up with a drag of the list.
     if (i.karta == 7) script += Log::Cat(t, " press 270 800\n", t + 0.1, " move 270 500\n", t + 0.2, " move 270 200\n",
                                           t + 0.3, " release 270 200\n"), t += 1;
     script += Log::Cat(t, " tap MiniGamesKarta", i.karta, "\n", t + 1, " key back\n");
+    // Draw lines is built: Back pauses it, and the pause screen's door leaves.
+    if (i.scena == 9) script += Log::Cat(t + 2, " tap ExitDugme\n");
     t += 5;
   }
   script += Log::Cat(t, " inspect 4MiniGamesScreenController\n");
