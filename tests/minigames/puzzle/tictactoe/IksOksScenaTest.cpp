@@ -116,9 +116,10 @@ TEST_F(IksOksScena, AWinAtExpertPaysFiveCoinsAndCountsItThenOkStartsTheNextGame)
 
 TEST_F(IksOksScena, TheBotsWinIsShownASecondLaterAndTheBotOpensTheNextGame) {
   Udji();
-  Postavi({B, B, _, P, _, _, _, _, P});
-  Tapni("Polje5");  // no block of row 0: at easy the bot may still take it, so make the attack sure
+  // At Expert the bot never lets its open row 0 go.
   Bot()->Tezina = IksOksTabla::kExpert;
+  Postavi({B, B, _, P, _, _, _, _, P});
+  Tapni("Polje5");
   Sekunde(0.6);
   EXPECT_EQ(Bot()->tabla().Stanje[2], B);
   EXPECT_TRUE(Bot()->BotPobedio);
