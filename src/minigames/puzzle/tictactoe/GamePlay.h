@@ -1,8 +1,8 @@
 #pragma once
 // The root of the tic-tac-toe scene: it shows the single-player controller when the scene starts,
 // turns the pause panel on and off with the Back key, and takes the menu buttons: "Stats" shows
-// the statistics screen of "GLAVNI", "NazadDugme" the game again; "Themes", "More" and "Share"
-// are known and do nothing.
+// the statistics screen of "GLAVNI", "NazadDugme" the game again, "Themes" the themes screen (the
+// scene has none); "More" and "Share" do nothing.
 #include <string>
 
 #include "core/flow/TapPattern.h"

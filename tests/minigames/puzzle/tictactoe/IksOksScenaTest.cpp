@@ -13,6 +13,7 @@
 #include "engine/kernel/Random.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Text.h"
 #include "engine/services/Resources.h"
 #include "minigames/puzzle/tictactoe/Manager.h"
 #include "minigames/puzzle/tictactoe/Manager2P.h"
@@ -205,6 +206,25 @@ TEST_F(IksOksScena, TwoPlayersTakeTurnsAndTheOtherPlayerOpensTheNextGame) {
   EXPECT_TRUE(Vidi("Singleplayer"));
   EXPECT_EQ(Bot()->Tezina, IksOksTabla::kEasy);
   EXPECT_TRUE(Vidi("Tab0Sjaj"));
+}
+
+TEST_F(IksOksScena, TheTrophyShowsTheCountsOfEachDifficultyAndTheArrowLeadsBack) {
+  KeyStore::SetInt("brojPobedaX", 11);
+  KeyStore::SetInt("brojPobedaXEasy", 4);
+  KeyStore::SetInt("brojNeresenoMedium", 2);
+  KeyStore::SetInt("brojPobedaOExpert", 7);
+  Udji();
+  Tapni("Stats");
+  EXPECT_TRUE(Vidi("StatistikaEkran"));
+  EXPECT_FALSE(Vidi("Igra"));
+  auto Broj = [&](const char* ime) { return engine.Find(ime)->GetComponent<TextMesh>()->text; };
+  EXPECT_EQ(Broj("StatBroj00"), "4");  // Easy: the child's wins
+  EXPECT_EQ(Broj("StatBroj11"), "2");  // Medium: draws
+  EXPECT_EQ(Broj("StatBroj22"), "7");  // Expert: the bot's wins
+  EXPECT_EQ(Broj("StatBroj20"), "0");
+  Tapni("NazadDugme");
+  EXPECT_FALSE(Vidi("StatistikaEkran"));
+  EXPECT_TRUE(Vidi("Igra"));
 }
 
 }  // namespace
