@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "core/text/ArabicShaping.h"
@@ -65,6 +66,35 @@ class TextShaping : public ::testing::Test {
       inPiece = any;
     }
     return ink;
+  }
+
+  // Whether a line of the layout, shaped on its own, is wider than the style's wrap width allows.
+  bool ALineNoLongerFits(const TextLayout& layout, TextStyle style) {
+    std::map<float, std::string> lines;
+    for (const PlacedGlyph& g : layout.glyphs) {
+      std::string& line = lines[g.baseline];
+      char32_t c = g.ch;
+      if (c < 0x80) {
+        line += static_cast<char>(c);
+      } else if (c < 0x800) {
+        line += static_cast<char>(0xC0 | (c >> 6));
+        line += static_cast<char>(0x80 | (c & 0x3F));
+      } else if (c < 0x10000) {
+        line += static_cast<char>(0xE0 | (c >> 12));
+        line += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        line += static_cast<char>(0x80 | (c & 0x3F));
+      } else {
+        line += static_cast<char>(0xF0 | (c >> 18));
+        line += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        line += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        line += static_cast<char>(0x80 | (c & 0x3F));
+      }
+    }
+    const float width = style.wrapWidth;
+    style.wrapWidth = 0;
+    for (const auto& [baseline, line] : lines)
+      if (LayoutText(&fonts, line, style).width > width + 1) return true;
+    return false;
   }
 
   float Advance(std::string_view font, int size, char32_t ch) {
@@ -142,43 +172,48 @@ TEST_F(TextShaping, ArabicWordsStayJoinedAsTheyWere) {
   }
 }
 
-// Every interface text of every language, in the font class of its language: no character is
+// Every text of every kind and language, in the font class of its language: no character is
 // missing from its fonts, and at three wrap widths no text that fitted before runs over now (by
-// more than the half pixel a line may take), nor takes more lines.
-TEST_F(TextShaping, EveryLanguagesInterfaceTextsHaveGlyphsAndFitAsBefore) {
+// more than the pixel a line may take), nor takes more lines unless one of its lines, set in the
+// fonts' own widths (a ligature, a kerned pair), no longer fits.
+TEST_F(TextShaping, EveryLanguagesTextsHaveGlyphsAndFitAsBefore) {
   Engine engine;
   engine.SetService<Resources>(std::make_unique<FileResources>(BAMBOO_RESOURCE_DIR));
-  for (std::string_view jezik : kJezici) {
-    SCOPED_TRACE(jezik);
-    const std::string_view font = FontFamilije(FontKlasaZaJezik(jezik));
-    const auto* fajl = lokalizacija::Ucitaj(engine, lokalizacija::kInterfejs, jezik);
-    ASSERT_NE(fajl, nullptr);
-    for (int n = 0; n < static_cast<int>(fajl->broj()); ++n) {
-      const std::string text = fajl->Prikaz(fajl->Tekst(n));
-      std::u32string chars = DecodeUtf8(text);
-      for (size_t b = 0; b < chars.size();) {
-        size_t e = std::min(chars.find(U'\n', b), chars.size());
-        const ShapedRun* run = fonts.Shape(font, 32, std::u32string_view(chars).substr(b, e - b));
-        ASSERT_NE(run, nullptr);
-        for (const ShapedGlyph& g : run->glyphs)
-          EXPECT_NE(g.glyph, 0u) << "text " << n << ": no glyph for U+" << std::hex << uint32_t(chars[b + g.cluster]);
-        b = e + 1;
-      }
-      for (float width : {180.0f, 300.0f, 460.0f}) {
-        TextStyle style;
-        style.font = std::string(font);
-        style.fontSize = 32;
-        style.wrapWidth = width;
-        const TextLayout before = LayoutText(&fonts, text, style, false);
-        const TextLayout now = LayoutText(&fonts, text, style);
-        // Kerning's fractions may take a line up to half a pixel past the width.
-        if (before.width <= width) {
-          EXPECT_LE(now.width, width + 0.5f) << "text " << n << " at " << width;
+  for (std::string_view kind : {"Ekonomija", "FortuneTeller", "HolidayNotifications", "Hrana", "Interfejs", "Items",
+                                "Kovcezi", "MiniIgrice", "Misije", "Notifikacije", "Ponude", "Tutorijal"})
+    for (std::string_view jezik : kJezici) {
+      SCOPED_TRACE(std::string(kind) + " " + std::string(jezik));
+      const std::string_view font = FontFamilije(FontKlasaZaJezik(jezik));
+      const auto* fajl = lokalizacija::Ucitaj(engine, "Lokalizacija/" + std::string(kind) + "/", jezik);
+      ASSERT_NE(fajl, nullptr);
+      for (int n = 0; n < static_cast<int>(fajl->broj()); ++n) {
+        const std::string text = fajl->Prikaz(fajl->Tekst(n));
+        std::u32string chars = DecodeUtf8(text);
+        for (size_t b = 0; b < chars.size();) {
+          size_t e = std::min(chars.find(U'\n', b), chars.size());
+          const ShapedRun* run = fonts.Shape(font, 32, std::u32string_view(chars).substr(b, e - b));
+          ASSERT_NE(run, nullptr);
+          for (const ShapedGlyph& g : run->glyphs)
+            EXPECT_NE(g.glyph, 0u) << "text " << n << ": no glyph for U+" << std::hex << uint32_t(chars[b + g.cluster]);
+          b = e + 1;
         }
-        EXPECT_LE(now.lineWidths.size(), before.lineWidths.size()) << "text " << n << " at " << width;
+        for (float width : {180.0f, 300.0f, 460.0f}) {
+          TextStyle style;
+          style.font = std::string(font);
+          style.fontSize = 32;
+          style.wrapWidth = width;
+          const TextLayout before = LayoutText(&fonts, text, style, false);
+          const TextLayout now = LayoutText(&fonts, text, style);
+          // A ligature or a kerned pair may take a line up to a pixel past the width.
+          if (before.width <= width) {
+            EXPECT_LE(now.width, width + 1) << "text " << n << " at " << width;
+          }
+          if (now.lineWidths.size() > before.lineWidths.size()) {
+            EXPECT_TRUE(ALineNoLongerFits(before, style)) << "text " << n << " takes more lines at " << width;
+          }
+        }
       }
     }
-  }
 }
 
 }  // namespace

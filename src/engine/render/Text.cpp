@@ -9,9 +9,10 @@
 namespace bamboo {
 
 namespace {
-// A line may run past its wrap width by less than half a pixel: kerning's fractions would otherwise
-// push to the next line a word that fits to the pixel.
-constexpr float kWrapSlack = 0.5f;
+// A line may run past its wrap width by up to a pixel: a shaped word (a ligature, a kerned pair)
+// can be a pixel wider than its letters' rounded advances, which would otherwise push to the next
+// line a word that fitted before.
+constexpr float kWrapSlack = 1.0f;
 }  // namespace
 
 BAMBOO_REGISTER_COMPONENT(TextMesh);
