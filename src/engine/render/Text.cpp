@@ -102,10 +102,8 @@ TextLayout LayoutText(FontLibrary* fonts, std::string_view utf8, const TextStyle
   };
   // The width of text[b, e) (spaces, or a word) as it would be placed.
   auto widthOf = [&](size_t b, size_t e) {
-    if (shaping) {
-      const ShapedRun* r = fonts->Shape(style.font, size, all.substr(b, e - b));
-      return r ? r->width : 0.0f;
-    }
+    if (shaping)
+      if (const ShapedRun* r = fonts->Shape(style.font, size, all.substr(b, e - b))) return r->width;
     float w = 0;
     for (size_t i = b; i < e; ++i) w += advance(text[i]);
     return w;
