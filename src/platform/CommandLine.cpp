@@ -62,6 +62,7 @@ std::string Help() {
          "  screenshot FILE.png          the current frame (the folder must exist)\n"
          "  mic FILE.wav                 the microphone hears this recording next (after any before it)\n"
          "  dump                         the scene and every active object\n"
+         "  memory                       the process's resident memory: memory AT s: N kB\n"
          "  prefs-set int|float|string KEY VALUE, prefs-get int|float|string KEY   the stored state\n"
          "  send OBJECT METHOD [int|float|string|bool VALUE]   a method by name on an active object\n"
          "\n"

@@ -151,7 +151,7 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
         c.args.push_back(kind);
         c.args.push_back(value);
       }
-    } else if (v == "pause" || v == "resume" || v == "dump") {
+    } else if (v == "pause" || v == "resume" || v == "dump" || v == "memory") {
       if (argc != 0) return fail(v + " takes no argument");
     } else {
       return fail("unknown verb '" + v + "'");
