@@ -1,5 +1,7 @@
 #include "customisation/dressup/DressUpSoba.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/flow/KontrolaProtokaKrozEkrane.h"
@@ -472,7 +474,8 @@ void DressUpSoba::BuyItem() {
     Zvuk(kZvukOdbijen);
     return;
   }
-  novcanik->SmanjiBrojKoina(Konstante::brojKoina);
+  // The coins pay the price less what the exchanged diamonds cover, never the whole balance.
+  novcanik->SmanjiBrojKoina(std::max(k->getCurrentElementPrice() - Konstante::brojKoinaKojiFaleDoCene, 0));
   novcanik->SmanjiBrojDijamanata(dijamanti);
   Zvuk(kZvukKupovina);
   Obuci();
