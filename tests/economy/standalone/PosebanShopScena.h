@@ -1,6 +1,6 @@
 #pragma once
-// The side scenes that carry their own shop, loaded from the real placeholder scenes of the album
-// and the nail salon: the coin counter opens the shop, taps go through the scene camera as a finger
+// The side scenes that carry their own shop, loaded from the real scenes of the album and of the
+// nail salon (still a placeholder): the coin counter opens the shop, taps go through the scene camera as a finger
 // would, and the bridge is a recorder.
 #include <gtest/gtest.h>
 
@@ -66,7 +66,8 @@ class PosebanShopTest : public CoreTest {
     most = engine.CreateObject("Komunikacija")->AddComponent<MostSporedneScene>();
     shop = Objekat("ShopZaCoinsPosebanEkran")->GetComponent<ShopZaCoinsPosebanEkran>();
     novcanik = engine.Find("CoinsControler")->GetComponent<CoinsKontroler>();
-    kamera = engine.Find("PlaceholderCamera")->GetComponent<Camera>();
+    // The album is a scene of its own now; the nail salon is still a placeholder.
+    kamera = engine.Find(scena == kAlbum ? "Main Camera" : "PlaceholderCamera")->GetComponent<Camera>();
     Konstante::ImaNet = true;
     engine.Step(kFrame);
   }
