@@ -3,11 +3,12 @@
 // the night sky, the farm, more fruit, play things, the sea, the sunny sky and a panda party), each
 // die-cut with a white border and a soft shadow, Rare ones with a silver-blue rim and Epic ones with
 // a gold rim, a gloss and sparkles; and the bags: the foil pouch in its three colours and its
-// crimped top strip. Run through scripts/stickers.
+// crimped top strip; and the wardrobe pieces that full pages win. Run through scripts/stickers.
 //
 //   bamboo_stickers DIR   writes DIR/Stikeri/0.png .. 119.png (192 x 192, shown 1 x 1 unit) and
 //                         DIR/Kesice/0.png, 1.png, 2.png (plain, purple, gold; 256 x 320) and
-//                         DIR/Kesice/Vrh.png (the crimped strip that the scissors cut off)
+//                         DIR/Kesice/Vrh.png (the crimped strip that the scissors cut off) and
+//                         DIR/Stikeri/Nagrade/0, 2, 4, 5, 7.png (the wardrobe piece a full page wins)
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -1327,6 +1328,108 @@ std::vector<Subjekat> Subjekti() {
 
 // --- the bags ---
 
+// --- the wardrobe pieces that full pages win, drawn as stickers too ---
+
+// Colour bands of a rainbow, top to bottom, across the unit height from y0 to y1.
+C Duga(float y, float y0, float y1) {
+  static const unsigned kBoje[] = {0xE8505B, 0xF59A3C, 0xF7C948, 0x5BBF6A, 0x4A9FE0, 0x8A6FD1};
+  const int n = 6;
+  int i = std::clamp(int((y - U(0, y0).y) / (L(y1 - y0)) * n), 0, n - 1);
+  return Hex(kBoje[i]);
+}
+
+// Pages 0, 2, 4, 5 and 7: the Golden Football Shirt, the Rainbow Bow, the Rainbow Dress, the Honey
+// Bee costume and the Golden Princess crown.
+std::vector<std::pair<int, Subjekat>> NagradeStrana() {
+  std::vector<std::pair<int, Subjekat>> out;
+  out.push_back({0, [](Crtez& d) {
+                   std::vector<std::array<float, 2>> majica{
+                       {0.36f, 0.12f}, {0.16f, 0.2f},  {0.02f, 0.44f}, {0.17f, 0.54f}, {0.24f, 0.44f},
+                       {0.22f, 0.92f}, {0.78f, 0.92f}, {0.76f, 0.44f}, {0.83f, 0.54f}, {0.98f, 0.44f},
+                       {0.84f, 0.2f},  {0.64f, 0.12f}, {0.5f, 0.24f}};
+                   std::vector<P> pts;
+                   for (auto& q : majica) pts.push_back(U(q[0], q[1]));
+                   const Shape telo = Round(Poly(pts), L(0.02f));
+                   d.c.Paint(telo, [](P p) {
+                     return Mix(Hex(0xFFE07A), Hex(0xE0A030), std::clamp((p.y - U(0, 0.1f).y) / L(0.85f), 0.f, 1.f));
+                   });
+                   for (float s : {-1.0f, 1.0f})
+                     d.Line(0.5f + s * 0.41f, 0.47f, 0.5f + s * 0.33f, 0.53f, 0.03f, 0xC98A22);
+                   d.c.Fill(Inter(telo, Box(U(0.5f, 0.88f), L(0.6f), L(0.05f), 0)), Hex(0xC98A22));
+                   d.Tri({{0.36f, 0.12f}, {0.5f, 0.24f}, {0.64f, 0.12f}, {0.58f, 0.12f}, {0.5f, 0.19f}, {0.42f, 0.12f}},
+                         0xFFFDF8);
+                   // The football on the chest.
+                   d.Circ(0.5f, 0.56f, 0.15f, 0xFFFFFF);
+                   d.Ring(0.5f, 0.56f, 0.15f, 0.02f, 0x3B3B58);
+                   d.c.Fill(Star(U(0.5f, 0.56f), L(0.065f), L(0.055f), 5), Hex(0x3B3B58));
+                   for (int k = 0; k < 5; ++k) {
+                     const float a = (-90 + k * 72) * kPi / 180;
+                     d.c.Fill(Inter(Circle(U(0.5f, 0.56f), L(0.14f)),
+                                    Circle(U(0.5f + 0.15f * std::cos(a), 0.56f + 0.15f * std::sin(a)), L(0.05f))),
+                              Hex(0x3B3B58));
+                   }
+                 }});
+  out.push_back({2, [](Crtez& d) {
+                   for (float s : {-1.0f, 1.0f}) {
+                     // Each loop a rounded triangle from the knot out to the side, striped like a rainbow.
+                     std::vector<P> pts{U(0.5f, 0.5f), U(0.5f + s * 0.46f, 0.2f), U(0.5f + s * 0.46f, 0.8f)};
+                     const Shape petlja = Round(Poly(pts), L(0.05f));
+                     d.c.Paint(petlja, [](P p) { return Duga(p.y, 0.15f, 0.85f); });
+                     d.c.Fill(Inter(petlja, Circle(U(0.5f + s * 0.5f, 0.5f), L(0.16f))), Hex(0xFFFFFF, 0.18f));
+                     // The ribbon's tails.
+                     d.Line(0.5f, 0.55f, 0.5f + s * 0.16f, 0.9f, 0.045f, s < 0 ? 0xE8505B : 0x8A6FD1);
+                   }
+                   d.Ball(0.5f, 0.5f, 0.11f, 0xE85A9B);
+                   d.Ell(0.46f, 0.46f, 0.03f, 0.02f, 0xFFFFFF, -30, 0.8f);
+                 }});
+  out.push_back({4, [](Crtez& d) {
+                   // Straps, a bodice and a flared skirt in rainbow bands.
+                   for (float s : {-1.0f, 1.0f})
+                     d.Line(0.5f + s * 0.12f, 0.06f, 0.5f + s * 0.14f, 0.24f, 0.025f, 0xE85A9B);
+                   d.Rect(0.5f, 0.32f, 0.34f, 0.22f, 0.05f, 0xE85A9B);
+                   std::vector<P> suknja{U(0.34f, 0.4f), U(0.66f, 0.4f), U(0.95f, 0.9f), U(0.05f, 0.9f)};
+                   const Shape s = Union(Round(Poly(suknja), L(0.03f)), Ellipse(U(0.5f, 0.9f), L(0.47f), L(0.06f)));
+                   d.c.Paint(s, [](P p) { return Duga(p.y, 0.4f, 0.97f); });
+                   d.Rect(0.5f, 0.42f, 0.36f, 0.06f, 0.03f, 0xFFFDF8);
+                   d.StarU(0.5f, 0.32f, 0.07f, 0.03f, 0xF7C948, 5, 0, 0.008f);
+                 }});
+  out.push_back({5, [](Crtez& d) {
+                   // The bee: wings, a striped body, a smiling face and antennae.
+                   for (float s : {-1.0f, 1.0f}) {
+                     d.Ell(0.5f + s * 0.2f, 0.3f, 0.15f, 0.12f, 0xDDEFFF, s * 25);
+                     d.Ell(0.5f + s * 0.2f, 0.3f, 0.15f, 0.12f, 0xFFFFFF, s * 25, 0.4f);
+                     d.Line(0.5f + s * 0.06f, 0.2f, 0.5f + s * 0.14f, 0.05f, 0.018f, 0x3B3B58);
+                     d.Circ(0.5f + s * 0.14f, 0.05f, 0.04f, 0x3B3B58);
+                   }
+                   const Shape telo = Ellipse(U(0.5f, 0.6f), L(0.3f), L(0.3f));
+                   d.c.Paint(telo, [](P p) {
+                     return Mix(Hex(0xFFE07A), Hex(0xF0B42E), std::clamp((p.y - U(0, 0.3f).y) / L(0.6f), 0.f, 1.f));
+                   });
+                   for (float y : {0.66f, 0.8f})
+                     d.c.Fill(Inter(telo, Box(U(0.5f, y), L(0.7f), L(0.07f), 0)), Hex(0x3B3B58));
+                   d.Eyes(0.5f, 0.48f, 0.1f);
+                   d.Cheeks(0.5f, 0.55f, 0.18f);
+                   d.Smile(0.5f, 0.57f, 0.04f);
+                 }});
+  out.push_back({7, [](Crtez& d) {
+                   // A golden crown with three points, jewels and a band.
+                   std::vector<P> kruna{U(0.1f, 0.8f),  U(0.06f, 0.28f), U(0.3f, 0.52f), U(0.5f, 0.16f),
+                                        U(0.7f, 0.52f), U(0.94f, 0.28f), U(0.9f, 0.8f)};
+                   const Shape k = Round(Poly(kruna), L(0.03f));
+                   d.c.Paint(k, [](P p) {
+                     return Mix(Hex(0xFFE9A8), Hex(0xE0A030), std::clamp((p.y - U(0, 0.16f).y) / L(0.64f), 0.f, 1.f));
+                   });
+                   d.Rect(0.5f, 0.78f, 0.86f, 0.12f, 0.04f, 0xC98A22);
+                   for (auto [x, y] : std::vector<std::array<float, 2>>{{0.06f, 0.26f}, {0.5f, 0.13f}, {0.94f, 0.26f}})
+                     d.Ball(x, y, 0.055f, 0xFFF4C2);
+                   d.Ball(0.5f, 0.56f, 0.08f, 0xE85A9B);
+                   d.Ball(0.27f, 0.64f, 0.05f, 0x4A9FE0);
+                   d.Ball(0.73f, 0.64f, 0.05f, 0x5BBF6A);
+                   for (float x : {0.2f, 0.35f, 0.5f, 0.65f, 0.8f}) d.Circ(x, 0.78f, 0.025f, 0xFFF4C2);
+                 }});
+  return out;
+}
+
 // A foil pouch: its colour from top to bottom, a torn paper edge at the top, a crimped bottom, a
 // shine down one side and a big star badge.
 Image Kesica(unsigned svetla, unsigned tamna) {
@@ -1421,6 +1524,14 @@ int main(int argc, char** argv) {
   for (int n = 0; n < 3; ++n)
     if (!Upisi(png, Kesica(boje[n].first, boje[n].second), dir / "Kesice" / (std::to_string(n) + ".png"))) return 1;
   if (!Upisi(png, Vrh(), dir / "Kesice" / "Vrh.png")) return 1;
-  std::cout << "wrote 120 stickers and the bags into " << dir << "\n";
+  std::filesystem::create_directories(dir / "Stikeri" / "Nagrade");
+  for (const auto& [strana, crtez] : NagradeStrana()) {
+    Canvas slika(kS, kS);
+    Crtez d{slika};
+    crtez(d);
+    const Retkost rub = strana == 0 || strana == 7 ? Retkost::Epic : Retkost::Common;
+    if (!Upisi(png, Izrezi(slika, rub), dir / "Stikeri" / "Nagrade" / (std::to_string(strana) + ".png"))) return 1;
+  }
+  std::cout << "wrote 120 stickers, the pages' rewards and the bags into " << dir << "\n";
   return 0;
 }
