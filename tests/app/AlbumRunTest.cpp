@@ -75,14 +75,22 @@ TEST(AlbumRun, TheFreeBagsStickersPlacedByDragStayPlacedAfterLeavingAndARestart)
   const fs::path data = dir / "data", script = dir / "script.txt";
   ASSERT_NO_FATAL_FAILURE(test::PrviStart(data, script));
 
-  // The album from the house's album button, its free bag, torn open by a tap anywhere.
+  // The album from the house's album button: a first visit, so its first two tutorial panels, the
+  // second's button opening the free bag, torn open by a tap anywhere.
+  const fs::path panel1 = dir / "tutorial1.png", panel2 = dir / "tutorial2.png";
   std::string out =
       test::RunHouse(data, script,
-                     "14 tap StikeriSobaDugme\n17 tap ButtonOpenBag\n19.5 press 270 480\n19.6 release 270 480\n"
-                     "23 tap ButtonCloseOpenedBagScreen\n23.5 prefs-get string activeStickers\n"
-                     "23.5 prefs-get int NeotvoreniStikeri\n",
+                     "14 tap StikeriSobaDugme\n16 inspect Tutorial1Parent\n16 screenshot " + panel1.string() +
+                         "\n16.5 tap ButtonCloseTutorial1\n16.8 screenshot " + panel2.string() +
+                         "\n17 tap ButtonCloseTutorial2\n17.2 inspect Tutorial2Parent\n"
+                         "19.5 press 270 480\n19.6 release 270 480\n"
+                         "23 tap ButtonCloseOpenedBagScreen\n23.5 prefs-get string activeStickers\n"
+                         "23.5 prefs-get int NeotvoreniStikeri\n",
                      24, "--seed 3");
   EXPECT_TRUE(test::Has(out, "scene loaded: 11 11. StickersAlbum")) << out;
+  EXPECT_EQ(test::InspectLine(out, "Tutorial1Parent").value("activeInHierarchy", false), true) << out;
+  EXPECT_EQ(test::InspectLine(out, "Tutorial2Parent").value("error", ""), "no active object") << out;
+  for (const fs::path& p : {panel1, panel2}) EXPECT_TRUE(test::ReadPng(p.string())) << p;
   EXPECT_EQ(test::PrefsValues(out, "NeotvoreniStikeri"), std::vector<std::string>{"0"}) << out;
   const std::vector<bool> aktivni = Niz(out, "activeStickers");
   std::vector<int> redom;
@@ -107,9 +115,22 @@ TEST(AlbumRun, TheFreeBagsStickersPlacedByDragStayPlacedAfterLeavingAndARestart)
       koraci << t + 0.05 * s << " move " << Piksel(sx + (mx - sx) * s / 4, sy + (my - sy) * s / 4) << "\n";
     koraci << t + 0.3 << " release " << Piksel(mx, my) << "\n";
   }
-  koraci << "34 prefs-get string placedStickers\n34 tap ButtonCloseMain\n42 tap StikeriSobaDugme\n"
-            "46 prefs-get string placedStickers\n";
+  // The fourth placement brings the tutorial's third panel, which leads into the bag shop for a
+  // free bag and back to the album.
+  const fs::path panel3 = dir / "tutorial3.png", panel6 = dir / "tutorial6.png";
+  koraci << "31 inspect Tutorial3Parent\n31 screenshot " << panel3.string()
+         << "\n31.5 tap ButtonCloseTutorial3\n32 tap ButtonCloseTutorial4\n32.5 tap ButtonCloseTutorial5\n"
+            "33.6 screenshot "
+         << panel6.string()
+         << "\n33.6 prefs-get int NeotvoreniStikeri\n"
+            "34 prefs-get string placedStickers\n34 tap ButtonCloseMain\n42 tap StikeriSobaDugme\n"
+            "44 inspect Tutorial1Parent\n46 prefs-get string placedStickers\n";
   out = test::RunHouse(data, script, koraci.str(), 47, "--seed 3");
+  EXPECT_EQ(test::InspectLine(out, "Tutorial3Parent").value("activeInHierarchy", false), true) << out;
+  EXPECT_EQ(test::PrefsValues(out, "NeotvoreniStikeri"), std::vector<std::string>{"1"}) << "the shop's free bag\n"
+                                                                                        << out;
+  EXPECT_EQ(test::InspectLine(out, "Tutorial1Parent").value("error", ""), "no active object") << "only once";
+  for (const fs::path& p : {panel3, panel6}) EXPECT_TRUE(test::ReadPng(p.string())) << p;
   for (const std::vector<bool>& postavljeni : {Niz(out, "placedStickers")}) {
     for (int i : redom)
       EXPECT_TRUE(i < int(postavljeni.size()) && postavljeni[size_t(i)]) << "sticker " << i << "\n" << out;
@@ -139,6 +160,40 @@ TEST(AlbumRun, TheFreeBagsStickersPlacedByDragStayPlacedAfterLeavingAndARestart)
   const auto na = Boja(*ekran, int(std::lround((mx + 2.8125f) * 96)), int(std::lround((5 - my) * 96)), 2);
   const auto u = Boja(*png, png->width() / 2, png->height() / 2, 4);
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(na[size_t(c)], u[size_t(c)], 30) << "channel " << c << " of sticker " << prvi;
+}
+
+TEST(AlbumRun, APlayerGivenDuplicatesSellsOneAndTradesFiveForABag) {
+  test::TempDir dir("album-duplicates");
+  const fs::path data = dir / "data", script = dir / "script.txt";
+  ASSERT_NO_FATAL_FAILURE(test::PrviStart(data, script));
+  // A returning player with no bag waiting: two of sticker 0 (common, 25 coins) and six of sticker 19.
+  std::vector<int> duplikati(120, 0);
+  duplikati[0] = 2, duplikati[19] = 6;
+  const std::string steps =
+      "12 prefs-set string StickersTutorialCompleted aa\n12 prefs-set string bioTutorijal sss\n"
+      "12 prefs-set int bagOfStickersCount 3\n12 prefs-set int NeotvoreniStikeri 0\n"
+      "12 prefs-set string duplicateStickers " +
+      ArrayStore::EncodeIntArray(duplikati) +
+      "\n13 prefs-get int brojKoina\n14 tap StikeriSobaDugme\n17 tap ButtonOpenMultiples\n"
+      "18 tap MultiSticker (0)\n18.5 tap SellOneForCoinsButton\n19 prefs-get int brojKoina\n"
+      "20 tap MultiSticker (19)\n20.5 tap TradeAPackButton\n20.6 prefs-get int NeotvoreniStikeri\n"
+      "21.5 tap ButtonShowTradedFor\n25 prefs-get int NeotvoreniStikeri\n25 prefs-get int bagOfStickersCount\n"
+      "25 prefs-get string duplicateStickers\n25 prefs-get string activeStickers\n";
+  const std::string out = test::RunHouse(data, script, steps, 26, "--seed 5");
+  const auto koini = test::PrefsValues(out, "brojKoina");
+  ASSERT_EQ(koini.size(), 2u) << out;
+  EXPECT_EQ(std::stoll(koini[1]) - std::stoll(koini[0]), 25) << out;
+  // The trade puts one bag in the count; its reveal opens that bag.
+  EXPECT_EQ(test::PrefsValues(out, "NeotvoreniStikeri"), (std::vector<std::string>{"1", "0"})) << out;
+  EXPECT_EQ(test::PrefsValues(out, "bagOfStickersCount"), std::vector<std::string>{"4"}) << out;
+  const auto ostalo = test::PrefsValues(out, "duplicateStickers");
+  ASSERT_EQ(ostalo.size(), 1u) << out;
+  const std::vector<int> posle = ArrayStore::DecodeIntArray("duplicateStickers", ostalo[0]);
+  ASSERT_GE(posle.size(), 20u);
+  EXPECT_EQ(posle[0], 1);
+  EXPECT_GE(posle[19], 1) << "six less five, and the traded bag may have brought it again";
+  const std::vector<bool> aktivni = Niz(out, "activeStickers");
+  EXPECT_EQ(std::count(aktivni.begin(), aktivni.end(), true), 4) << "the traded bag's four wait to be placed";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The page info dialog: what the page shown pays once all its stickers are placed (diamonds, or a
 // piece for the panda's wardrobe).
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/kernel/Component.h"
@@ -29,6 +30,8 @@ class PageInfoDialog : public Component {
   void Bind(FieldBinder& b) override;
   void OnEnable() override;
   void UpaliSlikuZaNagradu(int page);
+  // The dialog's text for a page.
+  std::string Tekst(int page) const;
   void SrediRedoveTeksta() {}
 
   static void ResetShared() { pageInfoNumber = 0; }

@@ -258,6 +258,13 @@ void SwitchScene::OsveziAnimatoreStrana() {
     if (pageAnimators[i]) pageAnimators[i]->SetBool("aktivan", static_cast<int>(i) == PageInfoDialog::pageInfoNumber);
 }
 
+// The traded panel closes onto the list with its new counts.
+void SwitchScene::ZatvoriRazmenu() {
+  Postavi(TradedStickersParent, false);
+  if (Vidi(MultiplesParent))
+    MultiplesParent->SendMessage("SetUpDuplicates", {}, SendMessageOptions::DontRequireReceiver);
+}
+
 void SwitchScene::ZatvoriNagradu() {
   if (MainScriptHolder) {
     MainScriptHolder->AutoMovePageAfterStickerPlace();
@@ -306,7 +313,7 @@ void SwitchScene::Nazad() {
     return PokaziGlavnu(true);
   }
   if (Vidi(MultiplesParent)) {
-    if (Vidi(TradedStickersParent)) return Postavi(TradedStickersParent, false);
+    if (Vidi(TradedStickersParent)) return ZatvoriRazmenu();
     if (Vidi(SellDialog)) return Postavi(SellDialog, false);
     PokaziGlavnu(true);
     return Postavi(MultiplesParent, false);
@@ -391,7 +398,7 @@ void SwitchScene::KlikNa(GameObject* hit) {
   }
   if (je(ButtonCloseMultiples)) {
     if (Vidi(TradedStickersParent)) {
-      Postavi(TradedStickersParent, false);
+      ZatvoriRazmenu();
     } else if (Vidi(SellDialog)) {
       Postavi(SellDialog, false);
     } else {
@@ -411,7 +418,7 @@ void SwitchScene::KlikNa(GameObject* hit) {
   }
   if (je(ButtonCloseTradedFor)) {
     Postavi(ButtonShowTradedFor, true);
-    Postavi(TradedStickersParent, false);
+    ZatvoriRazmenu();
     ProveriDugmice();
   }
   if (je(ButtonShowTradedFor) && MultiplesParent)

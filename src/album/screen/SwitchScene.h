@@ -124,6 +124,7 @@ class SwitchScene : public Component {
   void ProveriDugmice();
   void OsveziAnimatoreStrana();
   void ZatvoriNagradu();
+  void ZatvoriRazmenu();
   void Dogadjaj(const std::string& ime);
   static bool Vidi(const GameObject* o);
   static void Postavi(GameObject* o, bool on);

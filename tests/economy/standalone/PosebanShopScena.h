@@ -61,6 +61,8 @@ class PosebanShopTest : public CoreTest {
     engine.SetService<Resources>(std::make_unique<FileResources>(BAMBOO_RESOURCE_DIR));
     MedjuScenaLoader::ResetLaunchState();
     KontrolaZvuka::kontrolaZvuka = nullptr;
+    // A returning player: the album's first-visit panels would cover its coin counter.
+    if (scena == kAlbum) KeyStore::SetString("StickersTutorialCompleted", "aa");
     ASSERT_TRUE(engine.scenes().LoadBuildTable());
     ASSERT_TRUE(engine.scenes().LoadSceneNow(scena)) << engine.scenes().lastError();
     most = engine.CreateObject("Komunikacija")->AddComponent<MostSporedneScene>();
