@@ -162,6 +162,21 @@ TEST(AlbumRun, TheFreeBagsStickersPlacedByDragStayPlacedAfterLeavingAndARestart)
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(na[size_t(c)], u[size_t(c)], 30) << "channel " << c << " of sticker " << prvi;
 }
 
+TEST(AlbumRun, TheHousesHandPointsAtTheAlbumWhileBagsWaitUntilTheAlbumIsOpened) {
+  test::TempDir dir("album-hand");
+  const fs::path data = dir / "data", script = dir / "script.txt";
+  ASSERT_NO_FATAL_FAILURE(test::PrviStart(data, script));
+  // Bags given (as a level-up gives one), and the house asked again, as the level-up window does.
+  std::string out = test::RunHouse(data, script,
+                                   "9 prefs-set int NeotvoreniStikeri 2\n9.5 send MiniGamesDugme RefreshujZaJaje\n"
+                                   "10 inspect RukaStikeri\n10.5 tap StikeriSobaDugme\n",
+                                   14);
+  EXPECT_EQ(test::InspectLine(out, "RukaStikeri").value("activeInHierarchy", false), true) << out;
+  EXPECT_TRUE(test::Has(out, "scene loaded: 11 11. StickersAlbum")) << out;
+  out = test::RunHouse(data, script, "10 inspect RukaStikeri\n", 11);
+  EXPECT_EQ(test::InspectLine(out, "RukaStikeri").value("error", ""), "no active object") << "the album was opened";
+}
+
 TEST(AlbumRun, APlayerGivenDuplicatesSellsOneAndTradesFiveForABag) {
   test::TempDir dir("album-duplicates");
   const fs::path data = dir / "data", script = dir / "script.txt";
