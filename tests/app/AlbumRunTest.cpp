@@ -193,8 +193,11 @@ TEST(AlbumRun, APlayerGivenDuplicatesSellsOneAndTradesFiveForABag) {
       "18 tap MultiSticker (0)\n18.5 tap SellOneForCoinsButton\n19 prefs-get int brojKoina\n"
       "20 tap MultiSticker (19)\n20.5 tap TradeAPackButton\n20.6 prefs-get int NeotvoreniStikeri\n"
       "21.5 tap ButtonShowTradedFor\n25 prefs-get int NeotvoreniStikeri\n25 prefs-get int bagOfStickersCount\n"
-      "25 prefs-get string duplicateStickers\n25 prefs-get string activeStickers\n";
-  const std::string out = test::RunHouse(data, script, steps, 26, "--seed 5");
+      "25 prefs-get string duplicateStickers\n25 prefs-get string activeStickers\n"
+      // The coin shop over the album counts the same coins and diamonds as the album.
+      "25.5 tap ButtonCloseTradedFor\n26 tap ButtonCloseMultiples\n26.5 tap DugmeShop\n"
+      "28 inspect ShopKoiniBrojTekst\n28 inspect ShopDijamantiBrojTekst\n28 prefs-get int brojDijamanata\n";
+  const std::string out = test::RunHouse(data, script, steps, 29, "--seed 5");
   const auto koini = test::PrefsValues(out, "brojKoina");
   ASSERT_EQ(koini.size(), 2u) << out;
   EXPECT_EQ(std::stoll(koini[1]) - std::stoll(koini[0]), 25) << out;
@@ -209,6 +212,13 @@ TEST(AlbumRun, APlayerGivenDuplicatesSellsOneAndTradesFiveForABag) {
   EXPECT_GE(posle[19], 1) << "six less five, and the traded bag may have brought it again";
   const std::vector<bool> aktivni = Niz(out, "activeStickers");
   EXPECT_EQ(std::count(aktivni.begin(), aktivni.end(), true), 4) << "the traded bag's four wait to be placed";
+  const auto dijamanti = test::PrefsValues(out, "brojDijamanata");
+  ASSERT_EQ(dijamanti.size(), 1u) << out;
+  EXPECT_EQ(test::ComponentOf(test::InspectLine(out, "ShopKoiniBrojTekst"), "TextMesh").value("string", ""), koini[1])
+      << out;
+  EXPECT_EQ(test::ComponentOf(test::InspectLine(out, "ShopDijamantiBrojTekst"), "TextMesh").value("string", ""),
+            dijamanti[0])
+      << out;
 }
 
 }  // namespace
