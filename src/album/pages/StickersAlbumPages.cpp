@@ -14,9 +14,9 @@ void StickersAlbumPages::OnEnable() {
   } else if (stickersMain && stickersMain->indexElementMovingToStartingPos != -1) {
     stickersMain->EnableAnimationForPlaceholder(stickersMain->indexElementMovingToStartingPos);
   }
-  if (particles && !particles->destroyed())
-    if (auto* d = particles->GetComponent<StickersDestroyAfter>()) d->DestroyNow();
-  particles = nullptr;
+  if (GameObject* p = particles.get())
+    if (auto* d = p->GetComponent<StickersDestroyAfter>()) d->DestroyNow();
+  particles = {};
 }
 
 }  // namespace bamboo

@@ -3,6 +3,7 @@
 // the waiting sticker again and removes a placing burst left over from before.
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
+#include "engine/kernel/Weak.h"
 
 namespace bamboo {
 
@@ -13,10 +14,11 @@ class StickersAlbumPages : public Component {
  public:
   StickersMain* stickersMain = nullptr;
   bool firstEnable = true;
-  GameObject* particles = nullptr;
+  // The burst destroys itself after a while, so it is held by a reference that knows when it is gone.
+  Weak<GameObject> particles;
 
   void Bind(FieldBinder& b) override {
-    b("StickersMain", stickersMain)("firstEnable", firstEnable)("particles", particles);
+    b("StickersMain", stickersMain)("firstEnable", firstEnable);
   }
   void OnEnable() override;
   void SetParticles(GameObject* part) { particles = part; }

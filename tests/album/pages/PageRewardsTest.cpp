@@ -5,6 +5,7 @@
 #include "album/pages/PageCompletedDialog.h"
 #include "album/pages/PageInfoDialog.h"
 #include "album/pages/StickersAlbumMain.h"
+#include "album/pages/StickersAlbumPages.h"
 #include "core/flow/KontrolaProtokaKrozEkrane.h"
 #include "customisation/dress/DressCharacter.h"
 #include "customisation/dressup/DressUpSoba.h"
@@ -164,6 +165,36 @@ TEST_F(PageRewardsTest, TheIndexShowsPlacedStickersInColourAndJumpsStraightToAPa
   EXPECT_EQ(album->currentPageIndex, 6);
   EXPECT_FALSE(album->moving) << "no turning: the album is there at once";
   EXPECT_NEAR(TrakaX(), -5.62f * 6, 1e-3f);
+}
+
+TEST_F(PageRewardsTest, ThePlacingBurstGoesWhenThePagesComeBackAndOneAlreadyGoneIsLeftAlone) {
+  Cuvaj("activeStickers", {0, 1});
+  KeyStore::SetInt("bagOfStickersCount", 5);
+  Ucitaj();
+  auto* strane = album->Traka()->GetComponent<StickersAlbumPages>();
+  ASSERT_NE(strane, nullptr);
+  Prevuci(Stiker(0), Mesto(0));
+  Korak(1.6);
+  GameObject* prasak = strane->particles.get();
+  ASSERT_NE(prasak, nullptr) << "the burst where the sticker landed";
+  const std::string ime = prasak->name();
+  const size_t saPraskom = engine.FindAllNamed(ime).size();  // the template has its name too
+  Tapni("ButtonOpenAlbum");
+  Tapni("ButtonCloseAlbum");
+  Korak(0.1);
+  EXPECT_EQ(engine.FindAllNamed(ime).size(), saPraskom - 1) << "gone at once when the pages come back";
+  EXPECT_EQ(strane->particles.get(), nullptr);
+  // The next burst removes itself after its two seconds; the pages coming back later leave it be.
+  Korak(1);
+  Prevuci(Stiker(1), Mesto(1));
+  Korak(5);
+  EXPECT_EQ(engine.FindAllNamed(ime).size(), saPraskom - 1);
+  EXPECT_EQ(strane->particles.get(), nullptr);
+  Tapni("ButtonOpenAlbum");
+  Tapni("ButtonCloseAlbum");
+  Korak(0.1);
+  EXPECT_TRUE(Vidi("AlbumStrane"));
+  EXPECT_TRUE(Ima(Procitaj("placedStickers"), 1));
 }
 
 }  // namespace
