@@ -53,7 +53,7 @@ std::optional<Vec2> TapPoint(Engine& engine, std::string_view name) {
   auto cams = Camera::AllCameras(engine);
   for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
     Camera* cam = *it;
-    if (!cam->SeesLayer(target->layer())) continue;
+    if (!cam->SeesLayer(target->layer()) || !cam->targetTexture.empty()) continue;
     Vec3 s = cam->WorldToScreenPoint(*centre);
     if (s.z < cam->nearClipPlane || s.z > cam->farClipPlane || !cam->pixelRect().Contains({s.x, s.y})) continue;
     return Vec2{s.x, s.y};

@@ -149,7 +149,8 @@ namespace bamboo {
 std::string Physics::TapNameAnyCamera(Engine& engine, Vec2 screen) {
   auto cams = Camera::AllCameras(engine);
   for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
-    if (!(*it)->pixelRect().Contains(screen)) continue;
+    // A camera that draws into a render texture is not on the screen.
+    if (!(*it)->targetTexture.empty() || !(*it)->pixelRect().Contains(screen)) continue;
     std::string name = TapName(**it, screen, (*it)->cullingMask & kDefaultRaycastLayers);
     if (!name.empty()) return name;
   }

@@ -12,6 +12,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/kernel/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Textures.h"
 
 namespace bamboo {
 
@@ -118,11 +119,86 @@ void DrawItems(std::vector<DrawItem>& items, GraphicsDevice& dev, FontLibrary* f
   }
 }
 
+// What the cameras may draw: every renderer and every root canvas of the scene.
+struct SceneDrawables {
+  std::vector<Renderer*> renderers;
+  std::vector<Canvas*> canvases;
+};
+
+SceneDrawables Collect(Engine& engine) {
+  SceneDrawables d;
+  d.renderers = engine.FindObjectsOfType<Renderer>();
+  for (Canvas* c : engine.FindObjectsOfType<Canvas>())
+    if (IsRootCanvas(c)) d.canvases.push_back(c);
+  return d;
+}
+
+// One camera's viewport: cleared as its clear flags say, then its renderers and canvases.
+void DrawCamera(const Presentation& p, Camera* cam, GraphicsDevice* dev, FontLibrary* fonts, const SceneDrawables& scene,
+                std::vector<DrawItem>& items) {
+  IntRect vr = cam->deviceRect();
+  if (vr.width <= 0 || vr.height <= 0) return;
+  auto canvasKey = [&p](Canvas* c, float depth) {
+    DrawItem k;
+    k.layer = p.SortingLayerIndex(c->sortingLayerName);
+    k.order = c->sortingOrder;
+    k.depth = depth;
+    return k;
+  };
+  dev->SetClip(vr);
+  if (cam->clearFlags == CameraClearFlags::SolidColor) dev->FillRect(vr, cam->backgroundColor);
+  const Affine toView = cam->WorldToView();
+  const Affine viewToDevice = cam->ViewToDevice();
+  const Affine toDevice = viewToDevice * toView;
+  items.clear();
+  for (Renderer* r : scene.renderers) {
+    if (!cam->SeesLayer(r->gameObject()->layer())) continue;
+    Affine world = r->transform().worldMatrix();
+    float z = toView.Apply(world.Apply({})).z;
+    if (z < cam->nearClipPlane || z > cam->farClipPlane) continue;
+    DrawItem it;
+    it.queue = r->renderQueue();
+    it.layer = p.SortingLayerIndex(r->sortingLayerName);
+    it.order = r->sortingOrder;
+    it.depth = z;
+    it.renderer = r;
+    it.toDevice = toDevice * world;
+    items.push_back(it);
+  }
+  for (Canvas* c : scene.canvases) {
+    if (!cam->SeesLayer(c->gameObject()->layer())) continue;
+    if (c->renderMode == RenderMode::ScreenSpaceCamera && c->worldCamera == cam) {
+      Rect pr = cam->pixelRect();
+      float s = c->ScaleFactorFor(pr.width, pr.height);
+      float unit = pr.height > 0 ? s * 2 * cam->orthographicSize / pr.height : 0;
+      Affine toPlane;
+      toPlane.m[0][0] = toPlane.m[1][1] = unit;
+      toPlane.m[2][3] = c->planeDistance;
+      float w = pr.width / s, h = pr.height / s;
+      CollectCanvas(c->gameObject(), viewToDevice * toPlane, {-w / 2, -h / 2, w, h}, canvasKey(c, c->planeDistance), items);
+    } else if (c->renderMode == RenderMode::WorldSpace) {
+      Affine world = c->transform().worldMatrix();
+      Vec2 size{100, 100}, pivot{0.5f, 0.5f};
+      if (auto* rt = c->GetComponent<RectTransform>()) {
+        size = rt->sizeDelta;
+        pivot = rt->pivot;
+      }
+      float z = toView.Apply(world.Apply({})).z;
+      CollectCanvas(c->gameObject(), toDevice * world, {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y},
+                    canvasKey(c, z), items);
+    }
+  }
+  Color amb = p.ambientLight;
+  DrawItems(items, *dev, fonts, cam->applyAmbientLight ? Color{amb.r, amb.g, amb.b, 1} : Color{1, 1, 1, 1});
+}
+
 }  // namespace
 
 bool Presentation::Render(GraphicsDevice* device) {
   GraphicsDevice* dev = device ? device : engine_.Service<GraphicsDevice>();
   if (!dev) return false;
+  // The render textures this frame shows are drawn first (once a frame).
+  if (auto* textures = engine_.Service<Textures>()) textures->DrawTargets();
   SetScreenSize(dev->width(), dev->height());
   FontLibrary* fonts = engine_.Service<FontLibrary>();
   const float W = static_cast<float>(width_), H = static_cast<float>(height_);
@@ -130,72 +206,14 @@ bool Presentation::Render(GraphicsDevice* device) {
   dev->SetClip({});
   dev->Clear({0, 0, 0, 1});
 
-  auto renderers = engine_.FindObjectsOfType<Renderer>();
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : engine_.FindObjectsOfType<Canvas>())
-    if (IsRootCanvas(c)) canvases.push_back(c);
-  auto canvasKey = [this](Canvas* c, float depth) {
-    DrawItem k;
-    k.layer = SortingLayerIndex(c->sortingLayerName);
-    k.order = c->sortingOrder;
-    k.depth = depth;
-    return k;
-  };
-
+  const SceneDrawables scene = Collect(engine_);
   std::vector<DrawItem> items;
-  for (Camera* cam : Camera::AllCameras(engine_)) {
-    IntRect vr = cam->deviceRect();
-    if (vr.width <= 0 || vr.height <= 0) continue;
-    dev->SetClip(vr);
-    if (cam->clearFlags == CameraClearFlags::SolidColor) dev->FillRect(vr, cam->backgroundColor);
-    const Affine toView = cam->WorldToView();
-    const Affine viewToDevice = cam->ViewToDevice();
-    const Affine toDevice = viewToDevice * toView;
-    items.clear();
-    for (Renderer* r : renderers) {
-      if (!cam->SeesLayer(r->gameObject()->layer())) continue;
-      Affine world = r->transform().worldMatrix();
-      float z = toView.Apply(world.Apply({})).z;
-      if (z < cam->nearClipPlane || z > cam->farClipPlane) continue;
-      DrawItem it;
-      it.queue = r->renderQueue();
-      it.layer = SortingLayerIndex(r->sortingLayerName);
-      it.order = r->sortingOrder;
-      it.depth = z;
-      it.renderer = r;
-      it.toDevice = toDevice * world;
-      items.push_back(it);
-    }
-    for (Canvas* c : canvases) {
-      if (!cam->SeesLayer(c->gameObject()->layer())) continue;
-      if (c->renderMode == RenderMode::ScreenSpaceCamera && c->worldCamera == cam) {
-        Rect pr = cam->pixelRect();
-        float s = c->ScaleFactorFor(pr.width, pr.height);
-        float unit = pr.height > 0 ? s * 2 * cam->orthographicSize / pr.height : 0;
-        Affine toPlane;
-        toPlane.m[0][0] = toPlane.m[1][1] = unit;
-        toPlane.m[2][3] = c->planeDistance;
-        float w = pr.width / s, h = pr.height / s;
-        CollectCanvas(c->gameObject(), viewToDevice * toPlane, {-w / 2, -h / 2, w, h}, canvasKey(c, c->planeDistance), items);
-      } else if (c->renderMode == RenderMode::WorldSpace) {
-        Affine world = c->transform().worldMatrix();
-        Vec2 size{100, 100}, pivot{0.5f, 0.5f};
-        if (auto* rt = c->GetComponent<RectTransform>()) {
-          size = rt->sizeDelta;
-          pivot = rt->pivot;
-        }
-        float z = toView.Apply(world.Apply({})).z;
-        CollectCanvas(c->gameObject(), toDevice * world, {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y},
-                      canvasKey(c, z), items);
-      }
-    }
-    Color amb = ambientLight;
-    DrawItems(items, *dev, fonts, cam->applyAmbientLight ? Color{amb.r, amb.g, amb.b, 1} : Color{1, 1, 1, 1});
-  }
+  for (Camera* cam : Camera::AllCameras(engine_))
+    if (cam->targetTexture.empty()) DrawCamera(*this, cam, dev, fonts, scene, items);
 
   dev->SetClip({});
   std::vector<Canvas*> overlays;
-  for (Canvas* c : canvases)
+  for (Canvas* c : scene.canvases)
     if (c->renderMode == RenderMode::ScreenSpaceOverlay ||
         (c->renderMode == RenderMode::ScreenSpaceCamera && !c->worldCamera))
       overlays.push_back(c);
@@ -214,6 +232,14 @@ bool Presentation::Render(GraphicsDevice* device) {
     DrawItems(items, *dev, fonts, {1, 1, 1, 1});
   }
   return true;
+}
+
+void Presentation::RenderCamera(Camera& camera, GraphicsDevice& device) {
+  const SceneDrawables scene = Collect(engine_);
+  std::vector<DrawItem> items;
+  device.SetClip({});
+  DrawCamera(*this, &camera, &device, engine_.Service<FontLibrary>(), scene, items);
+  device.SetClip({});
 }
 
 bool Presentation::CaptureScreenshot(const std::string& path) {
