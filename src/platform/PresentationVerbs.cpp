@@ -23,14 +23,22 @@ std::optional<Vec3> ColliderCentre(GameObject* o) {
     if (!c->enabled()) continue;
     if (auto* b = dynamic_cast<BoxCollider*>(c.get())) return m.Apply(b->center);
     if (auto* s = dynamic_cast<SphereCollider*>(c.get())) return m.Apply(s->center);
+    if (auto* q = dynamic_cast<QuadCollider*>(c.get())) return m.Apply(q->center);
+    if (auto* mesh = dynamic_cast<MeshCollider*>(c.get()); mesh && !mesh->vertices.empty()) {
+      Vec3 sum;
+      for (Vec3 v : mesh->vertices) sum = {sum.x + v.x, sum.y + v.y, sum.z + v.z};
+      const float n = static_cast<float>(mesh->vertices.size());
+      return m.Apply({sum.x / n, sum.y / n, sum.z / n});
+    }
     if (auto* k = dynamic_cast<CircleCollider2D*>(c.get())) return m.Apply({k->offset.x, k->offset.y, 0});
     if (auto* q = dynamic_cast<BoxCollider2D*>(c.get())) return m.Apply({q->offset.x, q->offset.y, 0});
   }
   return std::nullopt;
 }
 
-Vec2 FromScreenshot(Engine& engine, const ScriptCommand& c) {
-  float x = std::stof(c.args[0]), y = std::stof(c.args[1]);
+// Screenshot pixels (y down) of args[first], args[first + 1] as a screen point (y up).
+Vec2 FromScreenshot(Engine& engine, const ScriptCommand& c, size_t first = 0) {
+  float x = std::stof(c.args[first]), y = std::stof(c.args[first + 1]);
   return {x, static_cast<float>(Presentation::Of(engine).screenHeight()) - y};
 }
 
