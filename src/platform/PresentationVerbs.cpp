@@ -94,6 +94,19 @@ void InstallPresentationVerbs(HeadlessRunner& runner, Engine& engine) {
     in.QueuePointerMove(p);
     in.QueuePointerUp(p);
   });
+  runner.SetHandler("touch", [&engine](const ScriptCommand& c) {
+    Input& in = Input::Of(engine);
+    const int id = std::stoi(c.args[0]);
+    const Vec2 p = FromScreenshot(engine, c, 2);
+    if (c.args[1] == "press") {
+      in.QueueTouchDown(id, p);
+    } else if (c.args[1] == "move") {
+      in.QueueTouchMove(id, p);
+    } else {
+      in.QueueTouchMove(id, p);
+      in.QueueTouchUp(id, p);
+    }
+  });
   runner.SetHandler("key", [&engine](const ScriptCommand& c) {
     std::string key = c.args[0];
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char ch) { return std::tolower(ch); });
