@@ -34,7 +34,7 @@ struct Page {
       s->transform().setLocalPosition({-3 + i * 0.8f, -3 + i * 0.7f, 0});
     }
     engine.Step(1.0 / 60);
-    ok = Textures::Of(engine).FindRenderTexture("Bojanka/Stranica") != nullptr;
+    ok = Textures::Of(engine).FindRenderPicture("Bojanka/Stranica") != nullptr;
   }
 };
 
@@ -52,7 +52,7 @@ BENCHMARK(BM_RenderTexture512ReadBack)->Unit(benchmark::kMicrosecond);
 void BM_RenderTexture512IntoTexture(benchmark::State& state) {
   Page page;
   if (!page.ok) return state.SkipWithError("no render texture");
-  const RenderTexture& rt = *Textures::Of(page.engine).FindRenderTexture("Bojanka/Stranica");
+  const RenderPicture& rt = *Textures::Of(page.engine).FindRenderPicture("Bojanka/Stranica");
   Texture2D copy(512, 512);
   for (auto _ : state) {
     copy.ReadPixels(rt, {0, 0, 512, 512}, 0, 0);

@@ -73,6 +73,7 @@ bool GameWindow::Open() {
   }
   device_ = dev.get();
   engine_.SetService<GraphicsDevice>(std::move(dev));
+  InstallOffscreenSurfaces(engine_, fonts);
   Presentation::Of(engine_).SetScreenSize(device_->width(), device_->height());
   return true;
 }

@@ -17,6 +17,7 @@
 #include "engine/render/Image.h"
 #include "engine/kernel/Log.h"
 #include "engine/render/Presentation.h"
+#include "engine/render/RenderTexture.h"
 #include "platform/PngImageCodec.h"
 #include "platform/SdlFonts.h"
 
@@ -968,6 +969,24 @@ void SdlGraphics::Present() {
   }
 }
 
+namespace {
+class SdlOffscreenSurfaces : public OffscreenSurfaces {
+ public:
+  SdlOffscreenSurfaces(SdlFonts* fonts, std::filesystem::path root) : fonts_(fonts), root_(std::move(root)) {}
+  std::unique_ptr<GraphicsDevice> Make(int width, int height) override {
+    return SdlGraphics::Offscreen(width, height, fonts_, root_);
+  }
+
+ private:
+  SdlFonts* fonts_;
+  std::filesystem::path root_;
+};
+}  // namespace
+
+void InstallOffscreenSurfaces(Engine& engine, SdlFonts* fonts) {
+  engine.SetService<OffscreenSurfaces>(std::make_unique<SdlOffscreenSurfaces>(fonts, engine.resourceRoot()));
+}
+
 SdlGraphics* InstallOffscreenGraphics(Engine& engine, int width, int height) {
   SdlFonts* fonts = dynamic_cast<SdlFonts*>(engine.Service<FontLibrary>());
   if (!fonts) fonts = InstallFonts(engine);
@@ -975,6 +994,7 @@ SdlGraphics* InstallOffscreenGraphics(Engine& engine, int width, int height) {
   if (!dev) return nullptr;
   SdlGraphics* raw = dev.get();
   engine.SetService<GraphicsDevice>(std::move(dev));
+  InstallOffscreenSurfaces(engine, fonts);
   Presentation::Of(engine).SetScreenSize(raw->width(), raw->height());
   return raw;
 }

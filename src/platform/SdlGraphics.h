@@ -147,5 +147,8 @@ class SdlGraphics : public GraphicsDevice {
 
 // Installs fonts and an offscreen device of that size on the engine (headless runs).
 SdlGraphics* InstallOffscreenGraphics(Engine& engine, int width, int height);
+// Lets the game's render textures draw on offscreen pictures with these fonts (done by
+// InstallOffscreenGraphics and by the window).
+void InstallOffscreenSurfaces(Engine& engine, SdlFonts* fonts);
 
 }  // namespace bamboo

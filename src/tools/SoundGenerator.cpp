@@ -610,6 +610,20 @@ Wave Isteklo() {
 
 }  // namespace
 
+// The spinner's hum: a low, soft whir of three harmonics with a gentle flutter, exactly one
+// second long and made of whole cycles, so that it loops without a click; the game bends its
+// pitch with the speed.
+Wave Hum() {
+  Wave w(kRate, 0.0f);
+  for (size_t i = 0; i < w.size(); ++i) {
+    double t = double(i) / kRate;
+    double flutter = 0.8 + 0.2 * std::sin(2 * kPi * 12 * t);
+    w[i] = float(flutter * (0.16 * std::sin(2 * kPi * 110 * t) + 0.08 * std::sin(2 * kPi * 220 * t) +
+                            0.04 * std::sin(2 * kPi * 330 * t)));
+  }
+  return w;
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: bamboo_sounds DIR\n";
@@ -642,6 +656,8 @@ int main(int argc, char** argv) {
       {"scrub", Scrub}, {"shower", Shower},
       // draw lines
       {"kap", Kap}, {"spoj", Spoj}, {"isteklo", Isteklo},
+      // the fidget spinner
+      {"hum", Hum},
   };
   for (const auto& [name, make] : sounds) {
     auto bytes = bamboo::EncodeWav16(make(), kRate);

@@ -26,7 +26,7 @@ constexpr const char* kUlaz =
     "0 prefs-set string tutorijalDrawLines sss\n"
     "9 tap OkDugme\n"
     "12.5 tap MiniGamesDugme\n"
-    "13.5 tap Igrica9\n"
+    "13.5 tap MiniGamesKarta6\n"
     "14.5 inspect SelectLevelManualy\n";
 
 // The board's cells on the 540 x 960 screen: the board is 8.1 units square around (0, -0.75), at

@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "support/InspectLine.h"
 #include "support/Png.h"
 #include "support/RunBamboo.h"
 #include "support/RunHouse.h"
@@ -106,10 +107,10 @@ TEST(LivingRoomRun, EveryHudButtonReachesItsHandler) {
       {10, "CoinsHolderDugme", "PustiZvukInterface------------------------ 0"},
       {10.5, "DiamondsHolderDugme", "PustiZvukInterface------------------------ 0"},
       {11, "LevelDugme", "UpaliDrawer"},
-      {11.5, "MisijeNotifikacija", "Ugasi sve sobe kontrola protoka"},  // the missions screen
+      {12.2, "MisijeNotifikacija", "Ugasi sve sobe kontrola protoka"},  // the missions screen
       {13, "OptionsDugme", "UgasiSveBubblesZaSpavacu"},  // the thought bubbles go, the drop-down opens
       {14, "DovovadAzaredDugme", "Pustam animaciju  52"},    // then its sharing screen, closed at 19 s
-      {21, "SettingsDugme", "UpaliDrawer"},
+      {20, "SettingsDugme", "UpaliDrawer"},
       {21.5, "WatchVideosDugme", "PustiZvukInterface------------------------ 0"},
       {22, "FreeShopDugme", "PustiZvukInterface------------------------ 0"},
       {22.5, "SnimanjeDugme", "PustiZvukInterface------------------------ 0"},
@@ -123,10 +124,11 @@ TEST(LivingRoomRun, EveryHudButtonReachesItsHandler) {
       {29, "FidgetDugme", "UpaliSobuFidget"},
   };
   // The platform records the screen, so that the drop-down holds the recording button; Back closes
-  // the missions and the fortune cookie's screens and the friends drawer.
+  // the settings drawer (twice), the missions and the fortune cookie's screens and the friends drawer.
   std::ofstream s(script);
-  s << "1 host ProverioSnimanje podrzano\n8 tap OkDugme\n12 key back\n19 key back\n"
-    << "26 inspect FacebookEkran\n27 key back\n28 tap OptionsDugme\n28.5 tap OptionsDugme\n";
+  s << "1 host ProverioSnimanje podrzano\n8 tap OkDugme\n11.6 key back\n12.7 key back\n19 key back\n20.6 key back\n"
+    << "26 inspect FacebookEkran\n27 key back\n28 tap OptionsDugme\n28.5 tap OptionsDugme\n"
+    << "11.4 inspect LevelTraka\n11.4 inspect 0SettingsEkran\n20.4 inspect LevelTraka\n20.4 inspect 0SettingsEkran\n";
   for (const Dugme& d : dugmad) s << d.kada << " tap " << d.ime << "\n";
   s.close();
   int status = 0;
@@ -135,6 +137,15 @@ TEST(LivingRoomRun, EveryHudButtonReachesItsHandler) {
                                           &status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_EQ(out.find("no active collider"), std::string::npos) << out;
+  // The level button and the settings button each slid the drawer out under the level bar.
+  for (int n : {0, 1}) {
+    SCOPED_TRACE(n);
+    const auto nosac = test::ComponentOf(test::InspectLine(out, "LevelTraka", n), "Animator");
+    ASSERT_TRUE(nosac.is_object()) << out;
+    EXPECT_EQ(nosac["parameters"].value("param", -1), 1);
+    EXPECT_TRUE(nosac.value("state", "") == "Otvaranje" || nosac.value("state", "") == "Otvorena") << nosac;
+    EXPECT_TRUE(test::InspectLine(out, "0SettingsEkran", n).value("activeInHierarchy", false));
+  }
   for (const Dugme& d : dugmad) {
     SCOPED_TRACE(d.ime);
     const auto tap = out.find(std::string("DnevnaSoba: KlikNa2DObjekat ") + d.ime + "\n");

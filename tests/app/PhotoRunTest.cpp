@@ -1,6 +1,6 @@
 // A photo of the pet in the running game: the photo is a real PNG of the living room with the pet
-// and without the HUD, the gallery hears of it by its full path, and a share stamps it and prints
-// where it is.
+// and without the HUD, the gallery hears of it by its full path, and a share stamps a copy of it and
+// prints where the copy is.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,22 +45,24 @@ TEST(PhotoRun, TheCameraTakesAPhotoOfThePetWithoutTheHudAndSharesIt) {
   const fs::path room = dir / "room.png", photo = data / "Tessgrove" / "Photo01.png";
   std::string out = test::RunHouse(data, script,
                                    "13 screenshot " + room.string() + "\n13.5 send ScreenShotKontroler Slikaj\n" +
-                                       "15 inspect 7ShareSlikeEkran\n16 tap ShareDugme\n",
+                                       "15 inspect 7ShareSlikeEkran\n16 tap DefaultDugme\n",
                                    17);
+  const fs::path copy = data / "Share" / "Share.png";
   EXPECT_TRUE(test::Has(out, "host call: OsveziGaleriju(\"" + photo.string() + "\")")) << out;
-  EXPECT_TRUE(test::Has(out, "\"activeInHierarchy\":true,\"activeSelf\":true,\"components\":[{\"enabled\":true,\"fields\":{\"dijalog\"")) << "the share screen is open\n" << out;
-  EXPECT_TRUE(test::Has(out, "shared picture: " + photo.string())) << out;
+  EXPECT_TRUE(test::Has(out, "\"path\":\"FullScreenEkrani/7ShareSlikeEkran\"")) << "the share screen is open\n" << out;
+  EXPECT_TRUE(test::Has(out, "shared picture: " + copy.string())) << out;
 
-  auto shot = test::ReadPng(room.string()), pic = test::ReadPng(photo.string());
-  ASSERT_TRUE(shot && pic);
+  auto shot = test::ReadPng(room.string()), pic = test::ReadPng(photo.string()), shared = test::ReadPng(copy.string());
+  ASSERT_TRUE(shot && pic && shared);
   ASSERT_EQ(pic->width(), 540);
   ASSERT_EQ(pic->height(), 960);
   // The pet is where the room shows it; the coins counter and the room bar are not there.
   EXPECT_GT(Tamni(*pic, 130, 400, 410, 800), 2000) << "the pet is in the photo";
   EXPECT_GT(Razlika(*shot, *pic, 20, 20, 230, 80), 500) << "the coins counter is in the photo";
   EXPECT_GT(Razlika(*shot, *pic, 20, 860, 370, 940), 1000) << "the room bar is in the photo";
-  // The stamp sits in the bottom-right corner.
-  EXPECT_GT(Razlika(*shot, *pic, 380, 880, 530, 950), 200);
+  // The stamp sits in the bottom-right corner of the shared copy, and only there.
+  EXPECT_GT(Razlika(*pic, *shared, 380, 880, 530, 950), 200);
+  EXPECT_EQ(Razlika(*pic, *shared, 20, 20, 370, 860), 0);
 }
 
 TEST(PhotoRun, ALetterboxedScreensPhotoIsTheNineBySixteenPictureWithoutTheBars) {

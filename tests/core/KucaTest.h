@@ -22,7 +22,7 @@
 #include "engine/kernel/SceneManager.h"
 #include "pet/pose/PodesavanjeModela.h"
 #include "platform/FileResources.h"
-#include "ui/DijalogZaGameStone.h"
+#include "ui/dialogs/DijalogZaGameStone.h"
 
 namespace bamboo::test {
 

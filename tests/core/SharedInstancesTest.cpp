@@ -14,7 +14,7 @@
 #include "economy/promo/PromoKodoviBaza.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
-#include "ui/Drawer.h"
+#include "ui/settings/Drawer.h"
 
 namespace bamboo {
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/input/Physics.h"
 #include "engine/render/Presentation.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/render/Text.h"
@@ -262,6 +263,51 @@ TEST(PresentationTest, TurnedShapesKeepTheirShape) {
   s->shape = ShapeKind::RoundedRectangle;
   ASSERT_TRUE(Presentation::Of(engine).Render());
   ExpectColor(device->PixelAt(11, 41), {0, 0, 0}, "outside the rounded end");
+}
+
+// A camera with a render texture stays off the screen and draws into a picture of its own size,
+// with its own background; the screen's size is the screen's again afterwards.
+TEST(PresentationTest, ACameraWithARenderTextureDrawsIntoItsOwnPicture) {
+  Engine engine;
+  SdlGraphics* device = InstallOffscreenGraphics(engine, 100, 100);
+  ASSERT_NE(device, nullptr);
+  GameObject* glavna = engine.CreateObject("Glavna");
+  glavna->transform().setLocalPosition({0, 0, -10});
+  glavna->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+  GameObject* kartaKamera = engine.CreateObject("KartaKamera");
+  kartaKamera->transform().setLocalPosition({100, 0, -10});
+  auto* kamera = kartaKamera->AddComponent<Camera>();
+  kamera->orthographicSize = 1;  // 16 pixels per unit on a 64 x 32 picture
+  kamera->backgroundColor = {1, 0, 0, 1};
+  auto* rt = kartaKamera->AddComponent<RenderTexture>();
+  rt->width = 64;
+  rt->height = 32;
+  rt->name = "#Karta";
+  GameObject* kvadrat = engine.CreateObject("Kvadrat");
+  kvadrat->transform().setLocalPosition({100, 0, 0});
+  auto* s = kvadrat->AddComponent<SpriteRenderer>();
+  s->shape = ShapeKind::Rectangle;
+  s->size = {1, 1};
+  s->color = {0, 1, 0, 1};
+
+  ASSERT_TRUE(Presentation::Of(engine).Render());
+  for (int x = 0; x < 100; x += 9)
+    for (int y = 0; y < 100; y += 9) ExpectColor(device->PixelAt(x, y), {0, 0, 0}, "the screen shows neither");
+
+  std::optional<Image> slika = rt->Read();
+  ASSERT_TRUE(slika);
+  EXPECT_EQ(slika->width(), 64);
+  EXPECT_EQ(slika->height(), 32);
+  const auto boja = [&](int x, int y) {
+    const Rgba p = slika->Get(x, y);
+    return Color{p.r / 255.0f, p.g / 255.0f, p.b / 255.0f};
+  };
+  ExpectColor(boja(32, 16), {0, 1, 0}, "the square in the middle of the picture");
+  ExpectColor(boja(2, 2), {1, 0, 0}, "the camera's background");
+  ExpectColor(boja(23, 16), {1, 0, 0}, "left of the square (8 pixels wide each side)");
+  EXPECT_EQ(Presentation::Of(engine).screenWidth(), 100);
+  EXPECT_EQ(Presentation::Of(engine).screenHeight(), 100);
+  EXPECT_GT(device->Texture("#Karta").handle, 0u) << "the picture is on the device by its name";
 }
 
 class TextTest : public ::testing::Test {

@@ -60,7 +60,7 @@ class PageScene : public ::testing::Test {
 
 TEST_F(PageScene, TheRenderTextureReadsBackTheDrawnColoursExactly) {
   engine.Step(1.0 / 60);  // drawn at the end of the frame
-  RenderTexture* rt = Textures::Of(engine).FindRenderTexture("Bojanka/Stranica");
+  RenderPicture* rt = Textures::Of(engine).FindRenderPicture("Bojanka/Stranica");
   ASSERT_NE(rt, nullptr);
   EXPECT_EQ(rt->drawnFrame(), engine.time().frameCount());
   Texture2D page(64, 64, TextureFormat::RGB24);
@@ -106,7 +106,7 @@ TEST_F(PageScene, SpritesShowItByNameAndTheScreenNeverDrawsItsCamera) {
 TEST_F(PageScene, ACameraThatDoesNotDrawEveryFrameDrawsWhenAsked) {
   pageCamera->drawEveryFrame = false;
   engine.Step(1.0 / 60);
-  RenderTexture& rt = *pageCamera->target();
+  RenderPicture& rt = *pageCamera->target();
   EXPECT_EQ(rt.width(), 64);
   EXPECT_EQ(rt.drawnFrame(), -1);
   EXPECT_EQ(rt.image().Get(0, 63), (Rgba{0, 0, 0, 0}));
@@ -140,7 +140,7 @@ TEST_F(PageScene, AnAppliedTextureShowsByNameAndPngKeepsEveryPixel) {
   pageCamera->targetWidth = 768;
   pageCamera->targetHeight = 1024;
   engine.Step(1.0 / 60);
-  RenderTexture* card = Textures::Of(engine).FindRenderTexture("Kartica");
+  RenderPicture* card = Textures::Of(engine).FindRenderPicture("Kartica");
   ASSERT_NE(card, nullptr);
   auto cardPng = card->EncodeToPNG();
   ASSERT_TRUE(cardPng);

@@ -20,8 +20,8 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
-#include "ui/DijalogZaGameStone.h"
-#include "ui/Drawer.h"
+#include "ui/dialogs/DijalogZaGameStone.h"
+#include "ui/settings/Drawer.h"
 
 namespace bamboo {
 

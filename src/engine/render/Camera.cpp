@@ -31,7 +31,7 @@ void Camera::Bind(FieldBinder& b) {
   b("drawEveryFrame", drawEveryFrame);
 }
 
-RenderTexture* Camera::target() const {
+RenderPicture* Camera::target() const {
   if (targetTexture.empty()) return nullptr;
   if (!target_ || targetName_ != targetTexture) {
     target_ = &Textures::Of(engine()).RenderTarget(targetTexture, targetWidth, targetHeight);
@@ -47,7 +47,7 @@ void Camera::LateUpdate() {
 }
 
 void Camera::SurfaceSize(float& w, float& h) const {
-  if (const RenderTexture* rt = target()) {
+  if (const RenderPicture* rt = target()) {
     w = static_cast<float>(rt->width());
     h = static_cast<float>(rt->height());
     return;

@@ -21,7 +21,7 @@
 
 namespace bamboo {
 
-class RenderTexture;
+class RenderPicture;
 
 struct Ray {
   Vec3 origin;
@@ -56,7 +56,7 @@ class Camera : public Component {
   // Draws into the render texture now; false without one.
   bool Render();
   // The render texture it draws into; null for the screen.
-  RenderTexture* target() const;
+  RenderPicture* target() const;
 
   // The viewport in screen pixels (y up), clipped to the screen.
   Rect pixelRect() const;
@@ -87,7 +87,7 @@ class Camera : public Component {
  private:
   // The pixels it draws on: the screen's or its render texture's.
   void SurfaceSize(float& width, float& height) const;
-  mutable RenderTexture* target_ = nullptr;
+  mutable RenderPicture* target_ = nullptr;
   mutable std::string targetName_;  // of target_
 };
 

@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/Interface.h"
 #include "engine/kernel/Log.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Textures.h"
 
@@ -119,25 +120,20 @@ void DrawItems(std::vector<DrawItem>& items, GraphicsDevice& dev, FontLibrary* f
   }
 }
 
-// What the cameras may draw: every renderer and every root canvas of the scene.
-struct SceneDrawables {
-  std::vector<Renderer*> renderers;
-  std::vector<Canvas*> canvases;
-};
+}  // namespace
 
-SceneDrawables Collect(Engine& engine) {
-  SceneDrawables d;
-  d.renderers = engine.FindObjectsOfType<Renderer>();
+namespace {
+
+std::vector<Canvas*> RootCanvases(Engine& engine) {
+  std::vector<Canvas*> canvases;
   for (Canvas* c : engine.FindObjectsOfType<Canvas>())
-    if (IsRootCanvas(c)) d.canvases.push_back(c);
-  return d;
+    if (IsRootCanvas(c)) canvases.push_back(c);
+  return canvases;
 }
 
-// One camera's viewport: cleared as its clear flags say, then its renderers and canvases.
-void DrawCamera(const Presentation& p, Camera* cam, GraphicsDevice* dev, FontLibrary* fonts, const SceneDrawables& scene,
-                std::vector<DrawItem>& items) {
-  IntRect vr = cam->deviceRect();
-  if (vr.width <= 0 || vr.height <= 0) return;
+// One camera's part of a frame: its viewport cleared, then what it sees in drawing order.
+void DrawCamera(Presentation& p, Camera* cam, GraphicsDevice* dev, const std::vector<Renderer*>& renderers,
+                const std::vector<Canvas*>& canvases, FontLibrary* fonts) {
   auto canvasKey = [&p](Canvas* c, float depth) {
     DrawItem k;
     k.layer = p.SortingLayerIndex(c->sortingLayerName);
@@ -145,13 +141,15 @@ void DrawCamera(const Presentation& p, Camera* cam, GraphicsDevice* dev, FontLib
     k.depth = depth;
     return k;
   };
+  std::vector<DrawItem> items;
+  IntRect vr = cam->deviceRect();
+  if (vr.width <= 0 || vr.height <= 0) return;
   dev->SetClip(vr);
   if (cam->clearFlags == CameraClearFlags::SolidColor) dev->FillRect(vr, cam->backgroundColor);
   const Affine toView = cam->WorldToView();
   const Affine viewToDevice = cam->ViewToDevice();
   const Affine toDevice = viewToDevice * toView;
-  items.clear();
-  for (Renderer* r : scene.renderers) {
+  for (Renderer* r : renderers) {
     if (!cam->SeesLayer(r->gameObject()->layer())) continue;
     Affine world = r->transform().worldMatrix();
     float z = toView.Apply(world.Apply({})).z;
@@ -165,7 +163,7 @@ void DrawCamera(const Presentation& p, Camera* cam, GraphicsDevice* dev, FontLib
     it.toDevice = toDevice * world;
     items.push_back(it);
   }
-  for (Canvas* c : scene.canvases) {
+  for (Canvas* c : canvases) {
     if (!cam->SeesLayer(c->gameObject()->layer())) continue;
     if (c->renderMode == RenderMode::ScreenSpaceCamera && c->worldCamera == cam) {
       Rect pr = cam->pixelRect();
@@ -192,7 +190,27 @@ void DrawCamera(const Presentation& p, Camera* cam, GraphicsDevice* dev, FontLib
   DrawItems(items, *dev, fonts, cam->applyAmbientLight ? Color{amb.r, amb.g, amb.b, 1} : Color{1, 1, 1, 1});
 }
 
+// A camera that draws into a picture of its own is no part of the screen's frame.
+bool DrawsIntoAPicture(Camera* cam) {
+  if (!cam->targetTexture.empty()) return true;
+  auto* rt = cam->GetComponent<RenderTexture>();
+  return rt && rt->enabled();
+}
+
 }  // namespace
+
+bool DrawCameraOn(Camera& camera, GraphicsDevice& device) {
+  Presentation& p = Presentation::Of(camera.engine());
+  const int w = p.screenWidth(), h = p.screenHeight();
+  p.SetScreenSize(device.width(), device.height());
+  device.SetClip({});
+  device.Clear({0, 0, 0, 1});
+  DrawCamera(p, &camera, &device, camera.engine().FindObjectsOfType<Renderer>(), RootCanvases(camera.engine()),
+             camera.engine().Service<FontLibrary>());
+  device.SetClip({});
+  p.SetScreenSize(w, h);
+  return true;
+}
 
 bool Presentation::Render(GraphicsDevice* device) {
   GraphicsDevice* dev = device ? device : engine_.Service<GraphicsDevice>();
@@ -206,14 +224,15 @@ bool Presentation::Render(GraphicsDevice* device) {
   dev->SetClip({});
   dev->Clear({0, 0, 0, 1});
 
-  const SceneDrawables scene = Collect(engine_);
-  std::vector<DrawItem> items;
+  auto renderers = engine_.FindObjectsOfType<Renderer>();
+  std::vector<Canvas*> canvases = RootCanvases(engine_);
   for (Camera* cam : Camera::AllCameras(engine_))
-    if (cam->targetTexture.empty()) DrawCamera(*this, cam, dev, fonts, scene, items);
+    if (!DrawsIntoAPicture(cam)) DrawCamera(*this, cam, dev, renderers, canvases, fonts);
 
+  std::vector<DrawItem> items;
   dev->SetClip({});
   std::vector<Canvas*> overlays;
-  for (Canvas* c : scene.canvases)
+  for (Canvas* c : canvases)
     if (c->renderMode == RenderMode::ScreenSpaceOverlay ||
         (c->renderMode == RenderMode::ScreenSpaceCamera && !c->worldCamera))
       overlays.push_back(c);
@@ -235,10 +254,9 @@ bool Presentation::Render(GraphicsDevice* device) {
 }
 
 void Presentation::RenderCamera(Camera& camera, GraphicsDevice& device) {
-  const SceneDrawables scene = Collect(engine_);
-  std::vector<DrawItem> items;
   device.SetClip({});
-  DrawCamera(*this, &camera, &device, engine_.Service<FontLibrary>(), scene, items);
+  DrawCamera(*this, &camera, &device, engine_.FindObjectsOfType<Renderer>(), RootCanvases(engine_),
+             engine_.Service<FontLibrary>());
   device.SetClip({});
 }
 

@@ -9,7 +9,7 @@
 
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderPicture.h"
 #include "engine/render/Textures.h"
 
 namespace bamboo {
@@ -166,7 +166,7 @@ void Texture2D::Fill(Rgba c) {
   image_.Fill(c);
 }
 
-void Texture2D::ReadPixels(const RenderTexture& source, IntRect rect, int destX, int destY) {
+void Texture2D::ReadPixels(const RenderPicture& source, IntRect rect, int destX, int destY) {
   const Image& from = source.image();
   // Both pictures count rows from the bottom here; the images keep them from the top.
   for (int row = 0; row < rect.height; ++row) {

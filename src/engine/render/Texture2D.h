@@ -19,7 +19,7 @@
 
 namespace bamboo {
 
-class RenderTexture;
+class RenderPicture;
 class Textures;
 
 enum class TextureFormat { RGBA32, RGB24 };
@@ -63,7 +63,7 @@ class Texture2D {
 
   // Copies `rect` of what the render texture holds (pixels from its bottom-left corner) to
   // (destX, destY) here; the parts outside either picture are left out.
-  void ReadPixels(const RenderTexture& source, IntRect rect, int destX, int destY);
+  void ReadPixels(const RenderPicture& source, IntRect rect, int destX, int destY);
   // The pixels set since the last Apply are what sprites and materials show from now on.
   void Apply();
   // A new size with the picture scaled bilinearly: pixel centres map onto pixel centres, so the

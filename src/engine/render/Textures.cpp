@@ -10,14 +10,14 @@
 
 namespace bamboo {
 
-// --- RenderTexture ---
+// --- RenderPicture ---
 
-RenderTexture::RenderTexture(std::string name, int width, int height)
+RenderPicture::RenderPicture(std::string name, int width, int height)
     : name_(std::move(name)), image_(std::max(1, width), std::max(1, height)) {}
 
-RenderTexture::~RenderTexture() = default;
+RenderPicture::~RenderPicture() = default;
 
-std::optional<std::string> RenderTexture::EncodeToPNG() const {
+std::optional<std::string> RenderPicture::EncodeToPNG() const {
   Engine* engine = owner_ ? &owner_->engine() : Engine::Current();
   const ImageCodec* codec = engine ? engine->Service<ImageCodec>() : nullptr;
   if (!codec) {
@@ -60,25 +60,25 @@ Texture2D* Textures::FindTexture(std::string_view name) const {
   return it == textures_.end() ? nullptr : it->second.get();
 }
 
-RenderTexture& Textures::RenderTarget(const std::string& name, int width, int height) {
+RenderPicture& Textures::RenderTarget(const std::string& name, int width, int height) {
   auto it = targets_.find(name);
   if (it != targets_.end()) {
-    RenderTexture& rt = *it->second;
+    RenderPicture& rt = *it->second;
     if (width > 0 && height > 0 && (width != rt.width() || height != rt.height()))
       Log::Warning(Log::Cat("render texture '", name, "' is ", rt.width(), " x ", rt.height(), ", not ", width, " x ",
                             height));
     return rt;
   }
-  auto rt = std::make_unique<RenderTexture>(name, width > 0 ? width : kDefaultRenderSize,
+  auto rt = std::make_unique<RenderPicture>(name, width > 0 ? width : kDefaultRenderSize,
                                             height > 0 ? height : kDefaultRenderSize);
   rt->owner_ = this;
-  RenderTexture& out = *rt;
+  RenderPicture& out = *rt;
   targets_.emplace(name, std::move(rt));
   Upload(out.name_, out.image_);
   return out;
 }
 
-RenderTexture* Textures::FindRenderTexture(std::string_view name) const {
+RenderPicture* Textures::FindRenderPicture(std::string_view name) const {
   auto it = targets_.find(name);
   return it == targets_.end() ? nullptr : it->second.get();
 }
@@ -88,10 +88,10 @@ void Textures::DrawTargets() {
   if (drawnFrame_ == frame) return;
   drawnFrame_ = frame;
   // Cameras grouped by their render texture, each group in drawing order.
-  std::vector<std::pair<RenderTexture*, std::vector<Camera*>>> groups;
+  std::vector<std::pair<RenderPicture*, std::vector<Camera*>>> groups;
   for (Camera* cam : Camera::AllCameras(engine_)) {
     if (cam->targetTexture.empty() || !cam->drawEveryFrame) continue;
-    RenderTexture* rt = cam->target();
+    RenderPicture* rt = cam->target();
     if (!rt) continue;
     auto g = std::find_if(groups.begin(), groups.end(), [rt](const auto& e) { return e.first == rt; });
     if (g == groups.end()) groups.push_back({rt, {cam}});
@@ -101,13 +101,13 @@ void Textures::DrawTargets() {
 }
 
 bool Textures::Draw(Camera& camera) {
-  RenderTexture* rt = camera.targetTexture.empty() ? nullptr : camera.target();
+  RenderPicture* rt = camera.targetTexture.empty() ? nullptr : camera.target();
   if (!rt) return false;
   DrawInto(*rt, {&camera});
   return rt->drawnFrame_ == engine_.time().frameCount();
 }
 
-GraphicsDevice* Textures::DeviceFor(RenderTexture& target) {
+GraphicsDevice* Textures::DeviceFor(RenderPicture& target) {
   if (target.device_) return target.device_.get();
   auto* main = engine_.Service<GraphicsDevice>();
   if (!main) return nullptr;
@@ -123,7 +123,7 @@ GraphicsDevice* Textures::DeviceFor(RenderTexture& target) {
   return target.device_.get();
 }
 
-void Textures::DrawInto(RenderTexture& target, const std::vector<Camera*>& cameras) {
+void Textures::DrawInto(RenderPicture& target, const std::vector<Camera*>& cameras) {
   GraphicsDevice* dev = DeviceFor(target);
   if (!dev) return;
   Presentation& presentation = Presentation::Of(engine_);

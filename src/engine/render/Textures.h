@@ -1,6 +1,6 @@
 #pragma once
 // The pictures the game makes while it runs, by name: textures with pixel access (Texture2D.h)
-// and render textures (RenderTexture.h). Their names live beside the pictures of resources/: a
+// and render textures (RenderPicture.h). Their names live beside the pictures of resources/: a
 // sprite's "sprite" or a material's "mainTexture" that names one shows it.
 //
 // Applying a texture, and every drawing of a render texture, hands the pixels to the drawing
@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/render/Image.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderPicture.h"
 #include "engine/render/Texture2D.h"
 
 namespace bamboo {
@@ -42,8 +42,8 @@ class Textures {
                                            TextureFormat format = TextureFormat::RGBA32);
   Texture2D* FindTexture(std::string_view name) const;
   // The render texture of that name; made at this size (below 1: 512) when there is none.
-  RenderTexture& RenderTarget(const std::string& name, int width = 0, int height = 0);
-  RenderTexture* FindRenderTexture(std::string_view name) const;
+  RenderPicture& RenderTarget(const std::string& name, int width = 0, int height = 0);
+  RenderPicture* FindRenderPicture(std::string_view name) const;
 
   // Draws every render texture that its cameras draw every frame, once a frame.
   void DrawTargets();
@@ -54,12 +54,12 @@ class Textures {
   void Upload(const std::string& name, const Image& image);
 
  private:
-  void DrawInto(RenderTexture& target, const std::vector<Camera*>& cameras);
-  GraphicsDevice* DeviceFor(RenderTexture& target);
+  void DrawInto(RenderPicture& target, const std::vector<Camera*>& cameras);
+  GraphicsDevice* DeviceFor(RenderPicture& target);
 
   Engine& engine_;
   std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;
-  std::map<std::string, std::unique_ptr<RenderTexture>, std::less<>> targets_;
+  std::map<std::string, std::unique_ptr<RenderPicture>, std::less<>> targets_;
   int64_t drawnFrame_ = -1;
 };
 

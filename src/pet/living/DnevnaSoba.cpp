@@ -28,7 +28,7 @@
 #include "pet/living/DugmeSoba.h"
 #include "pet/needs/KontrolaEnergija.h"
 #include "pet/pose/PodesavanjeModela.h"
-#include "ui/OptionsButton.h"
+#include "ui/settings/OptionsButton.h"
 
 namespace bamboo {
 

@@ -8,6 +8,8 @@
 #include "core/flow/KontrolaEkrana3D.h"
 #include "core/flow/KontrolaEkranaHUD.h"
 #include "core/flow/KontrolaFullScreenEkrana.h"
+#include "core/state/Konstante.h"
+#include "engine/anim/Animator.h"
 #include "engine/kernel/Log.h"
 #include "engine/render/Text.h"
 
@@ -558,12 +560,22 @@ TEST_F(HubTest, TheUnopenedBagsBadge) {
 }
 
 TEST_F(HubTest, TheDrawerOpensOnlyWhenItIsClosed) {
-  log.Clear();
+  // The level bar of the living room holds the drawer and slides it with its animator.
+  auto* nosac = Objekat("LevelTraka")->GetComponent<Animator>();
+  ASSERT_NE(nosac, nullptr);
+  EXPECT_FALSE(Vidi("0SettingsEkran"));
   hub->UpaliSettings();
-  EXPECT_TRUE(log.Contains("UpaliDrawer"));
-  // The level button is in the living room; no drawer stands under it yet, so nothing opens.
-  EXPECT_FALSE(log.Contains("Level Dugme == null"));
-  EXPECT_FALSE(Vidi("Drawer"));
+  EXPECT_EQ(nosac->GetInteger("param"), 1);
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(nosac->IsInState("Otvaranje")) << nosac->GetCurrentStateInfo().name;
+  EXPECT_TRUE(Vidi("0SettingsEkran"));
+  EXPECT_TRUE(Konstante::drawerActive);
+  for (int i = 0; i < 30; ++i) engine.Step(1.0 / 60);
+  EXPECT_TRUE(nosac->IsInState("Otvorena")) << nosac->GetCurrentStateInfo().name;
+  hub->UpaliSettings();
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(nosac->IsInState("Otvorena")) << "an open drawer stays";
+  EXPECT_TRUE(Vidi("0SettingsEkran"));
   EXPECT_EQ(BubbleSkrivene(), 1);
   EXPECT_EQ(SlusanjeUgaseno(), 1);
 }

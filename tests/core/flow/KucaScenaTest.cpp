@@ -96,8 +96,8 @@ TEST_P(KucaScena, TheSwitchersHoldAnObjectForEveryNumberTheHubShows) {
   EXPECT_EQ(hub->hudEkrani, hud);
   EXPECT_EQ(hub->fullscreenEkrani, fs);
   EXPECT_EQ(hub->dijalozi, dijalozi);
-  ASSERT_EQ(dijalozi->dijaloziSvi.size(), 38u);
-  for (int n = 0; n < 38; ++n) {
+  ASSERT_EQ(dijalozi->dijaloziSvi.size(), 41u);
+  for (int n = 0; n < 41; ++n) {
     bool prazan = n == 7 || n == 8 || n == 15 || n == 33;
     GameObject* d = dijalozi->dijaloziSvi[n];
     EXPECT_EQ(d == nullptr, prazan) << n;

@@ -15,11 +15,20 @@ namespace {
 
 // The teeth room's title, the loading hints, the daily gift's day label, the two offered games'
 // names, the fridge's page titles, the missions screen's Collect and Reward labels, the install
-// dialog, the sticker-page dialog, the premium captions, the exchange dialog and the unlock-now dialog.
-const std::set<int> kShown = {68,  136, 141, 142, 148, 149, 153, 177, 179, 188, 189, 190, 191, 192,
-                              193, 194, 196, 204, 213, 214, 233, 236, 237, 238, 289, 291, 311, 332};
-// Names of the two offered games stay as they are in every language.
-const std::set<int> kNames = {177, 179};
+// dialog, the sticker-page dialog, the premium captions, the exchange dialog and the unlock-now
+// dialog; the pet's sizes, the rate dialogs and the game's and the pet's names in them; the small
+// dialogs, the settings, the help and about dialogs, the language dialog and the mini-games menu.
+const std::set<int> kShown = [] {
+  std::set<int> s = {68,  136, 141, 142, 148, 149, 153, 177, 179, 188, 189, 190, 191, 192, 193, 194, 196, 204,
+                     213, 214, 233, 236, 237, 238, 289, 291, 311, 332, 103, 104, 105, 106, 107, 108, 208, 209,
+                     210, 220, 283, 284, 285, 286, 335, 336, 342, 343};
+  for (int n = 344; n <= 382; ++n) s.insert(n);
+  return s;
+}();
+// Names (the two offered games, the game and the pet) stay as they are in every language.
+const std::set<int> kNames = {177, 179, 220, 342, 343};
+// Words that some languages share with English ("Baby", "Cloud", "Codes", ...).
+const std::set<int> kPosudjenice = {103, 359, 363, 368, 369, 375, 380};
 
 class InterfejsTekstovi : public CoreTest {
  protected:
@@ -46,10 +55,11 @@ TEST_F(InterfejsTekstovi, EveryLanguageHasTheShownTextsTranslated) {
       EXPECT_EQ(fajl.Tekst(n).empty(), !shown) << jezik << " text " << n;
       EXPECT_FLOAT_EQ(fajl.Velicina(n), 1.0f) << jezik << " text " << n;
       if (shown && jezik != "Engleski") {
-        if (kNames.contains(n))
+        if (kNames.contains(n)) {
           EXPECT_EQ(fajl.Tekst(n), english.Tekst(n)) << jezik << " text " << n;
-        else
+        } else if (!kPosudjenice.contains(n)) {
           EXPECT_NE(fajl.Tekst(n), english.Tekst(n)) << jezik << " text " << n << " is still in English";
+        }
       }
     }
     for (const auto& line : log.Lines()) ADD_FAILURE() << jezik << ": " << line;
@@ -71,6 +81,13 @@ TEST_F(InterfejsTekstovi, PlaceholdersAreBracketedExceptInArabic) {
     EXPECT_NE(page.find('1'), std::string::npos) << jezik;
     if (arabic) {
       EXPECT_EQ(install.find('['), std::string::npos);
+    }
+    // The rate dialogs put the game's and the pet's names into these.
+    for (auto [n, oznaka] : {std::pair{335, "GAME NAME"}, {336, "CHARACTER NAME"}, {208, "Game Name"}, {209, "Game Name"},
+                             {210, "Game Name"}}) {
+      const std::string t = fajl.Tekst(n), bracketed = std::string("[") + oznaka + "]";
+      EXPECT_EQ(t.find(bracketed) != std::string::npos, !arabic) << jezik << " text " << n;
+      EXPECT_NE(t.find(oznaka), std::string::npos) << jezik << " text " << n;
     }
   }
 }

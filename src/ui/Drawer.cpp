@@ -1,7 +1,0 @@
-#include "ui/Drawer.h"
-
-#include "engine/kernel/ComponentRegistry.h"
-
-namespace bamboo {
-BAMBOO_REGISTER_COMPONENT(Drawer);
-}
