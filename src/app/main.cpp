@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   }
 
   DeveloperKeys::enabled = cl->devKeys;
+  Log::SetVerbose(cl->verbose);
 
   std::vector<ScriptCommand> script;
   if (!cl->scriptFile.empty()) {

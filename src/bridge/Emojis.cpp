@@ -46,8 +46,8 @@ bool EnumFromString(std::string_view s, Emojis::EmojiType& out) {
 
 void Emojis::Start() {
   emojisInstance = this;
-  Log::Info("VratiEmotikonePreNotifikacije: " + VratiEmotikonePreNotifikacije(0).value_or(""));
-  Log::Info("VratiEmotikonePosleNotifikacije: " + VratiEmotikonePosleNotifikacije(0).value_or(""));
+  Log::Debug("VratiEmotikonePreNotifikacije: " + VratiEmotikonePreNotifikacije(0).value_or(""));
+  Log::Debug("VratiEmotikonePosleNotifikacije: " + VratiEmotikonePosleNotifikacije(0).value_or(""));
 }
 
 Emojis::~Emojis() {

@@ -246,7 +246,7 @@ void Komunikacija::RazneFunkcije(std::string arg) {
 // --- operations ---
 
 void Komunikacija::LogujFlurryDogadjaj(std::string event) {
-  Log::Info("LogujFlurryDogadjaj: " + event);
+  Log::Debug("LogujFlurryDogadjaj: " + event);
   PozoviEclipse("LogujFlurryDogadjaj", event);
 }
 
@@ -322,8 +322,8 @@ void Komunikacija::PosaljiGodineIPol(int godine, int pol) {
                        : age <= 64 ? "PLAYER_AGE_55_TO_64"
                                    : "PLAYER_AGE_OVER_65";
   LogujFlurryDogadjaj(bucket);
-  Log::Info("godine: " + std::to_string(age));
-  Log::Info("godiste: " + std::to_string(godine) + " pol: " + std::to_string(pol));
+  Log::Debug("godine: " + std::to_string(age));
+  Log::Debug("godiste: " + std::to_string(godine) + " pol: " + std::to_string(pol));
   PozoviHost("PodesiGodineIPol", {godine, pol});
 }
 
@@ -369,7 +369,7 @@ void Komunikacija::SnimljeniSuFajloviSaClauda(std::string) { ProveriBrojSnimljen
 void Komunikacija::ProveriBrojSnimljenihFajlova() {
   // The count resumes where the last one stopped: files written since (from the cloud) add on.
   SaveLoadControll::NastaviBrojanje(brojFajlova, brojNadjenih);
-  Log::Info("broj sacuvanih progresa: " + std::to_string(brojNadjenih));
+  Log::Debug("broj sacuvanih progresa: " + std::to_string(brojNadjenih));
   KeyStore::SetInt("brojSacuvanihProgresa", brojNadjenih);
   if (auto* save = GetComponent<SaveLoadControll>()) save->PodesiLoadSaveEkranNaPocetku(brojNadjenih);
 }

@@ -77,7 +77,7 @@ int MisijeGlavnaKontrola::NadjiIndeks(int id) const {
 int MisijeGlavnaKontrola::indeksMisije(int id) const { return std::max(NadjiIndeks(id), 0); }
 
 void MisijeGlavnaKontrola::IspunjenZadatak(int kojaMisija2, int kolicina, int kojiZad) {
-  Log::Info(Log::Cat("IspunjenZadatak ", kojaMisija2, " ", kolicina, " ", kojiZad));
+  Log::Debug(Log::Cat("IspunjenZadatak ", kojaMisija2, " ", kolicina, " ", kojiZad));
   const int i = NadjiIndeks(kojaMisija2);
   if (i < 0) {
     Log::Warning(Log::Cat("Misija ", kojaMisija2, " nije u spisku"));

@@ -1,5 +1,6 @@
 #include "platform/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -21,12 +22,39 @@ bool ParseScreenSize(const std::string& v, int& width, int& height) {
   return number(v.data(), v.data() + x, width) && number(v.data() + x + 1, v.data() + v.size(), height);
 }
 
+// The script verbs as --help lists them: name and arguments, then what it does, its further lines
+// indented under the first.
+std::string Verbs() {
+  constexpr size_t kColumn = 31;
+  std::string out;
+  for (const RunnerVerb& v : RunnerVerbs()) {
+    std::string head = "  " + std::string(v.name);
+    if (!v.arguments.empty()) head += " " + std::string(v.arguments);
+    // A head too long for its column gets a line of its own.
+    if (head.size() + 2 > kColumn) {
+      out += head + "\n";
+      head.clear();
+    }
+    std::string_view help = v.help;
+    while (!help.empty()) {
+      const size_t nl = std::min(help.find('\n'), help.size());
+      head.resize(kColumn, ' ');
+      out += head;
+      out.append(help.substr(0, nl));
+      out += '\n';
+      head.clear();
+      help.remove_prefix(std::min(nl + 1, help.size()));
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string Usage() {
-  return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N] [--seconds N]\n"
+  return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N] [--seconds N] [--verbose]\n"
          "       bamboo --headless --data-dir DIR --seconds N [--script FILE] [--dump] [--screen WxH] [--seed N]\n"
-         "              [--clock YYYY-MM-DDTHH:MM:SS] [--dev-keys] [--downloads] [--mic FILE.wav] [--audio-out FILE.wav]\n";
+         "              [--clock YYYY-MM-DDTHH:MM:SS] [--dev-keys] [--downloads] [--mic FILE.wav] [--audio-out FILE.wav] [--verbose]\n";
 }
 
 std::string Help() {
@@ -48,27 +76,11 @@ std::string Help() {
          "                     first opens it, then silence\n"
          "  --audio-out FILE.wav  headless: everything the game plays, mixed, into a WAV file\n"
          "                     (16-bit stereo, 44,100 Hz; silence included, so its time is the game's)\n"
+         "  --verbose          the game's debug lines too (which animation or sound starts, and why)\n"
          "  --help, -h         this text\n"
          "\n"
-         "Script verbs:\n"
-         "  tap NAME                     press and release on the active collider of that name\n"
-         "  press X Y, move X Y, release X Y   the pointer in screenshot pixels (origin top-left)\n"
-         "  touch ID press|move|release X Y   finger ID (0 to 9) of a multi-touch gesture; finger 0\n"
-         "                               is also the pointer\n"
-         "  pinch X Y FROM TO [SECONDS]  fingers 0 and 1 on a level line through X Y, FROM pixels\n"
-         "                               apart, moving evenly to TO apart over SECONDS (0.5), lifted\n"
-         "  key NAME                     back, a letter or digit, space, return, backspace, tab,\n"
-         "                               left, right, up, down (a letter, digit or space is also\n"
-         "                               typed into a text field that has focus)\n"
-         "  type TEXT                    TEXT typed at once into the text field that has focus\n"
-         "  host METHOD [ARG]            a callback of the host app to the game's bridge\n"
-         "  pause, resume                the app going to the background and back\n"
-         "  advance-clock SECONDS        time away; negative sets the device clock back\n"
-         "  screenshot FILE.png          the current frame (the folder must exist)\n"
-         "  mic FILE.wav                 the microphone hears this recording next (after any before it)\n"
-         "  dump                         the scene and every active object\n"
-         "  prefs-set int|float|string KEY VALUE, prefs-get int|float|string KEY   the stored state\n"
-         "  send OBJECT METHOD [int|float|string|bool VALUE]   a method by name on an active object\n"
+         "Script verbs:\n" +
+         Verbs() +
          "\n"
          "Exit status: 0 after a clean run; 1 when a scene failed to load or a command failed (a\n"
          "screenshot not written); 2 on bad arguments or a malformed script line (its number is given).\n");
@@ -96,6 +108,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.devKeys = true;
     } else if (a == "--downloads") {
       cl.downloads = true;
+    } else if (a == "--verbose") {
+      cl.verbose = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--data-dir") {

@@ -21,6 +21,7 @@ struct CommandLine {
   bool downloads = false;    // headless: download from the web (the window game always does)
   std::string micFile;       // headless: a recording the microphone hears
   std::string audioOutFile;  // headless: a WAV file of everything the game plays
+  bool verbose = false;      // the game's debug lines too (which animation or sound starts)
   bool help = false;
 };
 

@@ -83,7 +83,38 @@ bool IsValueOfKind(const std::string& kind, const std::string& value) {
   return kind == "string";
 }
 
+constexpr RunnerVerb kVerbs[] = {
+    {"tap", "NAME", "press and release on the active collider of that name"},
+    {"press", "X Y", "the pointer goes down, in screenshot pixels (origin top-left)"},
+    {"move", "X Y", "the pointer moves (while down: a drag)"},
+    {"release", "X Y", "the pointer goes up"},
+    {"touch", "ID press|move|release X Y",
+     "finger ID (0 to 9) of a multi-touch gesture goes down, moves or\n"
+     "goes up; finger 0 is also the pointer"},
+    {"pinch", "X Y FROM TO [SECONDS]",
+     "fingers 0 and 1 on a level line through X Y, FROM pixels apart,\n"
+     "move evenly until TO apart after SECONDS (0.5), and lift"},
+    {"key", "NAME",
+     "back, a letter or digit, space, return, backspace, tab, left, right,\n"
+     "up, down (a letter, digit or space is also typed into a text field that\n"
+     "has focus)"},
+    {"type", "TEXT", "TEXT typed at once into the text field that has focus"},
+    {"host", "METHOD [ARG]", "a callback of the host app to the game's bridge"},
+    {"pause", "", "the app going to the background"},
+    {"resume", "", "the app coming back from the background"},
+    {"advance-clock", "SECONDS", "time away; negative sets the device clock back"},
+    {"screenshot", "FILE.png", "the current frame (the folder must exist)"},
+    {"mic", "FILE.wav", "the microphone hears this recording next (after any before it)"},
+    {"dump", "", "the scene and every active object"},
+    {"inspect", "PATH", "one JSON line: the active object at PATH and its components' fields"},
+    {"prefs-set", "int|float|string KEY VALUE", "puts a value into the stored state"},
+    {"prefs-get", "int|float|string KEY", "prints a value of the stored state"},
+    {"send", "OBJECT METHOD [int|float|string|bool VALUE]", "a method by name on an active object"},
+};
+
 }  // namespace
+
+std::span<const RunnerVerb> RunnerVerbs() { return kVerbs; }
 
 std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& text, std::string& error) {
   std::vector<ScriptCommand> out;
@@ -106,6 +137,8 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
     if (words.size() < 2) return fail("a verb is missing after the time");
     c.verb = words[1];
     const std::string& v = c.verb;
+    if (std::none_of(std::begin(kVerbs), std::end(kVerbs), [&](const RunnerVerb& k) { return k.name == v; }))
+      return fail("unknown verb '" + v + "'");
     size_t argc = words.size() - 2;
     if (v == "tap" || v == "key" || v == "type" || v == "screenshot" || v == "inspect" || v == "mic") {
       std::string rest = RestAfter(line, 2);
@@ -196,8 +229,6 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
       }
     } else if (v == "pause" || v == "resume" || v == "dump") {
       if (argc != 0) return fail(v + " takes no argument");
-    } else {
-      return fail("unknown verb '" + v + "'");
     }
     out.push_back(std::move(c));
   }

@@ -1,7 +1,9 @@
 #pragma once
 // The headless runner's script: one command a line, "AT VERB ARGS", AT in game seconds.
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bamboo {
@@ -15,6 +17,15 @@ struct ScriptCommand {
   std::vector<std::string> args;  // verb-specific, already checked
   int line = 0;
 };
+
+// A verb the script knows: its name, its arguments and what it does, as --help prints them.
+struct RunnerVerb {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view help;
+};
+// Every verb, in the order --help lists them; the parser takes exactly these.
+std::span<const RunnerVerb> RunnerVerbs();
 
 // Blank lines and lines starting with '#' are skipped. On a malformed line (a number that is not
 // finite or out of its range included) returns nullopt and sets error to "LINE: message".

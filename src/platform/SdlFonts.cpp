@@ -19,6 +19,7 @@ constexpr size_t kMaxOpenFonts = 96;
 SdlFonts::SdlFonts() {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) Log::Error(std::string("fonts: cannot start SDL_ttf: ") + TTF_GetError());
+  shaper_ = std::make_unique<TextShaper>([this](std::string_view family) { return FileFor(family); });
 }
 
 SdlFonts::~SdlFonts() {
@@ -99,6 +100,10 @@ bool SdlFonts::Advance(std::string_view family, int pixelSize, char32_t ch, floa
   if (TTF_GlyphMetrics32(f, ch, &minx, &maxx, &miny, &maxy, &adv) != 0) return false;
   advance = static_cast<float>(adv);
   return true;
+}
+
+const ShapedRun* SdlFonts::Shape(std::string_view family, int pixelSize, std::u32string_view run) {
+  return shaper_->Shape(family, pixelSize, run);
 }
 
 SdlFonts* InstallFonts(Engine& engine) {

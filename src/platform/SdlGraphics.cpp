@@ -675,16 +675,7 @@ GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t c
   if (pagesIt != glyphPages_.end()) {
     if (auto g = pagesIt->second.glyphs.find(ch); g != pagesIt->second.glyphs.end()) return g->second;
   }
-  if (glyphCount_ >= kMaxGlyphs) {
-    for (auto& [k, fp] : glyphPages_)
-      for (Page& p : fp.pages)
-        if (SDL_Texture* t = TextureOf(p.texture)) {
-          SDL_DestroyTexture(t);
-          textures_[p.texture - 1] = nullptr;
-        }
-    glyphPages_.clear();
-    glyphCount_ = 0;
-  }
+  MakeRoomForGlyph();
   FontPages& fp = glyphPages_[key];
   GlyphImage img;
   ++glyphCount_;
@@ -702,6 +693,27 @@ GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t c
     fp.glyphs.emplace(ch, img);
     return img;
   }
+  // The picture is a line of one glyph: its top is the font's ascent above the baseline.
+  img = PackGlyph(fp, s, 0, TTF_FontAscent(font));
+  SDL_FreeSurface(s);
+  fp.glyphs.emplace(ch, img);
+  return img;
+}
+
+void SdlGraphics::MakeRoomForGlyph() {
+  if (glyphCount_ < kMaxGlyphs) return;
+  for (auto& [k, fp] : glyphPages_)
+    for (Page& p : fp.pages)
+      if (SDL_Texture* t = TextureOf(p.texture)) {
+        SDL_DestroyTexture(t);
+        textures_[p.texture - 1] = nullptr;
+      }
+  glyphPages_.clear();
+  glyphCount_ = 0;
+}
+
+GlyphImage SdlGraphics::PackGlyph(FontPages& fp, SDL_Surface* s, int left, int top) {
+  GlyphImage img;
   // Shelf packing: glyphs fill a row left to right; a full row opens the next, a full page a new one.
   Page* page = fp.pages.empty() ? nullptr : &fp.pages.back();
   int pw = 0, ph = 0;
@@ -715,11 +727,7 @@ GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t c
     pw = std::max(kPageSize, s->w);
     ph = std::max(kPageSize, s->h);
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
-    if (!t) {
-      SDL_FreeSurface(s);
-      fp.glyphs.emplace(ch, img);
-      return img;
-    }
+    if (!t) return img;
     std::vector<Uint32> clear(static_cast<size_t>(pw) * ph, 0);
     Upload(t, nullptr, clear.data(), pw * 4);
     fp.pages.push_back({AddTexture(t), 0, 0, 0});
@@ -732,15 +740,12 @@ GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t c
   img.v0 = static_cast<float>(dst.y) / ph;
   img.u1 = static_cast<float>(dst.x + dst.w) / pw;
   img.v1 = static_cast<float>(dst.y + dst.h) / ph;
-  // The picture is a line of one glyph: its top is the font's ascent above the baseline.
-  img.left = 0;
-  img.top = TTF_FontAscent(font);
+  img.left = left;
+  img.top = top;
   img.width = s->w;
   img.height = s->h;
   page->x += s->w + 1;
   page->rowHeight = std::max(page->rowHeight, s->h);
-  SDL_FreeSurface(s);
-  fp.glyphs.emplace(ch, img);
   return img;
 }
 

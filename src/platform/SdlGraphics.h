@@ -55,6 +55,7 @@ class SdlGraphics : public GraphicsDevice {
   void DrawSolidTriangles(const Vertex2D* vertices, int vertexCount, const int* indices, int indexCount) override;
   TextureInfo Texture(const std::string& resourcePath) override;
   GlyphImage Glyph(std::string_view family, int pixelSize, char32_t ch) override;
+  GlyphImage GlyphByIndex(int face, int pixelSize, uint32_t glyph) override;
   TextureInfo ShapeMask(ShapeKind kind, int width, int height, int cornerRadius) override;
   TextureInfo PutPicture(const std::string& name, const Image& image) override;
   std::unique_ptr<GraphicsDevice> CreateOffscreen(int width, int height) override;
@@ -128,7 +129,13 @@ class SdlGraphics : public GraphicsDevice {
   // The game's own pictures, kept so that a new renderer (a resized window) can make them again.
   std::map<std::string, Image, std::less<>> putPictures_;
   TextureInfo Upload(const Image& image, const std::string& name);
+  // By family and size; the glyphs of shaped runs are kept under "#face N" (no family's name) by
+  // glyph index.
   std::map<std::pair<std::string, int>, FontPages> glyphPages_;
+  // Past this many glyphs every page is dropped and glyphs are drawn again as they are asked for.
+  void MakeRoomForGlyph();
+  // Copies a glyph's picture into the font's pages; `left` and `top` place it from the pen.
+  GlyphImage PackGlyph(FontPages& fp, SDL_Surface* s, int left, int top);
   std::map<std::tuple<int, int, int, int>, TextureInfo> masks_;
   // A mask's pixels, and its copies with a colour baked in: the software renderer blends a
   // plain picture several times faster than one it has to tint on the way.

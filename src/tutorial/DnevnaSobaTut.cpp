@@ -171,7 +171,7 @@ void DnevnaSobaTut::PodesiSlikuNaPlatnu() {
   }
   const std::string putanja = KeyStore::GetString(kKljucSlike);
   if (putanja.empty()) {
-    Log::Info("******************* Jos uvek nije shreovao sliku *****************************");
+    Log::Debug("******************* Jos uvek nije shreovao sliku *****************************");
     auto* res = engine().Service<Resources>();
     if (res && res->Exists(kPodrazumevanaSlika)) {
       PostaviSliku(kPodrazumevanaSlika);

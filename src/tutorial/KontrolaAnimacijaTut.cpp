@@ -63,7 +63,7 @@ void KontrolaAnimacijaTut::PustiAnimacijuBre(int anim) {
     return;
   }
   trenutnaAnimacijaIndex = anim;
-  Log::Info("Pustam animaciju  " + niz_animacija[anim].ime_animacije);
+  Log::Debug("Pustam animaciju  " + niz_animacija[anim].ime_animacije);
   if (avatarAnimator) avatarAnimator->gameObject()->SetActive(true);
   const bool ponovo = anim == trenutnaAnimacija && niz_animacija[anim].istaAnimacijaVisePuta;
   StopRoutine("Pusti");
@@ -78,10 +78,10 @@ Routine KontrolaAnimacijaTut::Pusti(int anim, bool ponovo) {
   }
   const Animacija& a = niz_animacija[anim];
   trenutnaAnimacija = anim;
-  Log::Info(Log::Cat("pusta animaciju: ", anim, " Zabrana Klika: "));
+  Log::Debug(Log::Cat("pusta animaciju: ", anim, " Zabrana Klika: "));
   if (avatarAnimator) avatarAnimator->SetInteger(imePromenljiveAnimatora, a.brojka_animacije);
   if (a.vraca_se_u_idle) {
-    Log::Info(Log::Cat("animacija ", anim, " zove cekaj"));
+    Log::Debug(Log::Cat("animacija ", anim, " zove cekaj"));
     ZaustaviCekanje();
     StartRoutine("Cekaj", Cekaj(DuzinaPovratka(a)));
   }
@@ -94,7 +94,7 @@ Routine KontrolaAnimacijaTut::Pusti(int anim, bool ponovo) {
 
 Routine KontrolaAnimacijaTut::Cekaj(float sekunde) {
   co_await Wait(sekunde);
-  Log::Info(Log::Cat("*********** ceka ******  ", sekunde));
+  Log::Debug(Log::Cat("*********** ceka ******  ", sekunde));
   PustiIdle(kojiIdle);
 }
 
@@ -142,7 +142,7 @@ void KontrolaAnimacijaTut::PustiIdle(std::string odakle) {
   if (odakle == "PrekinuoTus") brojIdleGladan = 0;
 
   if (odakle == "PiskiMuSe") {
-    Log::Info(Log::Cat("-----Broj IDle Piski ", brojIdlePiski));
+    Log::Debug(Log::Cat("-----Broj IDle Piski ", brojIdlePiski));
     kojiIdle = odakle;
     ZaustaviCekanje();
     if (brojIdlePiski == 1) {
@@ -173,9 +173,9 @@ void KontrolaAnimacijaTut::PustiIdle(std::string odakle) {
       PustiAnimacijuBre(kGladan);
       ++brojIdleGladan;
     }
-    Log::Info(Log::Cat("zove idle gladan ", brojIdleGladan));
+    Log::Debug(Log::Cat("zove idle gladan ", brojIdleGladan));
   } else if (odakle == "UmoranPanda") {
-    Log::Info(Log::Cat("zove idle umoran ", brojIdleUmoran));
+    Log::Debug(Log::Cat("zove idle umoran ", brojIdleUmoran));
     kojiIdle = odakle;
     ZaustaviCekanje();
     if (brojIdleUmoran == 1) {
@@ -201,7 +201,7 @@ void KontrolaAnimacijaTut::PustiIdle(std::string odakle) {
     ZaustaviCekanje();
     PustiAnimacijuBre(trenutnaAnimacijaIndex == kStandardni ? kDrugiStandardni : kStandardni);
     ++brojIdleStandardan;
-    Log::Info(Log::Cat("zove idle brojIdleSlusanje ", brojIdleStandardan));
+    Log::Debug(Log::Cat("zove idle brojIdleSlusanje ", brojIdleStandardan));
   }
 }
 
@@ -226,7 +226,7 @@ void KontrolaAnimacijaTut::ZavrshioGolicanje() {
 }
 
 void KontrolaAnimacijaTut::PustiMazenjeEx1() {
-  Log::Info("Mazenje Extended");
+  Log::Debug("Mazenje Extended");
   StopRoutine("MazenjeExtended");
   StartRoutine("MazenjeExtended", MazenjeExtended());
 }

@@ -22,7 +22,7 @@ TEST(FidgetInTheGame, AFlickSpinsItTheTenthFlingPaysThreeCoinsAndTheHouseButtonL
   test::TempDir dir("fidget-run");
   const fs::path data = dir / "data", script = dir / "script.txt", slika = dir / "fidget.png";
   std::ostringstream s;
-  s << "0 prefs-set string OdgledaoIntroIGodine aaa\n9 tap OkDugme\n12.5 tap MiniGamesDugme\n13.5 tap Igrica14\n";
+  s << "0 prefs-set string OdgledaoIntroIGodine aaa\n9 tap OkDugme\n12.5 tap MiniGamesDugme\n13 press 270 800\n13.1 move 270 500\n13.2 move 270 200\n13.3 release 270 200\n14.3 tap MiniGamesKarta7\n";
   // On the 540 x 960 screen the spinner turns around (270, 426), 186 pixels round, on a plate of
   // 258. A flick: the finger on its top weight drawn a quarter round to the left and let go.
   s << "16 press 270 294\n16.02 move 212 309\n16.04 move 176 343\n16.06 move 150 400\n16.08 release 140 426\n"

@@ -74,10 +74,17 @@ TEST(MenusRun, TheMenuStartsEveryMiniGameAndBackLeadsToTheHouse) {
     // The lower cards come up with a drag of the list.
     if (i.karta == 7) script += Log::Cat(t, " press 270 800\n", t + 0.1, " move 270 500\n", t + 0.2, " move 270 200\n",
                                           t + 0.3, " release 270 200\n"), t += 1;
-    script += Log::Cat(t, " tap MiniGamesKarta", i.karta, "\n", t + 1, " key back\n");
-    // Draw lines is built: Back pauses it, and the pause screen's door leaves.
-    if (i.scena == 9) script += Log::Cat(t + 2, " tap ExitDugme\n");
-    t += 5;
+    script += Log::Cat(t, " tap MiniGamesKarta", i.karta, "\n");
+    // Tap the color opens on its how-to card, which a lifted finger puts away.
+    if (i.scena == 8) script += Log::Cat(t + 0.7, " press 270 480\n", t + 0.75, " release 270 480\n");
+    script += Log::Cat(t + 1, " key back\n");
+    // The built games pause on Back, and the pause screen's house button leaves; the spinner's
+    // scene is left by Back itself.
+    // Tic-tac-toe's top bar has a house button of the same name under the card: its pause card's
+    // house button is tapped where it is drawn.
+    if (i.scena == 5) script += Log::Cat(t + 2, " press 408 636\n", t + 2.05, " release 408 636\n");
+    if (i.scena == 8 || i.scena == 9) script += Log::Cat(t + 2, " tap ExitDugme\n");
+    t += 8;
   }
   script += Log::Cat(t, " inspect 4MiniGamesScreenController\n");
   const std::string out = test::RunHouse(data, dir / "script.txt", script, t + 1);

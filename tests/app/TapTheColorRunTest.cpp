@@ -22,7 +22,7 @@ TEST(TapTheColorInTheGame, OneTapClearsTheFirstBoardAndTheRunEndsOnTheEndScreenW
   // The first board is the middle column's two frogs (Zaba5 and Zaba6) of two colours: a tap on
   // either clears it, half a second into the run (9.5 s left: 4 points). The second board pays 3.
   std::ofstream(script) << "0 prefs-set string OdgledaoIntroIGodine aaa\n9 tap OkDugme\n12.5 tap MiniGamesDugme\n"
-                           "13.5 tap Igrica8\n15 screenshot " << (dir / "uputstvo.png").string() << "\n"
+                           "13.5 tap MiniGamesKarta5\n15 screenshot " << (dir / "uputstvo.png").string() << "\n"
                            "15.5 press 270 480\n15.55 release 270 480\n16 tap Zaba5\n"
                            "28 screenshot " << kraj.string() << "\n28 prefs-get int brojKoina\n28 prefs-get int scoreTapTheColor\n"
                            "29 tap QuitDugme\n35 dump\n";

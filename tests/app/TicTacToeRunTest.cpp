@@ -27,7 +27,7 @@ TEST(TicTacToeInTheGame, AGameAgainstTheBotCountsAndPaysItsResultAndTwoPlayersTa
   const fs::path data = dir / "data", script = dir / "script.txt";
   const fs::path poruka = dir / "poruka.png", dvoje = dir / "dvoje.png";
   std::ostringstream s;
-  s << "0 prefs-set string OdgledaoIntroIGodine aaa\n9 tap OkDugme\n12.5 tap MiniGamesDugme\n13.5 tap Igrica5\n";
+  s << "0 prefs-set string OdgledaoIntroIGodine aaa\n9 tap OkDugme\n12.5 tap MiniGamesDugme\n13.5 tap MiniGamesKarta2\n";
   // Every cell in turn, twice over: taps on marked cells and while the bot thinks change nothing,
   // so the game ends on a line or a full board whatever the bot does.
   double t = 15;

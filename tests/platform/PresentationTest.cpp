@@ -356,8 +356,9 @@ TEST_F(TextTest, AdvancesAnchorsAndMissingGlyphs) {
   EXPECT_FALSE(t->CharacterAdvance(U'\U0010FFFD', none));  // a private-use character no font has
   const auto& layout = t->Layout();
   ASSERT_EQ(layout.glyphs.size(), 2u);
-  EXPECT_FLOAT_EQ(layout.glyphs[0].advance, w);
-  EXPECT_FLOAT_EQ(layout.glyphs[1].x, w);
+  // The font's advance, less the pair's kerning (under a pixel).
+  EXPECT_NEAR(layout.glyphs[0].advance, w, 1);
+  EXPECT_FLOAT_EQ(layout.glyphs[1].x, layout.glyphs[0].advance);
   EXPECT_NEAR(layout.width * t->unitsPerPixel(), t->bounds().width, 1e-5);
 
   t->anchor = TextAnchor::UpperLeft;

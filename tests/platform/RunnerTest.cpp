@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/kernel/Engine.h"
@@ -187,6 +188,39 @@ TEST(HeadlessBinary, RunsAndDumpsTheEntryScene) {
   EXPECT_NE(out.find("scene: 0 "), std::string::npos) << out;
 }
 
+// A plain run prints what a player or developer reads: its seed, the scenes, the host's calls and one
+// line for the holidays' placeholder icon addresses; the game's own tracing waits for --verbose.
+TEST(HeadlessBinary, APlainRunKeepsTheGamesTracingForVerbose) {
+  test::TempDir dir("runner-verbose");
+  std::ofstream(dir / "s.txt") << "8 tap OkDugme\n";
+  auto run = [&](const std::string& verbose) {
+    int status = 0;
+    std::string out = test::RunCommand(std::string(BAMBOO_BINARY) + " --headless --seed 5 " + verbose +
+                                           " --clock 2026-03-03T10:00:00 --data-dir " + (dir / "data").string() +
+                                           " --seconds 12 --script " + (dir / "s.txt").string(),
+                                       &status);
+    EXPECT_EQ(status, 0) << out;
+    return out;
+  };
+  const std::string plain = run("");
+  EXPECT_NE(plain.find("bamboo: random seed 5 (run again with --seed 5)"), std::string::npos) << plain;
+  EXPECT_NE(plain.find("scene loaded: 13 13.Tutorial"), std::string::npos) << plain;
+  for (const char* trace : {"Pustam animaciju", "windowaspect: ", "LogujFlurryDogadjaj: ", "godishte: "})
+    EXPECT_EQ(plain.find(trace), std::string::npos) << trace << "\n" << plain;
+  auto count = [](const std::string& out, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(plain, "icon addresses are placeholders"), 1u) << plain;
+  EXPECT_EQ(count(plain, "Error downloading"), 0u) << plain;
+
+  std::filesystem::remove_all(dir / "data");
+  const std::string verbose = run("--verbose");
+  for (const char* trace : {"Pustam animaciju", "windowaspect: ", "LogujFlurryDogadjaj: ", "godishte: "})
+    EXPECT_NE(verbose.find(trace), std::string::npos) << trace << "\n" << verbose;
+}
+
 // A run says its seed, the one it picked too, so that it can be played again.
 TEST(HeadlessBinary, SaysItsSeedSoThatARunCanBeReplayed) {
   test::TempDir dir("runner-seed");
@@ -276,10 +310,44 @@ TEST(HeadlessBinary, HelpExplainsTheOptionsAndTheVerbs) {
   std::string out = RunBinary("--help", status);
   EXPECT_EQ(status, 0);
   for (const char* word : {"--data-dir", "--resources", "--seed", "--dev-keys", "--headless", "--seconds", "--clock",
-                           "--dump", "--script", "tap NAME", "press X Y", "touch ID press|move|release X Y", "pinch X Y FROM TO", "key NAME", "type TEXT", "host METHOD", "pause, resume",
+                           "--dump", "--script", "tap NAME", "press X Y", "touch ID press|move|release X Y", "pinch X Y FROM TO", "key NAME", "type TEXT", "host METHOD", "pause", "resume", "inspect PATH", "--verbose",
                            "advance-clock SECONDS", "screenshot FILE.png", "prefs-set", "prefs-get", "Exit status", "--mic FILE.wav",
                            "--audio-out FILE.wav", "mic FILE.wav"})
     EXPECT_NE(out.find(word), std::string::npos) << word;
+}
+
+// The verbs --help lists are those the manual documents: each bullet of the manual's verb list
+// starts with the verbs it explains, in backticks, before its first colon.
+TEST(HeadlessBinary, HelpAndTheRunnerManualListTheSameVerbs) {
+  int status = 0;
+  std::istringstream help(RunBinary("--help", status));
+  std::set<std::string> helpVerbs;
+  bool inVerbs = false;
+  for (std::string line; std::getline(help, line);) {
+    if (line == "Script verbs:") inVerbs = true;
+    else if (inVerbs && line.empty()) break;
+    else if (inVerbs && line.size() > 2 && line[2] != ' ') helpVerbs.insert(line.substr(2, line.find(' ', 2) - 2));
+  }
+  std::ifstream manual(std::filesystem::path(BAMBOO_TEST_DIR).parent_path() / "docs" / "runner.md");
+  ASSERT_TRUE(manual.is_open());
+  std::set<std::string> manualVerbs;
+  inVerbs = false;
+  for (std::string line; std::getline(manual, line);) {
+    if (line.find("`--script FILE`") != std::string::npos) inVerbs = true;
+    else if (inVerbs && line.rfind("- ", 0) == 0) break;  // the next option
+    else if (inVerbs && line.rfind("  - ", 0) == 0) {
+      std::string head = line.substr(4, line.find(": ") == std::string::npos ? std::string::npos : line.find(": ") - 4);
+      for (size_t pos = 0, open; (open = head.find('`', pos)) != std::string::npos;) {
+        const size_t close = head.find('`', open + 1);
+        if (close == std::string::npos) break;
+        const std::string span = head.substr(open + 1, close - open - 1);
+        manualVerbs.insert(span.substr(0, span.find(' ')));
+        pos = close + 1;
+      }
+    }
+  }
+  EXPECT_TRUE(helpVerbs.count("inspect")) << "the verb list was not read";
+  EXPECT_EQ(helpVerbs, manualVerbs);
 }
 
 // Without a display the window build says so and stops by itself, instead of running unseen.

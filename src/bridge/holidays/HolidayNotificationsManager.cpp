@@ -21,6 +21,8 @@ BAMBOO_REGISTER_COMPONENT(HolidayNotificationsManager);
 HolidayNotificationsManager* HolidayNotificationsManager::instance = nullptr;
 
 namespace {
+// Where the shipped list's icon addresses point until the game has an icon server.
+constexpr std::string_view kPlaceholderIconServer = "https://icons.bamboohouse.example/";
 
 // The ids the host knows the languages by; every other language is sent as English.
 struct LanguageId {
@@ -215,9 +217,9 @@ void HolidayNotificationsManager::ScheduleNotification(const HolidayNotification
   if (auto* data = engine().Service<DataFolder>()) folder = data->root().string();
   std::string largeIconPath = folder + "/" + kIconFolder + "/" + IconFileName(index, 0) + ".png";
   if (seconds < kMinSeconds) return;
-  Log::Info(std::to_string(index) + ". " + so.notificationName);
-  Log::Info(std::to_string(index) + ". " + largeIconPath);
-  Log::Info("=======================");
+  Log::Debug(std::to_string(index) + ". " + so.notificationName);
+  Log::Debug(std::to_string(index) + ". " + largeIconPath);
+  Log::Debug("=======================");
   ScheduleFinalNotification(text, so.notificationName, languageId, seconds, largeIconPath, kFirstId + index);
 }
 
@@ -232,14 +234,24 @@ void HolidayNotificationsManager::ScheduleFinalNotification(const std::string& t
 
 void HolidayNotificationsManager::DownloadLargeIcons() {
   auto* folder = engine().Service<DataFolder>();
+  int placeholders = 0;
   for (size_t a = 0; a < notificationSos.size(); ++a) {
     const auto& urls = notificationSos[a].imageURL;
     for (size_t i = 0; i < urls.size(); ++i) {
       std::string name = IconFileName(static_cast<int>(a), static_cast<int>(i));
       if (folder && folder->Exists(std::string(kIconFolder) + "/" + name + ".png")) continue;
+      // The shipped list names a server that does not exist yet: asking it would only fail, once
+      // for every icon.
+      if (urls[i].rfind(kPlaceholderIconServer, 0) == 0) {
+        ++placeholders;
+        continue;
+      }
       DownloadImage(urls[i], name);
     }
   }
+  if (placeholders > 0)
+    Log::Info(Log::Cat("holidays: ", placeholders, " icon addresses are placeholders (", kPlaceholderIconServer,
+                       "), so the notifications go without icons"));
 }
 
 void HolidayNotificationsManager::DownloadImage(const std::string& url, const std::string& fileName) {

@@ -46,7 +46,7 @@ void UlazUKucu::Udji(KontrolaProtokaKrozEkrane& hub) {
   Konstante::prethodnaSoba = 0;
 
   int64_t dana = DanaOdsutan(hub);
-  Log::Info(Log::Cat("Sesija: ", KeyStore::GetInt("Sesija", 0), " PrikazaoVolumeDijalog: ",
+  Log::Debug(Log::Cat("Sesija: ", KeyStore::GetInt("Sesija", 0), " PrikazaoVolumeDijalog: ",
                      KeyStore::HasKey("PrikazaoVolumeDijalog") ? "da" : "ne", " dana odsutan: ", dana,
                      " izMiniIgrica: ", Konstante::izMiniIgrica ? "da" : "ne"));
 

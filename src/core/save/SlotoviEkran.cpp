@@ -31,7 +31,7 @@ void SlotoviEkran::OnDisable() { Konstante::dialogActive = false; }
 
 void SlotoviEkran::Prebroj() {
   SaveLoadControll::NastaviBrojanje(brojFajlova, brojNadjenih);
-  Log::Info("Broj nadjenih fajlova je " + std::to_string(brojNadjenih));
+  Log::Debug("Broj nadjenih fajlova je " + std::to_string(brojNadjenih));
   KeyStore::SetInt("brojSacuvanihProgresa", brojNadjenih);
   for (int b = 0; b <= brojNadjenih; ++b) Rasporedi(b);
 }

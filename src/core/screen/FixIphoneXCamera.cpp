@@ -30,7 +30,7 @@ void FixIphoneXCamera::Awake() {
     height = screen.screenHeight();
   }
   float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-  Log::Info(Log::Cat("windowaspect: ", aspect, " width : ", screen.screenWidth(), " height : ", screen.screenHeight()));
+  Log::Debug(Log::Cat("windowaspect: ", aspect, " width : ", screen.screenWidth(), " height : ", screen.screenHeight()));
   Camera* camera = GetComponent<Camera>();
   if (aspect > kNajsiriOdnos) {
     const float b = kOdnos916 / aspect;

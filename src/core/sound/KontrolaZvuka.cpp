@@ -47,7 +47,7 @@ void KontrolaZvuka::Pusti(AudioSource* source) {
 }
 
 void KontrolaZvuka::Sviraj(int n, const char* trace) {
-  Log::Info(Log::Cat(trace, n));
+  Log::Debug(Log::Cat(trace, n));
   Zvuci* z = Zapis(n, "PustiZvuk");
   if (!z) return;
   if (z->zaustaviOstaleZvuke)
@@ -64,7 +64,7 @@ void KontrolaZvuka::PustiZvukInterface(int n) {
 }
 
 void KontrolaZvuka::PustiLoop(int n) {
-  Log::Info(Log::Cat("-----------------------PustiLoop--------------------------- ", n));
+  Log::Debug(Log::Cat("-----------------------PustiLoop--------------------------- ", n));
   Zvuci* z = Zapis(n, "PustiLoop");
   if (!z) return;
   if (n == zadnjiZvukZaFadeOut) {
@@ -75,11 +75,11 @@ void KontrolaZvuka::PustiLoop(int n) {
 }
 
 void KontrolaZvuka::ZaustaviJedanZvuk(int n) {
-  Log::Info("--------------------------ZaustaviJedanZvuk------------------------");
+  Log::Debug("--------------------------ZaustaviJedanZvuk------------------------");
   Zvuci* z = Zapis(n, "ZaustaviJedanZvuk");
   if (!z) return;
   if (!z->clip) {
-    Log::Info(Log::Cat("!!!!!!!!!!!!! Nije dodat zvuk:  ", n));
+    Log::Debug(Log::Cat("!!!!!!!!!!!!! Nije dodat zvuk:  ", n));
     return;
   }
   try {
@@ -89,7 +89,7 @@ void KontrolaZvuka::ZaustaviJedanZvuk(int n) {
 }
 
 void KontrolaZvuka::ZaustaviSveZvuke() {
-  Log::Info("------------------------Zaustavljam ZVUKE--------------------------");
+  Log::Debug("------------------------Zaustavljam ZVUKE--------------------------");
   for (Zvuci& z : sviZvuci) {
     if (!z.clip) continue;
     try {

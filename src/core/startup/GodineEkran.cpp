@@ -122,8 +122,8 @@ void GodineEkran::PodesiGodineIPol() {
     return;
   }
   int godishte = slider->VratiTrenutnoGodishte();
-  Log::Info("godishte: " + std::to_string(godishte));
-  Log::Info("pol: " + std::to_string(trenutniPol));
+  Log::Debug("godishte: " + std::to_string(godishte));
+  Log::Debug("pol: " + std::to_string(trenutniPol));
   KeyStore::SetInt("GodishteIgraca", godishte);
   if (GameObject* k = Most(engine()))
     if (auto* bridge = k->GetComponent<Komunikacija>()) bridge->PosaljiGodineIPol(godishte, trenutniPol);

@@ -34,7 +34,7 @@ void hintText::PostaviHint() {
   if (indeksi.empty()) return;
   int n = indeksi[size_t(GameRandom(engine()).Range(0, int(indeksi.size())))];
   std::string jezik = lokalizacija::TrenutniJezik();
-  Log::Info("Jezik je : " + jezik);
+  Log::Debug("Jezik je : " + jezik);
   // The hint sits on one line under the splash.
   std::string tekst = lokalizacija::BezEntera(TekstHinta(jezik, n));
   if (!hintTXT) return;

@@ -116,7 +116,7 @@ PlayerPrefsData SaveLoadControll::NapraviPodatke() {
   if (GameObject* energija = engine().Find("KontrolaEnergija"))
     energija->SendMessage("SacuvajEnergijeIvremeIzlaz", {}, SendMessageOptions::DontRequireReceiver);
   KeyStore::SacuvajCeluListu();
-  Log::Info("pocinje cuvanje fajla");
+  Log::Debug("pocinje cuvanje fajla");
   PlayerPrefsData p;
   p.DeviceID = ImeUredjaja();
   p.vremeFajla = VratiFormatiranoVreme();
@@ -143,7 +143,7 @@ PlayerPrefsData SaveLoadControll::NapraviPodatke() {
       default:
         continue;
     }
-    Log::Info("cuva kljuc " + kljuc);
+    Log::Debug("cuva kljuc " + kljuc);
   }
   p.brojStringova = int(p.kljuceviString.size());
   p.brojIntova = int(p.kljuceviInt.size());
@@ -168,7 +168,7 @@ void SaveLoadControll::SaveGame(int brojka) {
     Log::Error("SaveGame: slot " + std::to_string(brojka) + " was not written");
     return;
   }
-  Log::Info("sacuvao fajl");
+  Log::Debug("sacuvao fajl");
   // No host calls the bridge back after a save on every platform: the headers are read at once,
   // so the screens show the new row.
   PodesiLoadSaveEkranNaPocetku(brojka);
@@ -264,7 +264,7 @@ Routine SaveLoadControll::Vracanje(PlayerPrefsData podaci) {
 void SaveLoadControll::PodesiLoadSaveEkranNaPocetku(int arg) {
   int sledeci = 1, broj = 0;
   NastaviBrojanje(sledeci, broj);
-  Log::Info("Broj nadjenih fajlova je " + std::to_string(broj));
+  Log::Debug("Broj nadjenih fajlova je " + std::to_string(broj));
   KeyStore::SetInt("brojSacuvanihProgresa", broj);
   for (int i = 1; i <= std::min(arg, kBrojSlotova); ++i) {
     if (!PostojiSlot(i)) continue;
@@ -275,7 +275,7 @@ void SaveLoadControll::PodesiLoadSaveEkranNaPocetku(int arg) {
     const std::string n = std::to_string(i);
     auto upisi = [&](const std::string& kljuc, const std::string& vrednost) {
       KeyStore::SetString(kljuc, vrednost);
-      Log::Info(kljuc + " " + vrednost);
+      Log::Debug(kljuc + " " + vrednost);
     };
     upisi("TrenutniLevelZaLoadSave" + n, std::to_string(loadovani_podaci.lvl_igraca));
     upisi("brojKoinaZaLoadSave" + n, std::to_string(loadovani_podaci.brojKoina));

@@ -77,7 +77,7 @@ void ListaTekstova<V>::PostaviFont(const std::string& font, const Material& mate
 template <VrstaListe V>
 void ListaTekstova<V>::PromeniJezik() {
   std::string jezik = lokalizacija::TrenutniJezik();
-  Log::Info("*************************** Jezik je *************************** " + jezik);
+  Log::Debug("*************************** Jezik je *************************** " + jezik);
   const TekstoviFajla* fajl = lokalizacija::Ucitaj(engine(), Folder(), jezik);
   if (!fajl) return;
   // The language of the file actually read: the English stand-in for a missing file is shown as

@@ -32,7 +32,7 @@ float linijaIspodTeksta::SirinaTeksta() const {
 void linijaIspodTeksta::Podesi() {
   if (!text || !linijaIspod) return;
   float w = SirinaTeksta();
-  Log::Info("sirina teksta: " + std::to_string(w));
+  Log::Debug("sirina teksta: " + std::to_string(w));
   Transform& t = linijaIspod->transform();
   if (KeyStore::GetString("jezik") == "Ruski") {
     t.setLocalPosition({0, -0.44f, 0});
@@ -44,8 +44,8 @@ void linijaIspodTeksta::Podesi() {
   Vec3 s = text->transform().lossyScale();
   float bw = r.width * s.x, bh = r.height * s.y;
   t.setLocalPosition({0, -bh / 2, 0});
-  Log::Info("bounds x : " + std::to_string(bw));
-  Log::Info("bounds y : " + std::to_string(bh));
+  Log::Debug("bounds x : " + std::to_string(bw));
+  Log::Debug("bounds y : " + std::to_string(bh));
 }
 
 }  // namespace bamboo

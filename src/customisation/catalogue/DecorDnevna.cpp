@@ -33,7 +33,7 @@ int DecorDnevna::tipKovcega() const { return Prikazan() ? Prikazan()->tipOtklj :
 
 void DecorDnevna::ChechDayNight() {
   if (!JeNoc(time().Now().Civil().hour)) {
-    Log::Info("dan je");
+    Log::Debug("dan je");
     return;
   }
   Log::Info("noc je");

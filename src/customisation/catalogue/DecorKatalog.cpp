@@ -310,7 +310,7 @@ double DecorKatalog::GetFullTime() {
 double DecorKatalog::Ostalo(int i, const Element& stil) const {
   const std::optional<DateTime> pocetak = PocetakIsporuke(i);
   const double ostalo = (pocetak.value_or(Sada()).AddSeconds(stil.timeForUnlock) - Sada()).TotalSeconds();
-  Log::Info(Log::Cat("GetRemainingTime: ", i, " : ", ostalo, pocetak ? "" : " (no start stored, counted from now)"));
+  Log::Debug(Log::Cat("GetRemainingTime: ", i, " : ", ostalo, pocetak ? "" : " (no start stored, counted from now)"));
   return ostalo;
 }
 

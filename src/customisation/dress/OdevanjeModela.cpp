@@ -68,7 +68,7 @@ void OdevanjeModela::DisableAllEllements() {
 }
 
 void OdevanjeModela::VratiPrethodneNaocareOutFiteKape() {
-  Log::Info("worn glasses " + std::to_string(Nosi(K::Naocare)) + ", hat " + std::to_string(Nosi(K::Kape)) +
+  Log::Debug("worn glasses " + std::to_string(Nosi(K::Naocare)) + ", hat " + std::to_string(Nosi(K::Kape)) +
             ", outfit " + std::to_string(Nosi(K::Outfiti)));
   Pokazi(K::Naocare, Nosi(K::Naocare));
   Pokazi(K::Kape, Nosi(K::Kape));

@@ -38,7 +38,7 @@ void KontrolaDnevnihNagrada::OnApplicationPause(bool paused) {
 }
 
 void KontrolaDnevnihNagrada::PodesiDnevneNagrade() {
-  Log::Info("PodesiDnevneNagrade");
+  Log::Debug("PodesiDnevneNagrade");
   if (!KeyStore::HasKey(kZavrsio)) ProveriDnevniZadatak();
 }
 
@@ -75,7 +75,7 @@ void KontrolaDnevnihNagrada::ObrisiOznakeDana() {
 void KontrolaDnevnihNagrada::ProveriDnevniZadatak() {
   if (!upaliDaily) return;
   const int h = SatiOdPoslednjeNagrade();
-  Log::Info("Dnevne nagrade Razlika je:  " + std::to_string(h));
+  Log::Debug("Dnevne nagrade Razlika je:  " + std::to_string(h));
   int day = KeyStore::GetInt(kKojiDan, -1);
   kojiDanUsao = day;
   if (h >= kNoviDanOd && h <= kNoviDanDo) {

@@ -11,6 +11,11 @@ Log::Sink& CurrentSink() {
   return sink;
 }
 
+bool& VerboseFlag() {
+  static bool verbose = false;
+  return verbose;
+}
+
 // The length of the longest start of `text` of at most `max` bytes that does not split a UTF-8
 // character.
 size_t CutAt(std::string_view text, size_t max) {
@@ -39,14 +44,18 @@ std::string Log::Printable(std::string_view value, size_t max) {
   return out;
 }
 
+void Log::SetVerbose(bool verbose) { VerboseFlag() = verbose; }
+bool Log::Verbose() { return VerboseFlag(); }
+
 void Log::Write(LogLevel level, std::string_view line) {
+  auto& sink = CurrentSink();
+  if (!sink && level == LogLevel::Debug && !VerboseFlag()) return;
   std::string cut;
   if (line.size() > kMaxLine) {
     cut.assign(line.substr(0, CutAt(line, kMaxLine)));
     cut += CutNote(line.size());
     line = cut;
   }
-  auto& sink = CurrentSink();
   if (sink) {
     sink(level, line);
     return;

@@ -8,7 +8,8 @@
 
 namespace bamboo {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug: the game's own tracing (which animation or sound starts), printed only in a verbose run.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
  public:
@@ -18,10 +19,15 @@ class Log {
   static constexpr size_t kMaxLine = 2000;
   static constexpr size_t kMaxValue = 200;
 
+  static void Debug(std::string_view line) { Write(LogLevel::Debug, line); }
   static void Info(std::string_view line) { Write(LogLevel::Info, line); }
   static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
   static void Error(std::string_view line) { Write(LogLevel::Error, line); }
   static void Write(LogLevel level, std::string_view line);
+
+  // Whether stderr shows the debug lines (off by default). A sink of its own gets every line.
+  static void SetVerbose(bool verbose);
+  static bool Verbose();
 
   // Replaces the sink; returns the previous one. An empty sink restores stderr.
   static Sink SetSink(Sink sink);

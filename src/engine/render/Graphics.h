@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/kernel/Math.h"
 #include "engine/render/Image.h"
@@ -52,9 +53,31 @@ struct FontMetrics {
   float lineSkip = 0;    // baseline to baseline
 };
 
+// One glyph of a shaped run, in one of the fonts a family list names.
+struct ShapedGlyph {
+  uint32_t glyph = 0;    // index in its font; 0 is the font's missing-glyph box
+  int face = 0;          // which font file: an id of the font library, for GraphicsDevice::GlyphByIndex
+  float x = 0;           // from the run's start to where the glyph's pen stands, pixels
+  float y = 0;           // shifted up from the baseline, pixels (a mark over its base)
+  float advance = 0;
+  uint32_t cluster = 0;  // the first character of the run that this glyph draws
+};
+
+// A run of text as the fonts' own rules set it: kerning, ligatures, marks placed on their base.
+struct ShapedRun {
+  std::vector<ShapedGlyph> glyphs;  // left to right
+  float width = 0;
+};
+
 class FontLibrary {
  public:
   virtual ~FontLibrary() = default;
+  // The run shaped (left to right: right-to-left texts come already in the order they show);
+  // null from a library that does not shape, whose texts are laid out one advance a character.
+  // The run stays valid until the next call.
+  virtual const ShapedRun* Shape(std::string_view /*family*/, int /*pixelSize*/, std::u32string_view /*run*/) {
+    return nullptr;
+  }
   // A font found by family name (a missing family falls back to the library's default face).
   virtual FontMetrics Metrics(std::string_view family, int pixelSize) = 0;
   // Advance width in pixels; false when the font has no glyph for the character.
@@ -88,6 +111,9 @@ class GraphicsDevice {
   // it does not exist or cannot be read.
   virtual TextureInfo Texture(const std::string& resourcePath) = 0;
   virtual GlyphImage Glyph(std::string_view family, int pixelSize, char32_t ch) = 0;
+  // A glyph by its index in a font of the font library (a shaped run's glyph); texture 0 on a
+  // device without shaped glyphs.
+  virtual GlyphImage GlyphByIndex(int /*face*/, int /*pixelSize*/, uint32_t /*glyph*/) { return {}; }
   // A white picture of a rounded rectangle or an ellipse filling width x height pixels, with
   // smooth edges in its alpha; loaded once per size. Handle 0 for other shapes.
   virtual TextureInfo ShapeMask(ShapeKind kind, int width, int height, int cornerRadius) = 0;

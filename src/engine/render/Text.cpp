@@ -8,6 +8,13 @@
 
 namespace bamboo {
 
+namespace {
+// A line may run past its wrap width by up to a pixel: a shaped word (a ligature, a kerned pair)
+// can be a pixel wider than its letters' rounded advances, which would otherwise push to the next
+// line a word that fitted before.
+constexpr float kWrapSlack = 1.0f;
+}  // namespace
+
 BAMBOO_REGISTER_COMPONENT(TextMesh);
 BAMBOO_REGISTER_COMPONENT(Text);
 
@@ -67,7 +74,7 @@ std::u32string DecodeUtf8(std::string_view s) {
   return out;
 }
 
-TextLayout LayoutText(FontLibrary* fonts, std::string_view utf8, const TextStyle& style) {
+TextLayout LayoutText(FontLibrary* fonts, std::string_view utf8, const TextStyle& style, bool shape) {
   TextLayout out;
   const int size = std::max(1, style.fontSize);
   FontMetrics m = fonts ? fonts->Metrics(style.font, size)
@@ -78,50 +85,86 @@ TextLayout LayoutText(FontLibrary* fonts, std::string_view utf8, const TextStyle
     return fonts->Advance(style.font, size, ch, a) ? a : 0.0f;
   };
   std::u32string text = DecodeUtf8(utf8);
+  std::erase(text, U'\r');
   if (text.empty()) return out;
+  // An empty run tells whether the library shapes at all.
+  const bool shaping = shape && fonts && fonts->Shape(style.font, size, std::u32string_view()) != nullptr;
+  const std::u32string_view all(text);
 
   const float step = m.lineSkip * style.lineSpacing;
   std::vector<std::vector<PlacedGlyph>> lines(1);
+  std::vector<std::vector<DrawnGlyph>> drawnLines(1);  // baselines hold the shift up for now
   std::vector<float> widths(1, 0.0f);
   auto newLine = [&] {
     lines.emplace_back();
+    drawnLines.emplace_back();
     widths.push_back(0);
   };
-  auto place = [&](char32_t ch, float a) {
-    lines.back().push_back({ch, widths.back(), 0, a});
-    widths.back() += a;
+  // The width of text[b, e) (spaces, or a word) as it would be placed.
+  auto widthOf = [&](size_t b, size_t e) {
+    if (shaping)
+      if (const ShapedRun* r = fonts->Shape(style.font, size, all.substr(b, e - b))) return r->width;
+    float w = 0;
+    for (size_t i = b; i < e; ++i) w += advance(text[i]);
+    return w;
+  };
+  // Places text[b, e) at the end of the current line.
+  auto place = [&](size_t b, size_t e) {
+    if (b >= e) return;
+    const float pen = widths.back();
+    const ShapedRun* r = shaping ? fonts->Shape(style.font, size, all.substr(b, e - b)) : nullptr;
+    if (!r) {
+      for (size_t i = b; i < e; ++i) {
+        float a = advance(text[i]);
+        lines.back().push_back({text[i], widths.back(), 0, a});
+        widths.back() += a;
+      }
+      return;
+    }
+    // Characters share their cluster's advance: a ligature's letters split it, a mark gets its
+    // part of the base it sits on.
+    size_t g = 0;
+    const size_t n = e - b;
+    while (g < r->glyphs.size()) {
+      const uint32_t cluster = r->glyphs[g].cluster;
+      const float x = r->glyphs[g].x;
+      float clusterAdvance = 0;
+      size_t h = g;
+      for (; h < r->glyphs.size() && r->glyphs[h].cluster == cluster; ++h) clusterAdvance += r->glyphs[h].advance;
+      const size_t next = h < r->glyphs.size() ? std::min<size_t>(r->glyphs[h].cluster, n) : n;
+      const size_t first = std::min<size_t>(cluster, n);
+      const size_t chars = next > first ? next - first : 0;
+      for (size_t c = 0; c < chars; ++c) {
+        const float each = clusterAdvance / static_cast<float>(chars);
+        lines.back().push_back({text[b + first + c], pen + x + each * static_cast<float>(c), 0, each});
+      }
+      g = h;
+    }
+    for (const ShapedGlyph& sg : r->glyphs)
+      if (sg.glyph != 0) drawnLines.back().push_back({sg.glyph, sg.face, pen + sg.x, sg.y});
+    widths.back() += r->width;
   };
 
   size_t i = 0;
   while (i < text.size()) {
-    char32_t ch = text[i];
-    if (ch == U'\n') {
+    if (text[i] == U'\n') {
       newLine();
-      ++i;
-      continue;
-    }
-    if (ch == U'\r') {
-      ++i;
-      continue;
-    }
-    if (style.wrapWidth <= 0) {
-      place(ch, advance(ch));
       ++i;
       continue;
     }
     // A run of spaces and the word after it.
     size_t j = i;
-    float spaces = 0;
-    while (j < text.size() && text[j] == U' ') spaces += advance(text[j++]);
+    while (j < text.size() && text[j] == U' ') ++j;
     size_t k = j;
-    float word = 0;
-    while (k < text.size() && text[k] != U' ' && text[k] != U'\n') word += advance(text[k++]);
-    if (!lines.back().empty() && word > 0 && widths.back() + spaces + word > style.wrapWidth) {
-      newLine();  // the spaces at the break are dropped
-    } else {
-      for (size_t s = i; s < j; ++s) place(text[s], advance(text[s]));
+    while (k < text.size() && text[k] != U' ' && text[k] != U'\n') ++k;
+    bool wrap = false;
+    if (style.wrapWidth > 0 && !lines.back().empty() && k > j) {
+      const float spaces = widthOf(i, j), word = widthOf(j, k);
+      wrap = word > 0 && widths.back() + spaces + word > style.wrapWidth + kWrapSlack;
     }
-    for (size_t s = j; s < k; ++s) place(text[s], advance(text[s]));
+    if (wrap) newLine();  // the spaces at the break are dropped
+    else place(i, j);
+    place(j, k);
     i = k;
   }
 
@@ -133,10 +176,16 @@ TextLayout LayoutText(FontLibrary* fonts, std::string_view utf8, const TextStyle
     float shift = style.alignment == TextAlignment::Left     ? 0
                   : style.alignment == TextAlignment::Center ? (out.width - widths[l]) / 2
                                                              : out.width - widths[l];
+    const float baseline = m.ascent + step * static_cast<float>(l);
     for (PlacedGlyph g : lines[l]) {
       g.x += shift;
-      g.baseline = m.ascent + step * static_cast<float>(l);
+      g.baseline = baseline;
       out.glyphs.push_back(g);
+    }
+    for (DrawnGlyph d : drawnLines[l]) {
+      d.x += shift;
+      d.baseline = baseline - d.baseline;
+      out.drawn.push_back(d);
     }
   }
   return out;
@@ -144,21 +193,25 @@ TextLayout LayoutText(FontLibrary* fonts, std::string_view utf8, const TextStyle
 
 void DrawTextLayout(DrawContext& ctx, const TextLayout& layout, const TextStyle& style, Vec2 origin,
                     float unitsPerPixel, Color color) {
-  if (layout.glyphs.empty() || color.a <= 0) return;
+  if ((layout.glyphs.empty() && layout.drawn.empty()) || color.a <= 0) return;
   const float size = static_cast<float>(std::max(1, style.fontSize));
   // Glyph pictures are made at the size the text has on the device, so it stays sharp.
   float devicePixels = size * unitsPerPixel * ctx.PixelScale();
   int pictureSize = std::clamp(static_cast<int>(std::lround(devicePixels)), 1, 512);
   float k = size / static_cast<float>(pictureSize);  // font pixels per picture pixel
-  for (const PlacedGlyph& g : layout.glyphs) {
-    GlyphImage gi = ctx.device.Glyph(style.font, pictureSize, g.ch);
-    if (gi.texture == 0) continue;
-    float x0 = g.x + gi.left * k, x1 = x0 + gi.width * k;
-    float top = g.baseline - gi.top * k, bottom = top + gi.height * k;
+  auto draw = [&](const GlyphImage& gi, float x, float baseline) {
+    if (gi.texture == 0) return;
+    float x0 = x + gi.left * k, x1 = x0 + gi.width * k;
+    float top = baseline - gi.top * k, bottom = top + gi.height * k;
     Vec2 mn{origin.x + x0 * unitsPerPixel, origin.y - bottom * unitsPerPixel};
     Vec2 mx{origin.x + x1 * unitsPerPixel, origin.y - top * unitsPerPixel};
     ctx.Quad(gi.texture, mn, mx, gi.u0, gi.v0, gi.u1, gi.v1, color);
+  };
+  if (!layout.drawn.empty()) {
+    for (const DrawnGlyph& d : layout.drawn) draw(ctx.device.GlyphByIndex(d.face, pictureSize, d.glyph), d.x, d.baseline);
+    return;
   }
+  for (const PlacedGlyph& g : layout.glyphs) draw(ctx.device.Glyph(style.font, pictureSize, g.ch), g.x, g.baseline);
 }
 
 Vec2 AnchorOffset(TextAnchor anchor, float w, float h) {

@@ -4,7 +4,8 @@
 //
 // Layout works in the font's pixels at the text's font size: lines break at line feeds and, with a
 // wrap width, between words (a word longer than the width stands alone on its line); each line is
-// aligned within the widest one. Advances are the font's advance widths, without kerning.
+// aligned within the widest one. Words are shaped by the font library (kerning, ligatures, marks
+// stacked on their base) where it shapes, and measured by their shaped widths.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,15 +41,27 @@ struct PlacedGlyph {
   float advance = 0;
 };
 
+// A glyph of a shaped word where it is drawn.
+struct DrawnGlyph {
+  uint32_t glyph = 0;
+  int face = 0;
+  float x = 0;         // the glyph's pen from the block's left edge
+  float baseline = 0;  // from the block's top edge, down (a mark's shift up already taken off)
+};
+
 struct TextLayout {
+  // One a character: where its cluster stands (a ligature's width shared by its characters).
   std::vector<PlacedGlyph> glyphs;  // line feeds and the spaces where lines wrap are left out
+  // The shaped glyphs to draw; empty when the font library does not shape (then `glyphs` are drawn).
+  std::vector<DrawnGlyph> drawn;
   std::vector<float> lineWidths;
   float width = 0, height = 0;      // the block: widest line; ascent + descent + line steps
   float ascent = 0;
 };
 
-// Without a font library, a rough fixed-width estimate is used.
-TextLayout LayoutText(FontLibrary* fonts, std::string_view utf8, const TextStyle& style);
+// Without a font library, a rough fixed-width estimate is used. `shape` false lays the text out one
+// advance a character even where the library shapes (the layout texts had before shaping).
+TextLayout LayoutText(FontLibrary* fonts, std::string_view utf8, const TextStyle& style, bool shape = true);
 // Draws a laid-out text; `origin` is the block's top-left corner in local units and `unitsPerPixel`
 // the size of one font pixel in local units (local y is up).
 void DrawTextLayout(DrawContext& ctx, const TextLayout& layout, const TextStyle& style, Vec2 origin,

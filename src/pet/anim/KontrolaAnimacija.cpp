@@ -71,7 +71,7 @@ void KontrolaAnimacija::InspectExtra(nlohmann::json& entry) const {
 }
 
 void KontrolaAnimacija::Start() {
-  Log::Info("KontrolaAnimacija: start");
+  Log::Debug("KontrolaAnimacija: start");
   Konstante::zabranaKlika = false;
 }
 
@@ -116,7 +116,7 @@ void KontrolaAnimacija::SlusanjeIskljuci() {
 // ---------------------------------------------------------------- playback
 
 void KontrolaAnimacija::PustiAnimacijuBre(int n) {
-  Log::Info(Log::Cat("Pustam animaciju  ", n));
+  Log::Debug(Log::Cat("Pustam animaciju  ", n));
   StartRoutine("PustiAnimaciju", PustiAnimaciju(n));
 }
 
@@ -162,7 +162,7 @@ void KontrolaAnimacija::PustiPravuAnimaciju(int n) {
 
 Routine KontrolaAnimacija::PustiSpecEfekatZaAnim(float kasnjenje) {
   co_await Wait(kasnjenje);
-  Log::Info(Log::Cat("trenutnaAnimacija: ", trenutnaAnimacija));
+  Log::Debug(Log::Cat("trenutnaAnimacija: ", trenutnaAnimacija));
   const Animacija* a = Zapis(trenutnaAnimacija);
   if (!a || !a->ImaEfekte()) co_return;
   for (GameObject* e : a->specEfekti)
@@ -182,7 +182,7 @@ void KontrolaAnimacija::OtkaziSpecEfekteZaAnim(int r) {
   if (r < 1) return;
   const Animacija* a = r < int(niz_animacija.size()) ? &niz_animacija[size_t(r)] : nullptr;
   if (!a || !a->ImaEfekte()) return;
-  Log::Info(Log::Cat("OtkaziSpecEfekteZaAnim ", r));
+  Log::Debug(Log::Cat("OtkaziSpecEfekteZaAnim ", r));
   for (GameObject* e : a->specEfekti)
     if (e) e->SetActive(false);
 }
@@ -198,11 +198,11 @@ void KontrolaAnimacija::OtkaziSpecEfekte() {
 
 void KontrolaAnimacija::VratiUIdlePoPotrebi(float duzina) {
   const Animacija* a = Zapis(trenutnaAnimacija);
-  Log::Info(Log::Cat("VratiUIdlePoPotrebi:", trenutnaAnimacija, "   ---  ", duzina, a ? " " + a->ime_animacije : ""));
+  Log::Debug(Log::Cat("VratiUIdlePoPotrebi:", trenutnaAnimacija, "   ---  ", duzina, a ? " " + a->ime_animacije : ""));
   duzina_animacije = duzina;
   StopCekaj();
   if (a && a->vraca_se_u_idle) {
-    Log::Info("vracaSeUIdle");
+    Log::Debug("vracaSeUIdle");
     StartRoutine("Cekaj", Cekaj(duzina));
   }
 }
@@ -214,7 +214,7 @@ Routine KontrolaAnimacija::Cekaj(float duzina) {
 }
 
 void KontrolaAnimacija::VratiSamoDuzinuAnimacije(float duzina) {
-  Log::Info(Log::Cat("samo duzina_animacije: ", duzina));
+  Log::Debug(Log::Cat("samo duzina_animacije: ", duzina));
   if (Konstante::dressUpSobaAktivna) {
     StopRoutine("PustiIdleDressUp");
     StartRoutine("PustiIdleDressUp", PustiIdleDressUpPosle(duzina));
@@ -229,7 +229,7 @@ Routine KontrolaAnimacija::PustiIdleDressUpPosle(float duzina) {
 }
 
 void KontrolaAnimacija::ZaustaviCekanje(int f) {
-  Log::Info(Log::Cat(" ********************* Zaustavi Cekanje ", f));
+  Log::Debug(Log::Cat(" ********************* Zaustavi Cekanje ", f));
   blokirajSlusanje = true;
   StopCekaj();
   StopRoutine("PustiZvukSaKashnjenjem");
@@ -241,7 +241,7 @@ void KontrolaAnimacija::ZaustaviCekanje(int f) {
 Routine KontrolaAnimacija::ZaustaviAnimacijeCekanja() {
   co_await Wait(0.05);
   ZaustaviZvukeZaAnimacije();
-  Log::Info(" ********************* Zaustavi Cekanje Kor *************");
+  Log::Debug(" ********************* Zaustavi Cekanje Kor *************");
   StopCekaj();
 }
 
@@ -283,7 +283,7 @@ void KontrolaAnimacija::ResetujIdleBrojace() {
 
 void KontrolaAnimacija::PustiIdle(std::string tag) {
   PodesiTanjire(0);
-  Log::Info("PustiIdle zove idle iz: " + tag);
+  Log::Debug("PustiIdle zove idle iz: " + tag);
   idleTag_ = tag;
   SlusanjeIskljuci();
   if (Konstante::levelUpAktivan) {
@@ -339,7 +339,7 @@ void KontrolaAnimacija::BubbleZaNativeAd() {
 
 void KontrolaAnimacija::PustiIdleZaPranjeZuba() {
   int& p = brojIdlePranjeZuba;
-  Log::Info(Log::Cat("brojIdlePranjeZuba ", p));
+  Log::Debug(Log::Cat("brojIdlePranjeZuba ", p));
   StopCekaj();
   if (p == 3) {
     PustiAnimacijuBre(74);
@@ -368,7 +368,7 @@ void KontrolaAnimacija::PustiIdleZaPranjeZuba() {
 
 void KontrolaAnimacija::PustiIdlePiski() {
   int& t = brojIdlePiski;
-  Log::Info("else if(Konstante.pishkiMuSe)");
+  Log::Debug("else if(Konstante.pishkiMuSe)");
   SlusanjeIskljuci();
   brojIdleStandardan = 0;
   if (t == 1 && !Aktivna(kupanjeSoba)) {
@@ -389,7 +389,7 @@ void KontrolaAnimacija::PustiIdlePiski() {
 
 void KontrolaAnimacija::PustiIdleGladan() {
   int& g = brojIdleGladan;
-  Log::Info("else if(Konstante.gladanJe)");
+  Log::Debug("else if(Konstante.gladanJe)");
   SlusanjeIskljuci();
   brojIdleStandardan = 0;
   if (g == 1 && !Aktivna(kuhinjaSoba) && !Aktivna(kupanjeSoba)) {
@@ -423,7 +423,7 @@ void KontrolaAnimacija::PustiIdleGladan() {
 
 void KontrolaAnimacija::PustiIdlePrljaviZubi() {
   int& z = brojIdlePrljaviZubi;
-  Log::Info("else if(Konstante.prljaviZubi)");
+  Log::Debug("else if(Konstante.prljaviZubi)");
   SlusanjeIskljuci();
   brojIdleStandardan = 0;
   if (z == 1 && !Aktivna(kupanjeSoba)) {
@@ -450,7 +450,7 @@ void KontrolaAnimacija::PustiIdlePrljaviZubi() {
 
 void KontrolaAnimacija::PustiIdleUmoran() {
   int& u = brojIdleUmoran;
-  Log::Info("else if(Konstante.umoranJe)");
+  Log::Debug("else if(Konstante.umoranJe)");
   SlusanjeIskljuci();
   brojIdleStandardan = 0;
   if (u == 1 && !Aktivna(spavacaSoba) && !Aktivna(kupanjeSoba)) {
@@ -471,7 +471,7 @@ void KontrolaAnimacija::PustiIdleUmoran() {
 
 void KontrolaAnimacija::PustiIdleSmoren() {
   int& s = brojIdleSmoren;
-  Log::Info("else if(Konstante.smorenJe)");
+  Log::Debug("else if(Konstante.smorenJe)");
   SlusanjeIskljuci();
   brojIdleStandardan = 0;
   StopCekaj();
@@ -532,7 +532,7 @@ void KontrolaAnimacija::PustiIdleObican() {
     d = 0;
   } else if (d == 4 && !kupanje) {
     StopCekaj();
-    Log::Info("ovde ide Cross bubble ili slicno");
+    Log::Debug("ovde ide Cross bubble ili slicno");
     const int prvi = Izvuci();
     PustiAnimacijuBre(kGestPotrebe);
     ZvukPosle(Izvuci() < 50 ? 139 : 140, 0.2f);
@@ -545,10 +545,10 @@ void KontrolaAnimacija::PustiIdleObican() {
     StopCekaj();
     PustiAnimacijuBre(kIdle);
     if (prviPutNemojDaSlusas) {
-      Log::Info("prviPutNemojDaSlusas");
+      Log::Debug("prviPutNemojDaSlusas");
       prviPutNemojDaSlusas = false;
     } else {
-      Log::Info("UpaliSlusanje zadnji else");
+      Log::Debug("UpaliSlusanje zadnji else");
       UpaliSlusanje(idleTag_, true);
     }
     ++d;
@@ -562,7 +562,7 @@ void KontrolaAnimacija::UpaliSlusanje(const std::string& tag, bool svakiPut) {
       Konstante::dressUpSobaAktivna || tag == "izslushanje" || tag == "everyPlayRecord" || tag == "PrekinuoMazenje" ||
       Konstante::blokirajPaljenjeKamereZbogSnimanja || !Komunikacija::CheckMicPermision())
     return;
-  Log::Info("UpaliSlusanje: " + tag);
+  Log::Debug("UpaliSlusanje: " + tag);
   if (objekatZaSlushanje) objekatZaSlushanje->SetActive(true);
 }
 
@@ -713,7 +713,7 @@ void KontrolaAnimacija::PrekinuoMazenje() {
 }
 
 void KontrolaAnimacija::ZavrshioMazenjePosle8sek() {
-  Log::Info("ZavrshioMazenjePosle8sek");
+  Log::Debug("ZavrshioMazenjePosle8sek");
   StopCekaj();
   OtkaziMazenjeEx();
   ResetujIdleBrojace();

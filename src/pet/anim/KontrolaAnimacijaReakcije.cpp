@@ -195,9 +195,9 @@ void KontrolaAnimacija::SpavanjeExtended() {
 }
 
 Routine KontrolaAnimacija::NastaviDaSpavas(float duzina) {
-  Log::Info("NastaviDaSpavas1");
+  Log::Debug("NastaviDaSpavas1");
   co_await Wait(duzina);
-  Log::Info("NastaviDaSpavas2");
+  Log::Debug("NastaviDaSpavas2");
   SpavaLoop();
 }
 
@@ -237,7 +237,7 @@ void KontrolaAnimacija::StopirajKoritinuKodPrekidaSpavanja() {
 
 void KontrolaAnimacija::MenjaStajling() {
   const bool okret = Izvuci() >= 50;
-  if (!okret) Log::Info("pusta 48");
+  if (!okret) Log::Debug("pusta 48");
   WZ(okret ? kStajlingOkret : kStajlingDivljenje);
   ZvukPosle(169, 0.1f);
   if (okret)
@@ -270,7 +270,7 @@ void KontrolaAnimacija::PromenioManikir() {
 }
 
 void KontrolaAnimacija::PosleLevelUpAnim() {
-  Log::Info("PosleLevelUpAnim");
+  Log::Debug("PosleLevelUpAnim");
   WZ(kSvecice);
   ZvukPosle(110, 0.1f);
   ZvukPosle(160, 0.6f);

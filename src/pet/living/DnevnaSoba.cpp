@@ -420,7 +420,7 @@ void DnevnaSoba::KlikNa3DObjekat(std::string name) {
 
 void DnevnaSoba::KlikNa2DObjekat(std::string name) {
   // Every button says it was tapped, so that a script can follow a tap whose screen is not built.
-  Log::Info("DnevnaSoba: KlikNa2DObjekat " + name);
+  Log::Debug("DnevnaSoba: KlikNa2DObjekat " + name);
   if (name == "ScreenshotDugme") {
     if (MisijeGlavnaKontrola* m = MisijeGlavnaKontrola::kontrolaMisija) m->IspunjenZadatak(kMisijaSlikaj, 1, 0);
     Poruka(screenShotKontroler, "Slikaj");

@@ -258,7 +258,7 @@ void SobaBar::Start() {
 
 void SobaBar::ProveriSpinDugme() {
   const bool video = Konstante::imaVideoReklame;
-  Log::Info(video ? "ima video spin" : "nema video spin");
+  Log::Debug(video ? "ima video spin" : "nema video spin");
   if (spinDugme) spinDugme->SetActive(video);
   if (soba == kKuhinja && friziderDugme)
     friziderDugme->transform().setLocalPosition(video ? kFriziderSaTockom : kFriziderBezTocka);

@@ -267,6 +267,32 @@ TEST(HolidayNames, FixNameForEvent) {
   for (const auto& c : cases) EXPECT_EQ(HolidayNotificationsManager::FixNameForEvent(c.in), c.out) << c.in;
 }
 
+// The shipped list's addresses point at a server that does not exist yet: none is asked for, and
+// the log says so once instead of once an icon.
+TEST_F(Praznici, PlaceholderIconAddressesAreSkippedWithOneLine) {
+  LoopbackServer server;
+  server.Serve("/a.png", {"x"});
+  CurlDownloader::Options o;
+  o.allowLoopbackHttp = true;
+  auto& downloader = InstallCurlDownloader(engine, o);
+  std::vector<HolidayNotificationSO> list;
+  for (int i = 0; i < 3; ++i) {
+    list.push_back(Yearly(i + 1, 9));
+    list.back().imageURL = {"https://icons.bamboohouse.example/holidays/h" + std::to_string(i) + ".png"};
+  }
+  list.back().imageURL.push_back(server.Url("/a.png"));
+  Pokreni(list);
+  EXPECT_EQ(log.Count("icon addresses are placeholders"), 1u);
+  EXPECT_TRUE(log.Contains("holidays: 3 icon addresses are placeholders (https://icons.bamboohouse.example/)"));
+  EXPECT_FALSE(log.Contains("downloading: notiflargeico_0_0"));
+  EXPECT_FALSE(log.Contains("Error downloading notiflargeico_0_0"));
+  EXPECT_TRUE(log.Contains("downloading: notiflargeico_2_1 url: " + server.Url("/a.png"))) << "a real address still goes";
+  for (int i = 0; i < 600 && downloader.Pending(); ++i) {
+    engine.Step(1.0 / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 // The icons come from a local server: good PNGs are written; an oversized, non-PNG, too large or
 // unreachable icon leaves no file, and the notification still goes, naming image 0's path.
 TEST_F(Praznici, IconsAreDownloadedOnceAndOnlyGoodPicturesAreWritten) {

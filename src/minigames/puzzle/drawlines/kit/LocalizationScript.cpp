@@ -55,7 +55,7 @@ void LocalizationScript::ChangeLanguage(std::string language) {
     language = "English";
   }
   KeyStore::SetString("language", language);
-  Log::Info("Jezik je : " + language);
+  Log::Debug("Jezik je : " + language);
   Resources* res = engine().Service<Resources>();
   std::optional<std::string> tekst = res ? res->LoadText(pathToLocalizationFile + language) : std::nullopt;
   if (!tekst) {
