@@ -1,0 +1,78 @@
+#include "minigames/arcade/match3/scene/Match3Readout.h"
+
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/render/Text.h"
+#include "minigames/arcade/match3/model/LevelManager.h"
+
+namespace bamboo::match3 {
+
+BAMBOO_REGISTER_COMPONENT(Match3Readout);
+
+namespace {
+
+GameObject* FindBelow(GameObject* root, const std::string& name) {
+  if (root->name() == name) return root;
+  for (GameObject* c : root->children())
+    if (GameObject* f = FindBelow(c, name)) return f;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string Match3Readout::LimitText(int limit, bool seconds) {
+  if (limit < 0) limit = 0;
+  if (!seconds || limit < 60) return std::to_string(limit);
+  int s = limit % 60;
+  return std::to_string(limit / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
+TextMesh* Match3Readout::Text(const std::string& name) {
+  auto it = found_.find(name);
+  GameObject* o = it == found_.end() ? nullptr : it->second;
+  if (!o || o->destroyed()) {
+    o = FindBelow(gameObject(), name);
+    found_[name] = o;
+  }
+  return o ? o->GetComponent<TextMesh>() : nullptr;
+}
+
+void Match3Readout::Write(const std::string& name, const std::string& text) {
+  if (TextMesh* t = Text(name)) t->text = text;
+}
+
+void Match3Readout::Update() {
+  const LevelManager* m = LevelManager::THIS;
+  if (!m) return;
+  if (m->boardVersion != boardVersion_) {
+    // A new board: its goal totals, and the goal slots are new objects.
+    boardVersion_ = m->boardVersion;
+    found_.clear();
+    totalBlocks_ = m->targetBlocks;
+    totalCages_ = m->TargetCages;
+    totalIngr_.clear();
+    for (size_t i = 0; i < m->level.ingrTarget.size(); ++i) totalIngr_[int(i)] = m->level.ingrTarget[i].count;
+  }
+  const bool seconds = m->level.limitType == LIMIT::TIME;
+  // While the level-complete banner is up the next level is behind it: the limit keeps its text.
+  if (!m->preCompleteBanner) Write("LimitBroj", LimitText(m->Limit, seconds));
+  if (GameObject* o = FindBelow(gameObject(), "IkonaPoteza")) o->SetActive(!seconds);
+  if (GameObject* o = FindBelow(gameObject(), "IkonaSata")) o->SetActive(seconds);
+  Write("ScoreBroj", std::to_string(LevelManager::GlobalScore));
+  Write("CoinsBroj", std::to_string(m->CoinsWon));
+  auto of = [](int done, int total) { return std::to_string(std::max(done, 0)) + "/" + std::to_string(total); };
+  Write("TargetBlocks", of(totalBlocks_ - m->targetBlocks, totalBlocks_));
+  Write("TargetCages", of(totalCages_ - m->TargetCages, totalCages_));
+  Write("TargetBombs", of(m->TargetBombs, m->level.bombsCollect));
+  Write("TargetScore", std::to_string(m->GetScoresOfTargetStars()));
+  for (size_t i = 0; i < m->level.ingrTarget.size(); ++i) {
+    GameObject* slot = FindBelow(gameObject(), "Ingr" + std::to_string(i));
+    if (!slot) continue;
+    if (GameObject* c = FindBelow(slot, "CountIngr"))
+      if (auto* t = c->GetComponent<TextMesh>()) {
+        int total = totalIngr_[int(i)];
+        t->text = of(total - m->level.ingrTarget[i].count, total);
+      }
+  }
+}
+
+}  // namespace bamboo::match3
