@@ -26,7 +26,7 @@ struct Placeholder {
 };
 
 constexpr Placeholder kPlaceholders[] = {
-    {3, false},  {4, true},   {5, true},   {6, true},   {7, true},  {8, true},  {9, true},
+    {3, false},  {5, true},   {6, true},   {7, true},  {8, true},  {9, true},
     {10, false}, {11, false}, {13, false}, {14, true}, {15, true},
 };
 

@@ -3,6 +3,7 @@
 // frames a second, and helpers that draw chains and wait until the board is still.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -113,6 +114,65 @@ class Match3Board : public ::testing::Test {
     return false;
   }
 };
+
+// The chain a child who looks at the goal would take: of the chains of three or more touching
+// fruits of one colour (up to `longest`), the one that does most for the goal, then the longest;
+// empty when there is none. Without `forGoal`, one that does nothing for it (plain squares only).
+inline std::vector<Cell> FindChain(LevelManager& lm, size_t longest, bool forGoal = true) {
+  const LevelSettings& l = lm.level;
+  auto item = [&](Cell c) -> Item* {
+    Square* s = lm.GetSquare(c.col, c.row);
+    return s && s->item && !s->item->removed ? s->item.get() : nullptr;
+  };
+  auto worth = [&](Cell c) {
+    Square* s = lm.GetSquare(c.col, c.row);
+    Item* it = item(c);
+    int w = 1;
+    if (!forGoal) return s->type == SquareTypes::EMPTY ? 1 : -100;
+    if (s->type == SquareTypes::BLOCK) w += 3;
+    if (s->type == SquareTypes::WIREBLOCK) w += 5;
+    if (it->CurrentType == ItemsTypes::BOMB) w += 12;
+    if (it->IsExtraItem()) w += 2;
+    for (Square* n : s->GetAllNeghbors())
+      if (n->type == SquareTypes::SOLIDBLOCK || n->type == SquareTypes::THRIVING) w += 2;
+    if (l.target == Target::ITEMS)
+      for (size_t i = 0; i < l.ingrTarget.size() && i < l.collectItems.size(); ++i)
+        if (l.ingrTarget[i].count > 0 && l.collectItems[i] == it->COLOR + 1) w += 2;
+    if (l.target == Target::COLLECT)
+      for (int r = 0; r < c.row; ++r)
+        if (Item* above = item({c.col, r}); above && above->CurrentType == ItemsTypes::INGREDIENT) w += 3;
+    return w;
+  };
+  std::vector<Cell> best;
+  int bestValue = -1;
+  int budget = 0;
+  std::function<void(std::vector<Cell>&, int, int)> grow = [&](std::vector<Cell>& path, int colour, int value) {
+    if (path.size() >= 3 && value > bestValue) bestValue = value, best = path;
+    if (path.size() >= longest || ++budget > 4000) return;
+    Cell last = path.back();
+    for (int dr = -1; dr <= 1; ++dr)
+      for (int dc = -1; dc <= 1; ++dc) {
+        Cell n{last.col + dc, last.row + dr};
+        Item* it = item(n);
+        if (!it || it->COLOR != colour || it->CurrentType == ItemsTypes::INGREDIENT) continue;
+        bool used = false;
+        for (Cell p : path) used |= p.col == n.col && p.row == n.row;
+        if (used) continue;
+        path.push_back(n);
+        grow(path, colour, value + worth(n));
+        path.pop_back();
+      }
+  };
+  for (int r = 0; r < lm.maxRows; ++r)
+    for (int c = 0; c < lm.maxCols; ++c) {
+      Item* it = item({c, r});
+      if (!it || it->COLOR < 0 || it->CurrentType == ItemsTypes::INGREDIENT) continue;
+      std::vector<Cell> path{{c, r}};
+      budget = 0;
+      grow(path, it->COLOR, worth({c, r}));
+    }
+  return best;
+}
 
 // A small open board of five plain columns and rows, moves limited, one colour short of a full
 // palette so that refills mix.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/state/KeyStore.h"
 #include "economy/MisijeGlavnaKontrola.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Tween.h"
@@ -103,7 +104,11 @@ void LevelManagerView::Awake() {
   model_->bombFailedAnimation = [this](Item& bomb, std::function<void()> done) { BombFailed(bomb, std::move(done)); };
 }
 
-void LevelManagerView::OnEnable() { StartRoutine("EndOfFrames", EndOfFrames()); }
+void LevelManagerView::OnEnable() {
+  StartRoutine("EndOfFrames", EndOfFrames());
+  // A won level opens the next one (the finished end screens take this over).
+  onWin_ = LevelManager::OnWin.Add([] { KeyStore::SetInt("OpenLevel", KeyStore::GetInt("OpenLevel") + 1); });
+}
 
 Routine LevelManagerView::EndOfFrames() {
   for (;;) {
@@ -163,6 +168,7 @@ void LevelManagerView::Update() {
 
 void LevelManagerView::OnDisable() {
   StopRoutine("EndOfFrames");
+  LevelManager::OnWin.Remove(onWin_);
   if (model_) model_->OnDisable();
 }
 
@@ -200,14 +206,20 @@ void LevelManagerView::HandleInput() {
   const bool menuUp = (MenuPause && MenuPause->activeInHierarchy()) || (MenuFailed && MenuFailed->activeInHierarchy());
   if (camera_ && !menuUp) taps_.Update(*camera_, [this](const std::string& name) { HandleTap(name); });
 
-  if (in.GetKeyUp(Input::kBackKey) && !menuUp) model_->BackKey();
+  // The board takes a Back key pressed and released while no menu is up; the press that closes
+  // the pause screen (which answers the press) must not open it again when it is released.
+  if (in.GetKeyDown(Input::kBackKey)) backPressedHere_ = !menuUp;
+  if (in.GetKeyUp(Input::kBackKey)) {
+    if (backPressedHere_ && !menuUp) model_->BackKey();
+    backPressedHere_ = false;
+  }
 
   if (in.GetMouseButton(0) && !menuUp) {
     Item* under = nullptr;
     if (camera_) {
       Vec3 p = in.mousePosition();
       Vec3 w = camera_->ScreenToWorldPoint({p.x, p.y, 20});
-      if (Collider2D* c = Physics2D::OverlapPoint(engine(), {w.x, w.y}, 1 << kItemLayer)) {
+      if (Collider2D* c = Physics2D::OverlapPoint(engine(), {w.x, w.y}, kItemLayer)) {
         for (GameObject* o = c->gameObject(); o; o = o->parent())
           if (auto* v = o->GetComponent<ItemView>()) {
             if (auto it = v->item.lock()) under = it.get();
@@ -287,12 +299,12 @@ void LevelManagerView::Handle(const Match3Event& e) {
         p->transform().setLocalScale({1 / 1.5f, 1 / 1.5f, 1});
         Color c = e.index >= 0 && size_t(e.index) < scoresColors.size() ? scoresColors[size_t(e.index)]
                                                                          : Color{0.23f, 0.23f, 0.35f, 1};
-        if (GameObject* txt = p->Find("Broj"))
+        if (GameObject* txt = p->Find("Dizanje/Broj"))
           if (auto* t = txt->GetComponent<TextMesh>()) {
             t->text = std::to_string(e.value);
             t->color = c;
           }
-        if (GameObject* sh = p->Find("BrojSenka"))
+        if (GameObject* sh = p->Find("Dizanje/BrojSenka"))
           if (auto* t = sh->GetComponent<TextMesh>()) t->text = std::to_string(e.value);
         Later(p, 1.4);
       }

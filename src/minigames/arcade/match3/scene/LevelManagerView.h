@@ -39,7 +39,7 @@ class LevelManagerView : public Component {
   BAMBOO_COMPONENT(LevelManagerView)
  public:
   // The fruits' collider layer, where the finger's point query looks.
-  static constexpr int kItemLayer = 8;
+  static constexpr const char* kItemLayer = "Item";
   static inline LevelManagerView* Instance = nullptr;
 
   float squareWidth = 1.6f, squareHeight = 1.6f;
@@ -146,7 +146,9 @@ class LevelManagerView : public Component {
   GameObject* praiseShown_ = nullptr;
   double praiseUntil_ = 0;
   double noMatchesUntil_ = 0;
-  int bombShown_ = 0;  // the fruit of a bomb that ran out, kept while its animation plays
+  int bombShown_ = 0;
+  int onWin_ = 0;
+  bool backPressedHere_ = false;  // the fruit of a bomb that ran out, kept while its animation plays
 };
 
 }  // namespace bamboo::match3
