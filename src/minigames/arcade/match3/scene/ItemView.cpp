@@ -36,7 +36,10 @@ float EaseOutBack(float t) {
 
 }  // namespace
 
-void ItemView::Awake() {
+void ItemView::Awake() { FindParts(); }
+
+void ItemView::FindParts() {
+  if (sprite_) return;
   GameObject& o = *gameObject();
   sprite_ = o.Find("Sprite");
   stripes_ = o.Find("Sprite/Stripes");
@@ -48,7 +51,6 @@ void ItemView::Awake() {
   if (GameObject* t = o.Find("Timer/TimerText")) timerText_ = t->GetComponent<TextMesh>();
   arrow_ = o.Find("IngredientArrow");
   wobbleSpeed_ = GameRandom(engine()).Range(0.02f, 0.07f);
-  ShowLook(-1, ItemsTypes::NONE, "");
 }
 
 void ItemView::InspectExtra(nlohmann::json& entry) const {
@@ -89,6 +91,8 @@ void ItemView::ShowLook(int colour, ItemsTypes look, const std::string& ingredie
 }
 
 void ItemView::ShowPicture(int colour, ItemsTypes look, const std::string& ingredient) {
+  // A slot's picture is set right after the slot is made, before its components woke.
+  FindParts();
   ShowLook(colour, look, ingredient);
   if (stripes_) stripes_->SetActive(false);
   if (glow_) glow_->SetActive(false);

@@ -45,6 +45,7 @@ class ItemView : public Component {
   void ShowPicture(int colour, ItemsTypes look, const std::string& ingredient);
 
  private:
+  void FindParts();
   void ShowLook(int colour, ItemsTypes look, const std::string& ingredient);
   void Animate(float dt);
 

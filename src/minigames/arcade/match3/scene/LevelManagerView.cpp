@@ -172,6 +172,11 @@ void LevelManagerView::OnDisable() {
   if (model_) model_->OnDisable();
 }
 
+void LevelManagerView::OnApplicationQuit() {
+  // The game closing in the middle of a visit ends the visit too: the next starts at level 1.
+  if (model_) model_->OnDisable();
+}
+
 void LevelManagerView::OnDestroy() {
   if (Instance == this) Instance = nullptr;
   model_.reset();
@@ -203,8 +208,10 @@ void LevelManagerView::AnimacijaPauseDialog() {
 
 void LevelManagerView::HandleInput() {
   Input& in = Input::Of(engine());
-  const bool menuUp = (MenuPause && MenuPause->activeInHierarchy()) || (MenuFailed && MenuFailed->activeInHierarchy());
-  if (camera_ && !menuUp) taps_.Update(*camera_, [this](const std::string& name) { HandleTap(name); });
+  const bool pauseUp = MenuPause && MenuPause->activeInHierarchy();
+  const bool menuUp = pauseUp || (MenuFailed && MenuFailed->activeInHierarchy());
+  // The pause screen answers its own taps; the end of a run's buttons are the board's.
+  if (camera_ && !pauseUp) taps_.Update(*camera_, [this](const std::string& name) { HandleTap(name); });
 
   // The board takes a Back key pressed and released while no menu is up; the press that closes
   // the pause screen (which answers the press) must not open it again when it is released.
@@ -236,6 +243,8 @@ void LevelManagerView::HandleInput() {
 }
 
 void LevelManagerView::HandleTap(const std::string& name) {
+  const bool failed = MenuFailed && MenuFailed->activeInHierarchy();
+  if (failed && name != "PonoviDugme" && name != "KucaDugme") return;
   if (name == "PauseDugme") {
     AnimacijaPauseDialog();
   } else if (name == "PreCompleteBanner" || name == "BannerDugme") {
@@ -247,8 +256,7 @@ void LevelManagerView::HandleTap(const std::string& name) {
     LevelManager::GlobalScore = 0;
     engine().scenes().LoadScene(engine().scenes().activeName());
   } else if (name == "KucaDugme") {
-    if (GameObject* loader = engine().Find("LoaderMiniIgre")) loader->SetActive(true);
-    for (const auto& all = engine().FindAllNamed("LoaderMiniIgre"); GameObject* l : all) l->SetActive(true);
+    for (GameObject* l : engine().FindAllNamed("LoaderMiniIgre")) l->SetActive(true);
   }
 }
 

@@ -44,7 +44,7 @@ class LevelManagerView : public Component {
 
   float squareWidth = 1.6f, squareHeight = 1.6f;
   // The room a board may take (world units); a wider or taller board is drawn smaller.
-  float boardWidth = 10.4f, boardHeight = 13.2f;
+  float boardWidth = 10.4f, boardHeight = 12.6f;
   GameObject* GameField = nullptr;       // the board root
   GameObject* GameFieldScale = nullptr;  // its parent, scaled to fit the board
   GameObject* Level = nullptr;           // the in-game interface
@@ -78,6 +78,7 @@ class LevelManagerView : public Component {
   void FixedUpdate() override;
   void Update() override;
   void OnDisable() override;
+  void OnApplicationQuit() override;
   void OnDestroy() override;
 
   LevelManager* model() const { return model_.get(); }

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Presentation.h"
 #include "minigames/arcade/match3/Match3Board.h"
 #include "minigames/arcade/match3/scene/ItemView.h"
@@ -125,6 +126,13 @@ TEST_F(Match3SceneTest, LevelOneIsWonWithChainsAndLevelTwoLostWhenTheMovesRunOut
   EXPECT_GT(lm()->targetBlocks, 0);
   EXPECT_TRUE(RunUntil([&] { return engine.Find("MenuFailed") != nullptr; }, 1));
   EXPECT_EQ(KeyStore::GetInt("OpenLevel"), 1);
+  // The end of the run's house button leaves through the exit loader.
+  Step();
+  GameObject* home = engine.Find("KucaDugme");
+  ASSERT_NE(home, nullptr);
+  Vec3 p = engine.Find("Main Camera")->GetComponent<Camera>()->WorldToScreenPoint(home->transform().position());
+  Tap({p.x, p.y});
+  EXPECT_NE(engine.Find("LoaderMiniIgre"), nullptr);
 }
 
 TEST_F(Match3SceneTest, BackPausesAndResumes) {
