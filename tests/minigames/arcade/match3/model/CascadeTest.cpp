@@ -105,12 +105,31 @@ TEST_F(CascadeTest, LongChainsArePraised) {
       Step();
     }
     lm.TouchReleased();
+    Run(0.8);
+    int flying = 0;
+    for (auto& f : lm.flowersPool) flying += f->shown;
+    EXPECT_EQ(flying, int(c.chain.size() / 6)) << "a flower from every sixth fruit";
     Settle();
     ASSERT_EQ(Count(EventKind::Praise), 1);
     EXPECT_TRUE(HasEvent(EventKind::Praise, c.word));
     lm.OnDisable();
     lm.events.clear();
   }
+}
+
+TEST_F(CascadeTest, AnIngredientThatReachesTheBottomIsCollectedInTheSameMove) {
+  Play("MODE 1\nSIZE 5/5\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 10/20/30\nCOLLECT COUNT 1\nCOLLECT ITEMS 2\n");
+  Paint({"12341", "23412", "34123", "41234", "00012"});
+  ItemPtr mushroom = Hold(1, 3);
+  mushroom->SetIngr(0);
+  ASSERT_EQ(lm.level.ingrTarget[0].name, "Mushroom");
+  // The chain under it: it falls onto the bottom row and goes to its goal slot.
+  Chain({{0, 4}, {1, 4}, {2, 4}});
+  for (int i = 0; i < 60 * 5 && lm.gameStatus() == GameState::Playing; ++i) Step();
+  EXPECT_TRUE(mushroom->removed);
+  EXPECT_EQ(lm.level.ingrTarget[0].count, 0);
+  EXPECT_EQ(lm.moveID, 1);
+  EXPECT_EQ(lm.gameStatus(), GameState::PreWinAnimations) << "the goal is checked when the piece lands";
 }
 
 TEST_F(CascadeTest, BlockLayersGoOneAtATimeAfterTheirCage) {

@@ -66,6 +66,16 @@ TEST_F(LevelFlowTest, AWonLevelFliesItsMovesOffAndOpensTheNextOne) {
   EXPECT_EQ(lm.gameStatus(), GameState::Playing);
 }
 
+TEST_F(LevelFlowTest, ALevelWithoutALimitTakesTheLimitOfTheFileBeforeNotWhatWasLeft) {
+  files[2] = "MODE 0\nSIZE 5/5\nCOLOR LIMIT 5\nSTARS 100000/200000/300000\nGETSTARS 1\n";
+  Play(ScoreLevel(6, 30));
+  Paint({"00012", "12341", "23412", "34123", "41234"});
+  Chain({{0, 0}, {1, 0}, {2, 0}});
+  ASSERT_TRUE(RunUntil(GameState::WaitForPopup, 30));
+  EXPECT_EQ(lm.currentLevel, 2);
+  EXPECT_EQ(lm.Limit, 6) << "the moves the first file gave, though the win used up what was left";
+}
+
 TEST_F(LevelFlowTest, TheLastMoveCanStillWin) {
   Play(ScoreLevel(1, 30));
   Paint({"00012", "12341", "23412", "34123", "41234"});

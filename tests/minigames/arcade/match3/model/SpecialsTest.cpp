@@ -43,6 +43,21 @@ TEST_F(SpecialsTest, AStripedFruitInTheChainClearsTheRowOfTheLastSquare) {
   EXPECT_EQ(lm.CoinsWon, 1);
 }
 
+TEST_F(SpecialsTest, AChainEndingOnAStripedFruitClearsItsRow) {
+  Play(OpenBoard());
+  Paint({"00012", "12304", "23410", "34120", "41230"});
+  MakeStriped(At(4, 4), ItemsTypes::HORIZONTAL_STRIPPED);
+  ItemPtr rowLeft = Hold(0, 4);
+  ItemPtr above = Hold(0, 3);
+  // Seven red fruits down to the striped one in the corner.
+  Chain({{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 2}, {4, 3}, {4, 4}}, false);
+  ASSERT_EQ(lm.destroyAnyway.size(), 7u);
+  lm.TouchReleased();
+  Settle();
+  EXPECT_TRUE(rowLeft->removed) << "the row of the last square";
+  EXPECT_FALSE(above->removed);
+}
+
 TEST_F(SpecialsTest, TwoStripesFireFourLinesAndPayTwoCoins) {
   KeyStore::SetInt("brojKoina", 40);
   Play(OpenBoard());
