@@ -286,9 +286,14 @@ void LevelManager::GenerateNewItems(bool falling) {
 
 void LevelManager::EnableMap(bool enable) {
   if (enable) return;
-  // The previous level's board goes: its squares and every fruit on it.
+  // The previous level's board goes: its squares and every fruit on it. A cascade still resolving
+  // on it ends here, and no fruit kept by a flower or a flight points at a square any more.
+  runner_.Stop("cascade");
   auto old = items;
-  for (auto& it : old) it->Remove();
+  for (auto& it : old) {
+    it->Remove();
+    it->square = nullptr;
+  }
   items.clear();
   toActivate_.clear();
   destroyAnyway.clear();
