@@ -23,7 +23,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 #include "engine/services/Resources.h"
+#include "engine/physics/Rigidbody.h"
 #include "minigames/arcade/match3/scene/ItemView.h"
+#include "minigames/arcade/match3/scene/JuiceSheet.h"
 
 namespace bamboo::match3 {
 
@@ -136,6 +138,7 @@ void LevelManagerView::Start() {
       explosionObjects_.push_back(x);
     }
   }
+  juiceSheet_ = JuiceSheet::Install(engine());
   model_->reportsMissions = MisijeGlavnaKontrola::kontrolaMisija != nullptr;
   model_->Start();
   Drain();
@@ -163,6 +166,7 @@ void LevelManagerView::Update() {
   SyncFlowers(dt);
   SyncFlights();
   SyncTimed(dt);
+  SyncMotions(dt);
   if (LimitObject && GameField) model_->limitPosition = BoardLocal(LimitObject);
 }
 
@@ -274,7 +278,39 @@ void LevelManagerView::Drain() {
 }
 
 void LevelManagerView::Later(GameObject* object, double seconds) {
-  if (object) timed_.push_back({object, engine().time().time() + seconds});
+  if (object) timed_.push_back({object, object->LifeToken(), engine().time().time() + seconds});
+}
+
+void LevelManagerView::Move(GameObject* object, Motion::Kind kind, float seconds) {
+  if (!object) return;
+  Motion m{object, object->LifeToken(), kind, 0, seconds, object->transform().localPosition()};
+  motions_.push_back(m);
+}
+
+void LevelManagerView::SyncMotions(float dt) {
+  // Small animations of objects that may go before they end (a layer, an effect): each checks
+  // that its object still lives before it touches it.
+  for (auto m = motions_.begin(); m != motions_.end();) {
+    if (m->life.expired() || m->object->destroyed()) {
+      m = motions_.erase(m);
+      continue;
+    }
+    m->t += dt;
+    const float f = std::min(m->t / m->duration, 1.0f);
+    Transform& t = m->object->transform();
+    if (m->kind == Motion::Grow) {
+      const float k = 0.2f + 0.8f * tween::Apply(tween::Ease::OutBack, f);
+      t.setLocalScale({k, k, 1});
+    } else {
+      Random& r = GameRandom(engine());
+      const float a = 0.12f * (1 - f);
+      t.setLocalPosition(f >= 1 ? m->base : m->base + Vec3(r.Range(-a, a), r.Range(-a, a), 0));
+    }
+    if (f >= 1)
+      m = motions_.erase(m);
+    else
+      ++m;
+  }
 }
 
 void LevelManagerView::Handle(const Match3Event& e) {
@@ -289,9 +325,18 @@ void LevelManagerView::Handle(const Match3Event& e) {
       if (GameObject* p = scenes.Instantiate(kParticlesPrefab, GameField)) {
         p->transform().setLocalPosition(e.position + Vec3(0, 0, -0.6f));
         if (auto* ps = p->GetComponent<ParticleSystem>()) {
-          Color c = e.value >= 0 && e.value < kColours ? ItemView::kFruitColours[e.value] : Color{1, 1, 1, 1};
-          ps->startColor = c;
-          ps->endColor = {c.r, c.g, c.b, 0};
+          if (juiceSheet_ && ps->material()) {
+            // Drops of the fruit's own juice: one tile of the sheet, chosen by its colour.
+            ps->material()->mainTexture = std::string(JuiceSheet::kName);
+            ps->tilesX = JuiceSheet::kTiles;
+            ps->frameOverTime = (float(JuiceSheet::TileOf(e.value)) + 0.5f) / float(JuiceSheet::kTiles);
+            ps->startColor = {1, 1, 1, 1};
+            ps->endColor = {1, 1, 1, 0};
+          } else {
+            Color c = e.value >= 0 && e.value < kColours ? ItemView::kFruitColours[e.value] : Color{1, 1, 1, 1};
+            ps->startColor = c;
+            ps->endColor = {c.r, c.g, c.b, 0};
+          }
           ps->seed = int(GameRandom(engine()).Range(1, 100000));
           ps->Emit(18);
         }
@@ -328,7 +373,7 @@ void LevelManagerView::Handle(const Match3Event& e) {
         Square* s = model_->GetSquare(e.col, e.row);
         if (s && !s->block.empty())
           if (auto l = layerObjects_.find(s->block.back().id); l != layerObjects_.end())
-            StartRoutine("Shake", tween::Shake(l->second, {0.12f, 0.12f, 0}, 0.2));
+            Move(l->second, Motion::Shake, 0.2f);
       }
       break;
     }
@@ -349,12 +394,15 @@ void LevelManagerView::Handle(const Match3Event& e) {
           Later(p, 1);
         }
       } else {
-        // A cage or a solid block tumbles off the board: pushed up and sideways, then falling.
+        // A cage or a solid block tumbles off the board: a 2D body pushed up and sideways by a
+        // force in its own axes, spinning as it falls.
         SetSorting(o, 4);
         Random& r = GameRandom(engine());
         float u = r.Range(-1.0f, 1.0f);
         float r1 = float(r.Range(30, 200)), r2 = float(r.Range(100, 150));
-        tumbling_.push_back({o, Vec2(u * r1 * 0.02f, r2 * 0.06f), r.Range(-360.0f, 360.0f)});
+        auto* body = o->AddComponent<Rigidbody2D>();
+        body->AddRelativeForce({u * r1, r2});
+        tumbling_.push_back({o, o->LifeToken(), r.Range(-360.0f, 360.0f)});
         Later(o, 1.5);
       }
       break;
@@ -363,9 +411,9 @@ void LevelManagerView::Handle(const Match3Event& e) {
       Square* s = model_->GetSquare(e.col, e.row);
       GameObject* sq = SquareObject(e.col, e.row);
       if (s && sq && !s->block.empty()) {
-        if (GameObject* o = LayerObject(*s, s->block.back(), sq)) {
+        if (GameObject* o = LayerObject(s->block.back(), sq)) {
           o->transform().setLocalScale({0.2f, 0.2f, 1});
-          StartRoutine("Grow", tween::ScaleTo(o, {1, 1, 1}, 0.35, tween::Ease::OutBack));
+          Move(o, Motion::Grow, 0.35f);
         }
       }
       break;
@@ -374,7 +422,6 @@ void LevelManagerView::Handle(const Match3Event& e) {
       if (GameObject* p = scenes.Instantiate(kStripeFlashPrefab, GameField)) {
         p->transform().setLocalPosition(e.position + Vec3(0, 0, -0.8f));
         p->transform().setLocalEulerAngles({0, 0, e.flag ? 0.0f : 90.0f});
-        StartRoutine("Flash", tween::FadeTo(p, 0, 1));
         Later(p, 1);
       }
       break;
@@ -390,6 +437,7 @@ void LevelManagerView::Handle(const Match3Event& e) {
     case EventKind::Praise:
       if (size_t(e.index) < gratzWords.size() && gratzWords[size_t(e.index)]) {
         GameObject* g = gratzWords[size_t(e.index)];
+        if (praiseShown_ && praiseShown_ != g) praiseShown_->SetActive(false);
         g->SetActive(true);
         g->transform().setLocalScale({0.3f, 0.3f, 1});
         StartRoutine("Praise", tween::ScaleTo(g, {1, 1, 1}, 0.35, tween::Ease::OutBack));
@@ -453,7 +501,7 @@ GameObject* LevelManagerView::SquareObject(int col, int row) const {
   return i < squareObjects_.size() ? squareObjects_[i] : nullptr;
 }
 
-GameObject* LevelManagerView::LayerObject(const Square& s, const Layer& l, GameObject* squareObject) {
+GameObject* LevelManagerView::LayerObject(const Layer& l, GameObject* squareObject) {
   const char* prefab = LayerPrefab(l);
   if (!prefab) return nullptr;
   GameObject* o = engine().scenes().Instantiate(prefab, squareObject);
@@ -461,7 +509,6 @@ GameObject* LevelManagerView::LayerObject(const Square& s, const Layer& l, GameO
   float z = l.type == SquareTypes::BLOCK ? -0.01f - 0.005f * float(l.sortingOrder) : -0.5f;
   o->transform().setLocalPosition({0, 0, z});
   layerObjects_[l.id] = o;
-  (void)s;
   return o;
 }
 
@@ -489,7 +536,7 @@ void LevelManagerView::BuildBoard() {
     o->SetName("Square" + std::to_string(s->col) + "_" + std::to_string(s->row));
     o->transform().setLocalPosition(s->position);
     squareObjects_[i] = o;
-    for (const Layer& l : s->block) LayerObject(*s, l, o);
+    for (const Layer& l : s->block) LayerObject(l, o);
   }
   for (const OutlinePiece& p : model_->outlines) {
     GameObject* sq = SquareObject(p.col, p.row);
@@ -615,14 +662,11 @@ void LevelManagerView::SyncBoard(float dt) {
     if (auto* r = o->GetComponent<SpriteRenderer>()) r->color = {s->shade, s->shade, s->shade, 0.5f};
   }
   for (auto it = tumbling_.begin(); it != tumbling_.end();) {
-    if (it->object->destroyed()) {
+    if (it->life.expired() || it->object->destroyed()) {
       it = tumbling_.erase(it);
       continue;
     }
-    it->velocity.y -= 18 * dt;
     Transform& t = it->object->transform();
-    Vec3 p = t.localPosition();
-    t.setLocalPosition({p.x + it->velocity.x * dt, p.y + it->velocity.y * dt, p.z});
     Vec3 r = t.localEulerAngles();
     t.setLocalEulerAngles({r.x, r.y, r.z + it->spin * dt});
     ++it;
@@ -675,7 +719,7 @@ void LevelManagerView::SyncFlowers(float dt) {
       if (auto* ps = trail->GetComponent<ParticleSystem>()) {
         if (f.particlesPlaying && !ps->isEmitting()) ps->Play();
         if (!f.particlesPlaying && ps->isEmitting()) ps->Stop();
-        ps->gravity = {0, -9.8f * f.gravityModifier};
+        ps->gravityModifier = f.gravityModifier;
       }
   }
   for (size_t i = 0; i < explosionObjects_.size() && i < model_->itemExplPool.size(); ++i) {
@@ -771,7 +815,7 @@ void LevelManagerView::SyncTimed(float) {
       ++t;
       continue;
     }
-    if (t->object && !t->object->destroyed()) engine().Destroy(t->object);
+    if (!t->life.expired() && !t->object->destroyed()) engine().Destroy(t->object);
     t = timed_.erase(t);
   }
   if (praiseShown_ && now >= praiseUntil_) {

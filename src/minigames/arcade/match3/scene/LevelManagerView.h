@@ -94,14 +94,25 @@ class LevelManagerView : public Component {
   Vec2 SquareOnScreen(int col, int row) const;
 
  private:
+  // Objects that may be destroyed by others (a square's layers go with the board) are followed
+  // through their life tokens.
   struct Timed {
     GameObject* object;
+    std::weak_ptr<void> life;
     double until;
   };
   struct Tumble {
     GameObject* object;
-    Vec2 velocity;
-    float spin;
+    std::weak_ptr<void> life;
+    float spin;  // degrees a second, as the "BrickRotate" turn
+  };
+  struct Motion {
+    enum Kind { Grow, Shake };
+    GameObject* object;
+    std::weak_ptr<void> life;
+    Kind kind;
+    float t, duration;
+    Vec3 base;
   };
 
   void HandleInput();
@@ -110,7 +121,7 @@ class LevelManagerView : public Component {
   void Handle(const Match3Event& e);
   void BuildBoard();
   void BuildSlots();
-  GameObject* LayerObject(const Square& s, const Layer& l, GameObject* squareObject);
+  GameObject* LayerObject(const Layer& l, GameObject* squareObject);
   void SyncBoard(float dt);
   void SyncItems(float dt);
   void SyncFlowers(float dt);
@@ -119,6 +130,8 @@ class LevelManagerView : public Component {
   void FitBoard();
   void PlayEntry(Vec3 target);
   void Later(GameObject* object, double seconds);
+  void Move(GameObject* object, Motion::Kind kind, float seconds);
+  void SyncMotions(float dt);
   Vec3 BoardLocal(const GameObject* object) const;
   GameObject* SquareObject(int col, int row) const;
   void BombFailed(Item& bomb, std::function<void()> done);
@@ -140,6 +153,7 @@ class LevelManagerView : public Component {
   std::vector<GameObject*> slotObjects_;
   std::vector<Timed> timed_;
   std::vector<Tumble> tumbling_;
+  std::vector<Motion> motions_;
   std::vector<std::pair<int, std::function<void(const Match3Event&)>>> listeners_;
   int nextListener_ = 0;
   bool fingerWasDown_ = false;
@@ -149,7 +163,8 @@ class LevelManagerView : public Component {
   double noMatchesUntil_ = 0;
   int bombShown_ = 0;
   int onWin_ = 0;
-  bool backPressedHere_ = false;  // the fruit of a bomb that ran out, kept while its animation plays
+  bool backPressedHere_ = false;
+  bool juiceSheet_ = false;  // the explosions show the juice drops of JuiceSheet
 };
 
 }  // namespace bamboo::match3
