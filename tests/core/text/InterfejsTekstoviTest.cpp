@@ -15,11 +15,16 @@ namespace {
 
 // The teeth room's title, the loading hints, the daily gift's day label, the two offered games'
 // names, the fridge's page titles, the missions screen's Collect and Reward labels, the install
-// dialog, the sticker-page dialog, the premium captions, the exchange dialog and the unlock-now dialog.
-const std::set<int> kShown = {68,  136, 141, 142, 148, 149, 153, 177, 179, 188, 189, 190, 191, 192,
-                              193, 194, 196, 204, 213, 214, 233, 236, 237, 238, 289, 291, 311, 332};
+// dialog, the sticker-page dialog, the premium captions, the exchange dialog and the unlock-now dialog;
+// the labels of the nail salon and of the coloring pages' screens.
+const std::set<int> kShown = {10,  11,  30,  66,  68,  88,  89,  90,  91,  92,  93,  94,  96,  97,  98,
+                              119, 122, 123, 124, 136, 141, 142, 148, 149, 151, 153, 170, 176, 177, 179,
+                              181, 188, 189, 190, 191, 192, 193, 194, 196, 203, 204, 213, 214, 233, 236,
+                              237, 238, 289, 291, 311, 332};
 // Names of the two offered games stay as they are in every language.
 const std::set<int> kNames = {177, 179};
+// Words some languages share with English ("OK", "No", "Stickers"): they may read the same.
+const std::set<int> kSharedWords = {10, 90, 119, 170};
 
 class InterfejsTekstovi : public CoreTest {
  protected:
@@ -46,10 +51,11 @@ TEST_F(InterfejsTekstovi, EveryLanguageHasTheShownTextsTranslated) {
       EXPECT_EQ(fajl.Tekst(n).empty(), !shown) << jezik << " text " << n;
       EXPECT_FLOAT_EQ(fajl.Velicina(n), 1.0f) << jezik << " text " << n;
       if (shown && jezik != "Engleski") {
-        if (kNames.contains(n))
+        if (kNames.contains(n)) {
           EXPECT_EQ(fajl.Tekst(n), english.Tekst(n)) << jezik << " text " << n;
-        else
+        } else if (!kSharedWords.contains(n)) {
           EXPECT_NE(fajl.Tekst(n), english.Tekst(n)) << jezik << " text " << n << " is still in English";
+        }
       }
     }
     for (const auto& line : log.Lines()) ADD_FAILURE() << jezik << ": " << line;
