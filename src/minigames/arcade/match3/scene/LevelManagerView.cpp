@@ -247,8 +247,8 @@ void LevelManagerView::HandleInput() {
 }
 
 void LevelManagerView::HandleTap(const std::string& name) {
-  const bool failed = MenuFailed && MenuFailed->activeInHierarchy();
-  if (failed && name != "PonoviDugme" && name != "KucaDugme") return;
+  // The end of a run answers its own taps.
+  if (MenuFailed && MenuFailed->activeInHierarchy()) return;
   if (name == "PauseDugme") {
     AnimacijaPauseDialog();
   } else if (name == "PreCompleteBanner" || name == "BannerDugme") {
@@ -256,11 +256,6 @@ void LevelManagerView::HandleTap(const std::string& name) {
       model_->HidePreCompleteBanner();
       if (PreCompleteBanner) PreCompleteBanner->SetActive(false);
     }
-  } else if (name == "PonoviDugme") {
-    LevelManager::GlobalScore = 0;
-    engine().scenes().LoadScene(engine().scenes().activeName());
-  } else if (name == "KucaDugme") {
-    for (GameObject* l : engine().FindAllNamed("LoaderMiniIgre")) l->SetActive(true);
   }
 }
 

@@ -59,8 +59,6 @@ void Match3Readout::Update() {
   if (GameObject* o = FindBelow(gameObject(), "IkonaSata")) o->SetActive(seconds);
   Write("ScoreBroj", std::to_string(LevelManager::GlobalScore));
   Write("CoinsBroj", std::to_string(m->CoinsWon));
-  Write("KrajScoreBroj", std::to_string(LevelManager::GlobalScore));
-  Write("KrajCoinsBroj", std::to_string(m->CoinsWon));
   auto of = [](int done, int total) { return std::to_string(std::max(done, 0)) + "/" + std::to_string(total); };
   Write("TargetBlocks", of(totalBlocks_ - m->targetBlocks, totalBlocks_));
   Write("TargetCages", of(totalCages_ - m->TargetCages, totalCages_));

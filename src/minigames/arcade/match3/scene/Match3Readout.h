@@ -6,7 +6,7 @@
 //
 // It writes the text of each object of these names under its own object, where they exist:
 // "LimitBroj", "ScoreBroj", "CoinsBroj", "TargetBlocks", "TargetCages", "TargetBombs",
-// "TargetScore", "KrajScoreBroj" and "KrajCoinsBroj" (the end of a run), and "CountIngr" inside
+// "TargetScore", and "CountIngr" inside
 // each goal slot "Ingr<n>"; "IkonaPoteza" and "IkonaSata"
 // (moves or time) follow the level's limit.
 #include <string>

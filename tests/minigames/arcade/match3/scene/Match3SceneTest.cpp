@@ -126,9 +126,11 @@ TEST_F(Match3SceneTest, LevelOneIsWonWithChainsAndLevelTwoLostWhenTheMovesRunOut
   EXPECT_GT(lm()->targetBlocks, 0);
   EXPECT_TRUE(RunUntil([&] { return engine.Find("MenuFailed") != nullptr; }, 1));
   EXPECT_EQ(KeyStore::GetInt("OpenLevel"), 1);
-  // The end of the run's house button leaves through the exit loader.
+  // No coins won: straight to the end screen, whose house button leaves through the exit loader.
   Step();
-  GameObject* home = engine.Find("KucaDugme");
+  EXPECT_EQ(engine.Find("DoubleCoins1Ekran"), nullptr);
+  ASSERT_NE(engine.Find("KrajEkran"), nullptr);
+  GameObject* home = engine.Find("QuitDugme");
   ASSERT_NE(home, nullptr);
   Vec3 p = engine.Find("Main Camera")->GetComponent<Camera>()->WorldToScreenPoint(home->transform().position());
   Tap({p.x, p.y});

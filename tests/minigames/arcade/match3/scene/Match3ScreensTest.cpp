@@ -1,0 +1,136 @@
+// The screens around the connect-three board in the real scene: the end of a run leads through the
+// double-coins offers to the end screen by the coins won, a watched video pays the run once more,
+// and the end screen keeps the best score.
+#include <gtest/gtest.h>
+
+#include "bridge/Komunikacija.h"
+#include "bridge/video/VideoNagrade.h"
+#include "core/flow/MedjuScenaLoader.h"
+#include "core/state/KeyStore.h"
+#include "core/state/Konstante.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/SceneManager.h"
+#include "engine/render/Text.h"
+#include "minigames/arcade/match3/scene/LevelManagerView.h"
+#include "minigames/arcade/match3/screens/DoubleCoinsScriptConnect.h"
+#include "minigames/arcade/match3/screens/KrajIgriceConnect.h"
+#include "platform/PlatformServices.h"
+#include "platform/SdlGraphics.h"
+#include "support/TempDir.h"
+
+namespace bamboo::match3::test {
+namespace {
+
+class Match3ScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallPlatformServices(engine, data.path(), 3);
+    ASSERT_NE(InstallOffscreenGraphics(engine, 540, 960), nullptr);
+    ASSERT_TRUE(engine.scenes().LoadBuildTable());
+    Reload();
+  }
+  void Reload() {
+    MedjuScenaLoader::ResetLaunchState();
+    Konstante::ResetToDefaults();
+    LevelManager::GlobalScore = 0;
+    ASSERT_TRUE(engine.scenes().LoadSceneNow(4)) << engine.scenes().lastError();
+    for (int i = 0; i < 120 && !(lm() && lm()->gameStatus() == GameState::Playing); ++i) Step();
+    ASSERT_EQ(lm()->gameStatus(), GameState::Playing);
+  }
+  void TearDown() override {
+    MedjuScenaLoader::ResetLaunchState();
+    Konstante::ResetToDefaults();
+  }
+
+  LevelManager* lm() const { return LevelManagerView::Instance ? LevelManagerView::Instance->model() : nullptr; }
+  void Step() { engine.Step(1.0 / 60); }
+  // The run ends with these coins and this score of the visit.
+  void EndRun(int coins, int score, bool video) {
+    lm()->CoinsWon = coins;
+    LevelManager::GlobalScore = score;
+    Konstante::imaVideoReklame = video;
+    LevelManagerView::Instance->MenuFailed->SetActive(true);
+    Step();
+  }
+  bool Shown(const char* name) { return engine.Find(name) != nullptr; }
+  std::string TextOf(const char* name) { return engine.Find(name)->GetComponent<TextMesh>()->text; }
+  void No(const char* screen) {
+    engine.Find(screen)->GetComponent<DoubleCoinsScriptConnect>()->KlikNa2DObjekat("NoDugme");
+    Step();
+  }
+
+  bamboo::test::TempDir data{"match3screens"};
+  Engine engine;
+};
+
+TEST_F(Match3ScreensTest, TheCoinsWonDecideWhichScreenTheRunEndsOn) {
+  struct Slucaj {
+    int coins;
+    bool video;
+    const char* first;   // shown when the run ends
+    const char* afterNo; // after "No" on the first offer (nullptr: no offer)
+  } slucajevi[] = {
+      {0, true, "KrajEkran", nullptr},           // nothing to double
+      {40, false, "KrajEkran", nullptr},         // no video to offer
+      {99, true, "DoubleCoins1Ekran", "KrajEkran"},
+      {100, true, "DoubleCoins1Ekran", "DoubleCoins2Ekran"},
+  };
+  for (const Slucaj& s : slucajevi) {
+    SCOPED_TRACE(s.coins);
+    Reload();
+    EndRun(s.coins, 10, s.video);
+    EXPECT_TRUE(Shown(s.first));
+    for (const char* other : {"KrajEkran", "DoubleCoins1Ekran", "DoubleCoins2Ekran"}) {
+      if (std::string(other) != s.first) {
+        EXPECT_FALSE(Shown(other)) << other;
+      }
+    }
+    if (!s.afterNo) continue;
+    No("DoubleCoins1Ekran");
+    EXPECT_FALSE(Shown("DoubleCoins1Ekran"));
+    EXPECT_TRUE(Shown(s.afterNo));
+    if (std::string(s.afterNo) == "DoubleCoins2Ekran") {
+      EXPECT_EQ(TextOf("PonudaBroj"), "+200");
+      No("DoubleCoins2Ekran");
+      EXPECT_TRUE(Shown("KrajEkran"));
+    }
+  }
+}
+
+TEST_F(Match3ScreensTest, AWatchedVideoPaysTheRunOnceMoreAndARepeatedCallbackNothing) {
+  // The bridge first: its start writes a first launch's values.
+  Komunikacija* most = engine.CreateObject("Komunikacija")->AddComponent<Komunikacija>();
+  Step();
+  KeyStore::SetInt("brojKoina", 500);
+  EndRun(30, 10, true);
+  ASSERT_TRUE(Shown("DoubleCoins1Ekran"));
+  engine.Find("DoubleCoins1Ekran")->GetComponent<DoubleCoinsScriptConnect>()->KlikNa2DObjekat("YesDugme");
+  EXPECT_TRUE(Konstante::pustenVideoIzMiniIgrica) << "the offer asked for the video";
+  VideoNagrade::Isplati(engine, *most, "done");
+  Step();
+  EXPECT_EQ(KeyStore::GetInt("brojKoina"), 530);
+  EXPECT_TRUE(Shown("KrajEkran"));
+  EXPECT_EQ(TextOf("KrajNovciciBroj"), "60");
+  VideoNagrade::Isplati(engine, *most, "done");
+  Step();
+  EXPECT_EQ(KeyStore::GetInt("brojKoina"), 530) << "a second callback pays nothing";
+  EXPECT_EQ(TextOf("KrajNovciciBroj"), "60");
+}
+
+TEST_F(Match3ScreensTest, TheBestScoreOnlyRises) {
+  struct Slucaj {
+    int stored, score, best;
+  } slucajevi[] = {{0, 700, 700}, {500, 300, 500}, {500, 500, 500}, {500, 501, 501}};
+  for (const Slucaj& s : slucajevi) {
+    SCOPED_TRACE(s.score);
+    Reload();
+    KeyStore::SetInt(KrajIgriceConnect::kKljucRekorda, s.stored);
+    EndRun(0, s.score, false);
+    EXPECT_EQ(KeyStore::GetInt(KrajIgriceConnect::kKljucRekorda), s.best);
+    EXPECT_EQ(TextOf("KrajRekordBroj"), std::to_string(s.best));
+    EXPECT_EQ(TextOf("KrajPoeniBroj"), std::to_string(s.score));
+  }
+}
+
+}  // namespace
+}  // namespace bamboo::match3::test
