@@ -165,6 +165,10 @@ class LevelManager {
   int TargetBombs = 0;
   bool ingredientFly = false;
   int CoinsWon = 0;
+  // The goals' descriptions by goal kind (the scene's text reader fills them when it starts):
+  // 1 blocks, 2 collect, 3 items, 4 cages, 5 bombs, 6 a score of two or three stars ("%n" the
+  // score, "%s" the stars), 7 a score of one star.
+  std::array<std::string, 8> targetDiscriptions;
   bool showPopupScores = true;
   float barValue = 0;
   std::array<bool, 3> starShown{};

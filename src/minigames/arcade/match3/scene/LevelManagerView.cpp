@@ -26,6 +26,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "minigames/arcade/match3/scene/ItemView.h"
 #include "minigames/arcade/match3/scene/JuiceSheet.h"
+#include "core/state/Konstante.h"
+#include "minigames/arcade/match3/sound/MusicBase.h"
+#include "minigames/arcade/texts/xmlParserConnect.h"
+#include "minigames/arcade/match3/sound/SoundBase.h"
 
 namespace bamboo::match3 {
 
@@ -140,6 +144,7 @@ void LevelManagerView::Start() {
   }
   juiceSheet_ = JuiceSheet::Install(engine());
   model_->reportsMissions = MisijeGlavnaKontrola::kontrolaMisija != nullptr;
+  xmlParserConnect::SetUpMissions(engine(), model_->targetDiscriptions);
   model_->Start();
   Drain();
 }
@@ -250,9 +255,11 @@ void LevelManagerView::HandleTap(const std::string& name) {
   // The end of a run answers its own taps.
   if (MenuFailed && MenuFailed->activeInHierarchy()) return;
   if (name == "PauseDugme") {
+    if (SoundBase::Instance) SoundBase::Instance->Play("click");
     AnimacijaPauseDialog();
   } else if (name == "PreCompleteBanner" || name == "BannerDugme") {
-    if (model_->preCompleteBanner) {
+    if (model_->preCompleteBanner && !Konstante::Chartboost) {
+      if (SoundBase::Instance) SoundBase::Instance->Play("click");
       model_->HidePreCompleteBanner();
       if (PreCompleteBanner) PreCompleteBanner->SetActive(false);
     }
@@ -311,6 +318,16 @@ void LevelManagerView::SyncMotions(float dt) {
 void LevelManagerView::Handle(const Match3Event& e) {
   SceneManager& scenes = engine().scenes();
   switch (e.kind) {
+    case EventKind::Sound:
+      if (SoundBase::Instance) SoundBase::Instance->Play(e.name, e.value, e.flag);
+      break;
+    case EventKind::Music:
+      if (MusicBase* m = MusicBase::Instance) {
+        if (e.name == "play") m->PlayLevelMusic();
+        else if (e.name == "lower") m->LowerVolume();
+        else if (e.name == "stop") m->Stop();
+      }
+      break;
     case EventKind::LevelBuilt: BuildBoard(); break;
     case EventKind::FieldAppear: PlayEntry(e.position); break;
     case EventKind::ItemTrigger:

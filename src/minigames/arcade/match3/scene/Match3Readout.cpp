@@ -3,6 +3,8 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/render/Text.h"
 #include "minigames/arcade/match3/model/LevelManager.h"
+#include "minigames/arcade/match3/sound/SoundBase.h"
+#include "minigames/arcade/texts/xmlParserConnect.h"
 
 namespace bamboo::match3 {
 
@@ -24,6 +26,31 @@ std::string Match3Readout::LimitText(int limit, bool seconds) {
   if (!seconds || limit < 60) return std::to_string(limit);
   int s = limit % 60;
   return std::to_string(limit / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
+std::string Match3Readout::TargetDescription(const LevelManager& m) {
+  auto d = [&](size_t i) { return m.targetDiscriptions[i]; };
+  switch (m.level.target) {
+    case Target::BLOCKS: return d(1);
+    case Target::COLLECT: return d(2);
+    case Target::ITEMS: return d(3);
+    case Target::CAGES: return d(4);
+    case Target::BOMBS: return d(5);
+    case Target::SCORE: break;
+  }
+  if (m.level.starsTargetCount == CollectStars::STAR_1 || m.level.starsTargetCount == CollectStars::NONE) return d(7);
+  std::string t = d(6);
+  auto put = [&t](const std::string& mark, const std::string& value) {
+    if (size_t at = t.find(mark); at != std::string::npos) t.replace(at, mark.size(), value);
+  };
+  put("%n", std::to_string(m.GetScoresOfTargetStars()));
+  put("%s", std::to_string(int(m.level.starsTargetCount)));
+  return t;
+}
+
+void Match3Readout::OnEnable() {
+  alert_ = false;
+  lastTime_ = -1e9;
 }
 
 TextMesh* Match3Readout::Text(const std::string& name) {
@@ -53,8 +80,32 @@ void Match3Readout::Update() {
     for (size_t i = 0; i < m->level.ingrTarget.size(); ++i) totalIngr_[int(i)] = m->level.ingrTarget[i].count;
   }
   const bool seconds = m->level.limitType == LIMIT::TIME;
-  // While the level-complete banner is up the next level is behind it: the limit keeps its text.
-  if (!m->preCompleteBanner) Write("LimitBroj", LimitText(m->Limit, seconds));
+  // While the level-complete banner is up the next level is behind it: the limit keeps its text,
+  // and no warning sounds for it.
+  if (!m->preCompleteBanner) {
+    Write("LimitBroj", LimitText(m->Limit, seconds));
+    if (!seconds) {
+      if (m->Limit <= 5 && !alert_) {
+        alert_ = true;
+        if (SoundBase::Instance) SoundBase::Instance->Play("alert");
+      } else if (m->Limit > 5) {
+        alert_ = false;
+      }
+    } else if (m->Limit <= 30 && m->gameStatus() == GameState::Playing && time().time() - lastTime_ > 30) {
+      lastTime_ = time().time();
+      if (SoundBase::Instance) SoundBase::Instance->Play("timeOut");
+    }
+  }
+  if (int(seconds) != limitKind_) {
+    limitKind_ = int(seconds);
+    const int n = seconds ? 76 : 75;
+    if (TextMesh* t = Text("MovesTime")) {
+      t->text = xmlParserConnect::VratiMiTekst(engine(), n);
+      const float k = xmlParserConnect::VratiMiVelicinu(engine(), n);
+      t->transform().setLocalScale({k, k, k});
+    }
+  }
+  Write("TargetDescription1", TargetDescription(*m));
   if (GameObject* o = FindBelow(gameObject(), "IkonaPoteza")) o->SetActive(!seconds);
   if (GameObject* o = FindBelow(gameObject(), "IkonaSata")) o->SetActive(seconds);
   Write("ScoreBroj", std::to_string(LevelManager::GlobalScore));

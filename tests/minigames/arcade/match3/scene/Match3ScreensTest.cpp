@@ -1,6 +1,7 @@
 // The screens around the connect-three board in the real scene: the end of a run leads through the
 // double-coins offers to the end screen by the coins won, a watched video pays the run once more,
-// and the end screen keeps the best score.
+// the end screen keeps the best score, the HUD warns of the last moves once, the music fades at a
+// game over and a limited effect sounds once however many ask for it together.
 #include <gtest/gtest.h>
 
 #include "bridge/Komunikacija.h"
@@ -14,6 +15,8 @@
 #include "minigames/arcade/match3/scene/LevelManagerView.h"
 #include "minigames/arcade/match3/screens/DoubleCoinsScriptConnect.h"
 #include "minigames/arcade/match3/screens/KrajIgriceConnect.h"
+#include "minigames/arcade/match3/sound/MusicBase.h"
+#include "minigames/arcade/match3/sound/SoundBase.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlGraphics.h"
 #include "support/TempDir.h"
@@ -130,6 +133,46 @@ TEST_F(Match3ScreensTest, TheBestScoreOnlyRises) {
     EXPECT_EQ(TextOf("KrajRekordBroj"), std::to_string(s.best));
     EXPECT_EQ(TextOf("KrajPoeniBroj"), std::to_string(s.score));
   }
+}
+
+TEST_F(Match3ScreensTest, TheMovesWarningSoundsOnceEachTimeTheMovesFallToFive) {
+  SoundBase* sounds = SoundBase::Instance;
+  ASSERT_NE(sounds, nullptr);
+  auto alerts = [&] { return sounds->TimesPlayed("Sounds/m3alert"); };
+  for (int moves : {6, 5, 4, 3}) {
+    lm()->Limit = moves;
+    Step();
+  }
+  EXPECT_EQ(alerts(), 1);
+  for (int moves : {7, 5}) {
+    lm()->Limit = moves;
+    Step();
+  }
+  EXPECT_EQ(alerts(), 2) << "raised above 5 and falling again warns again";
+}
+
+TEST_F(Match3ScreensTest, TheMusicPlaysAtFullVolumeAndAGameOverLowersItToHalfOverASecond) {
+  MusicBase* music = MusicBase::Instance;
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->playing());
+  EXPECT_FLOAT_EQ(music->volume(), 1.0f);
+  lm()->SetGameStatus(GameState::GameOver);
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_NEAR(music->volume(), 0.75f, 0.02f);
+  for (int i = 0; i < 60; ++i) Step();
+  EXPECT_NEAR(music->volume(), 0.5f, 0.001f);
+  EXPECT_TRUE(music->playing()) << "it plays on at half volume";
+}
+
+TEST_F(Match3ScreensTest, ALimitedClipSoundsAtMostOnceInAFifthOfASecond) {
+  SoundBase* sounds = SoundBase::Instance;
+  const std::string clip = "Sounds/whoosh";
+  const int before = sounds->TimesPlayed(clip);
+  for (int i = 0; i < 5; ++i) sounds->Play("strippedExplosion", 0, true);
+  EXPECT_EQ(sounds->TimesPlayed(clip), before + 1);
+  for (int i = 0; i < 18; ++i) Step();  // 0.3 s
+  sounds->Play("strippedExplosion", 0, true);
+  EXPECT_EQ(sounds->TimesPlayed(clip), before + 2);
 }
 
 }  // namespace
