@@ -106,6 +106,7 @@ void ItemView::OnTrigger(std::string_view trigger) {
   if (trigger == "stop") land_ = 0;
   if (trigger == "destroy") destroy_ = 0;
   if (trigger == "disAppear") disappear_ = 0;
+  if (trigger == "tip") tip_ = 0;
 }
 
 void ItemView::Sync(float dt) {
@@ -169,6 +170,17 @@ void ItemView::Animate(float dt) {
     float k = std::max(0.0f, 1 - disappear_ / 0.6f);
     sx *= k, sy *= k;
   }
+  float turn = 0;
+  if (tip_ >= 0) {
+    // The hint: a little hop with a wiggle, twice.
+    tip_ += dt;
+    float t = std::min(tip_ / 0.8f, 1.0f);
+    float wave = std::sin(t * 2 * 3.14159f * 2);
+    sx *= 1 + 0.1f * std::fabs(wave), sy *= 1 + 0.1f * std::fabs(wave);
+    turn = 12 * wave * (1 - t);
+    if (t >= 1) tip_ = -1;
+  }
+  sprite_->transform().setLocalEulerAngles({0, 0, turn});
   sprite_->transform().setLocalScale({sx * awake_scale_, sy * awake_scale_, 1});
 }
 

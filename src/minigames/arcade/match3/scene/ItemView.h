@@ -66,6 +66,7 @@ class ItemView : public Component {
   float land_ = -1;
   float destroy_ = -1;
   float disappear_ = -1;
+  float tip_ = -1;  // the hint wobble
   float arrowsTime_ = 0;
   float wobble_ = 0;
   float wobbleSpeed_ = 0;

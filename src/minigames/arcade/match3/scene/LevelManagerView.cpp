@@ -103,6 +103,7 @@ void LevelManagerView::Awake() {
   });
   model_->squareWidth = squareWidth;
   model_->squareHeight = squareHeight;
+  tips_ = std::make_unique<TipsManager>(*model_);
   if (!collectedIngredients.empty()) {
     model_->collectables.clear();
     for (const Collectable& c : collectedIngredients) model_->collectables.push_back({c.name, c.sprite, false, 0});

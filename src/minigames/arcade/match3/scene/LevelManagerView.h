@@ -18,6 +18,7 @@
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
 #include "minigames/arcade/match3/model/LevelManager.h"
+#include "minigames/arcade/match3/model/TipsManager.h"
 
 namespace bamboo {
 class Camera;
@@ -82,6 +83,7 @@ class LevelManagerView : public Component {
   void OnDestroy() override;
 
   LevelManager* model() const { return model_.get(); }
+  TipsManager* tips() const { return tips_.get(); }
   // Every event of the model, after the scene has handled it.
   int AddListener(std::function<void(const Match3Event&)> listener);
   void RemoveListener(int handle);
@@ -140,6 +142,7 @@ class LevelManagerView : public Component {
   std::string CellText(const Square& s) const;
 
   std::unique_ptr<LevelManager> model_;
+  std::unique_ptr<TipsManager> tips_;
   Camera* camera_ = nullptr;
   TapPattern taps_;
   int boardVersion_ = -1;
