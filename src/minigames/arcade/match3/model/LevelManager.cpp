@@ -7,6 +7,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Random.h"
 #include "engine/kernel/Time.h"
+#include "minigames/arcade/match3/model/HighlightManager.h"
 
 namespace bamboo::match3 {
 
@@ -22,6 +23,7 @@ LevelManager::LevelManager(const Time& clock, Random& random, LevelSource source
 
 LevelManager::~LevelManager() {
   runner_.StopAll();
+  HighlightManager::Reset();
   if (THIS == this) THIS = nullptr;
 }
 
@@ -29,6 +31,7 @@ LevelManager::~LevelManager() {
 // The scene's life
 
 void LevelManager::Start() {
+  HighlightManager::Reset();
   Match3Event coins{EventKind::CoinsWon};
   coins.value = CoinsWon;
   Emit(coins);
@@ -780,6 +783,7 @@ void LevelManager::TouchHeld(Item* under) {
     Match3Event e{EventKind::SelectItem};
     e.itemId = under->id;
     Emit(e);
+    HighlightManager::SelectItem(*this, *under);
     under->square->SetActiveCage(true);
     under->AwakeItem();
   } else if (inChain) {
@@ -799,6 +803,7 @@ void LevelManager::TouchHeld(Item* under) {
       e.itemId = last->id;
       e.index = under->id;
       Emit(e);
+      HighlightManager::DeselectItem(*this, *last, *under);
       destroyAnyway.pop_back();
     }
   }
@@ -829,6 +834,7 @@ void LevelManager::TouchReleased() {
     gatheredTypes.clear();
   }
   Emit(Match3Event{EventKind::StopAndClearAll});
+  HighlightManager::StopAndClearAll(*this);
 }
 
 void LevelManager::BackKey() {

@@ -26,6 +26,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "minigames/arcade/match3/scene/ItemView.h"
 #include "minigames/arcade/match3/scene/JuiceSheet.h"
+#include "minigames/arcade/match3/scene/LineConnect.h"
 #include "core/state/Konstante.h"
 #include "minigames/arcade/match3/sound/MusicBase.h"
 #include "minigames/arcade/texts/xmlParserConnect.h"
@@ -87,6 +88,7 @@ void LevelManagerView::Bind(FieldBinder& b) {
   b("ingrObject", ingrObject)("blocksObject", blocksObject)("scoreTargetObject", scoreTargetObject);
   b("cageTargetObject", cageTargetObject)("bombTargetObject", bombTargetObject)("starObjects", starObjects);
   b("gratzWords", gratzWords)("NoMoreMatches", NoMoreMatches)("PreCompleteBanner", PreCompleteBanner);
+  b("ChainLine", ChainLine);
   b("MenuFailed", MenuFailed)("MenuPause", MenuPause)("CanvasScore", CanvasScore)("CoinsWonText", CoinsWonText);
   b("collectedIngredients", collectedIngredients)("scoresColors", scoresColors);
 }
@@ -173,6 +175,7 @@ void LevelManagerView::Update() {
   SyncFlights();
   SyncTimed(dt);
   SyncMotions(dt);
+  SyncChainLine();
   if (LimitObject && GameField) model_->limitPosition = BoardLocal(LimitObject);
 }
 
@@ -507,6 +510,37 @@ void LevelManagerView::Handle(const Match3Event& e) {
 
 // ---------------------------------------------------------------------------------------------
 // The board
+
+Item* LevelManagerView::ItemById(int id) const {
+  for (const ItemPtr& it : model_->items)
+    if (it->id == id) return it.get();
+  return nullptr;
+}
+
+Square* LevelManagerView::SquareFor(const GameObject* object) const {
+  for (size_t i = 0; i < squareObjects_.size(); ++i)
+    if (squareObjects_[i] == object && i < model_->squaresArray.size()) return model_->squaresArray[i].get();
+  return nullptr;
+}
+
+void LevelManagerView::SyncChainLine() {
+  if (!ChainLine) return;
+  auto* line = ChainLine->GetComponent<LineConnect>();
+  if (!line) return;
+  // The chain being drawn: shown while the finger holds it, before the move resolves it.
+  const bool drawing = model_->gameStatus() == GameState::Playing && !model_->dragBlocked;
+  const auto& chain = model_->destroyAnyway;
+  line->SetVertexCount(drawing ? int(chain.size()) : 0);
+  if (!drawing) return;
+  int k = 0;
+  for (const ItemPtr& it : chain) {
+    if (!it || it->removed) continue;
+    auto v = itemViews_.find(it->id);
+    if (v == itemViews_.end()) continue;
+    Vec3 p = v->second->transform().position();
+    line->AddPoint({p.x, p.y, p.z - 0.3f}, k++);
+  }
+}
 
 GameObject* LevelManagerView::SquareObject(int col, int row) const {
   if (!model_ || col < 0 || row < 0 || col >= model_->maxCols || row >= model_->maxRows) return nullptr;

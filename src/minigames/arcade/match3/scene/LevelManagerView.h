@@ -92,6 +92,10 @@ class LevelManagerView : public Component {
   void EndAnimGamField();
   // The pause menu, asked for by a button: only while playing without the banner.
   void AnimacijaPauseDialog();
+  // The square an object of the board draws (a square's own object), or none.
+  Square* SquareFor(const GameObject* object) const;
+  // The chain's line, when the scene has one.
+  GameObject* ChainLine = nullptr;
   // Where square (col, row) is on the screen, in pixels from the top-left corner.
   Vec2 SquareOnScreen(int col, int row) const;
 
@@ -134,6 +138,8 @@ class LevelManagerView : public Component {
   void Later(GameObject* object, double seconds);
   void Move(GameObject* object, Motion::Kind kind, float seconds);
   void SyncMotions(float dt);
+  void SyncChainLine();
+  Item* ItemById(int id) const;
   Vec3 BoardLocal(const GameObject* object) const;
   GameObject* SquareObject(int col, int row) const;
   void BombFailed(Item& bomb, std::function<void()> done);
