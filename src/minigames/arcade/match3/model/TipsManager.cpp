@@ -68,6 +68,7 @@ bool TipsManager::FindMove() {
   maxRow_ = lm_.maxRows;
   maxCol_ = lm_.maxCols;
   nextMoveItems = {};
+  hasList = true;
   for (int colour = 0; colour < kColours; ++colour)
     for (int c = 0; c < maxCol_; ++c)
       for (int r = 0; r < maxRow_; ++r) {

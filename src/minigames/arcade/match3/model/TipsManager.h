@@ -31,6 +31,8 @@ class TipsManager {
   int corCount = 0;
   // The candidate move of the running search (a new list at each search).
   std::vector<ItemPtr> nextMoveItems;
+  // A search has made its list (the first-level tutorial waits for it).
+  bool hasList = false;
 
   // Starts a search (when play starts, after a cascade, and by itself).
   void CheckPossibleCombines();

@@ -454,6 +454,7 @@ void LevelManagerView::Handle(const Match3Event& e) {
       if (size_t(e.index) < gratzWords.size() && gratzWords[size_t(e.index)]) {
         GameObject* g = gratzWords[size_t(e.index)];
         if (praiseShown_ && praiseShown_ != g) praiseShown_->SetActive(false);
+        if (SoundBase::Instance) SoundBase::Instance->Play("swish", 0);
         g->SetActive(true);
         g->transform().setLocalScale({0.3f, 0.3f, 1});
         StartRoutine("Praise", tween::ScaleTo(g, {1, 1, 1}, 0.35, tween::Ease::OutBack));
@@ -464,6 +465,7 @@ void LevelManagerView::Handle(const Match3Event& e) {
     case EventKind::NoMoreMatches:
       if (NoMoreMatches) {
         NoMoreMatches->SetActive(true);
+        if (SoundBase::Instance) SoundBase::Instance->Play("swish", 0);
         noMatchesUntil_ = engine().time().time() + 1.6;
       }
       break;
@@ -515,6 +517,11 @@ Item* LevelManagerView::ItemById(int id) const {
   for (const ItemPtr& it : model_->items)
     if (it->id == id) return it.get();
   return nullptr;
+}
+
+GameObject* LevelManagerView::ItemObject(int id) const {
+  auto v = itemViews_.find(id);
+  return v == itemViews_.end() ? nullptr : v->second->gameObject();
 }
 
 Square* LevelManagerView::SquareFor(const GameObject* object) const {

@@ -92,6 +92,9 @@ class LevelManagerView : public Component {
   void EndAnimGamField();
   // The pause menu, asked for by a button: only while playing without the banner.
   void AnimacijaPauseDialog();
+  // The object that draws a square, and the one that draws a fruit (by its id); none when missing.
+  GameObject* SquareObjectOf(const Square& s) const { return SquareObject(s.col, s.row); }
+  GameObject* ItemObject(int id) const;
   // The square an object of the board draws (a square's own object), or none.
   Square* SquareFor(const GameObject* object) const;
   // The chain's line, when the scene has one.

@@ -1,7 +1,8 @@
 // The screens around the connect-three board in the real scene: the end of a run leads through the
 // double-coins offers to the end screen by the coins won, a watched video pays the run once more,
 // the end screen keeps the best score, the HUD warns of the last moves once, the music fades at a
-// game over and a limited effect sounds once however many ask for it together.
+// game over, a limited effect sounds once however many ask for it together, and the first level's
+// lesson shows its hand until the board is touched.
 #include <gtest/gtest.h>
 
 #include "bridge/Komunikacija.h"
@@ -11,8 +12,11 @@
 #include "core/state/Konstante.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/SceneManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 #include "minigames/arcade/match3/scene/LevelManagerView.h"
+#include "minigames/arcade/match3/scene/HandTutorial.h"
+#include "minigames/arcade/match3/scene/TutorialManager.h"
 #include "minigames/arcade/match3/screens/DoubleCoinsScriptConnect.h"
 #include "minigames/arcade/match3/screens/KrajIgriceConnect.h"
 #include "minigames/arcade/match3/sound/MusicBase.h"
@@ -173,6 +177,35 @@ TEST_F(Match3ScreensTest, ALimitedClipSoundsAtMostOnceInAFifthOfASecond) {
   for (int i = 0; i < 18; ++i) Step();  // 0.3 s
   sounds->Play("strippedExplosion", 0, true);
   EXPECT_EQ(sounds->TimesPlayed(clip), before + 2);
+}
+
+TEST_F(Match3ScreensTest, LevelOnesHandShowsTheHintedMoveAndATouchHidesItForTheVisit) {
+  auto* lesson = engine.Find("Tutorial")->GetComponent<TutorialManager>();
+  for (int i = 0; i < 90 && !Shown("TutorialOverlay"); ++i) Step();
+  ASSERT_TRUE(Shown("TutorialOverlay")) << "about a second after play starts";
+  ASSERT_EQ(lesson->items.size(), 3u);
+  for (const ItemPtr& it : lesson->items) {
+    ASSERT_TRUE(it->square);
+    EXPECT_EQ(LevelManagerView::Instance->SquareObjectOf(*it->square)->GetComponent<Renderer>()->sortingOrder, 4)
+        << "the move's squares above the overlay";
+  }
+  GameObject* hand = engine.Find("Ruka");
+  ASSERT_NE(hand, nullptr);
+  const Vec3 start = hand->transform().position();
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_NE(hand->transform().position(), start) << "the hand draws the chain";
+
+  lm()->TouchHeld(nullptr);  // the finger on the board
+  Step();
+  EXPECT_FALSE(Shown("TutorialOverlay"));
+  EXPECT_TRUE(lesson->showed);
+  for (const ItemPtr& it : lesson->items)
+    EXPECT_EQ(LevelManagerView::Instance->SquareObjectOf(*it->square)->GetComponent<Renderer>()->sortingOrder, 0);
+
+  // With fewer than two places there is no way to draw: the hand does not show.
+  auto* drawing = hand->GetComponent<HandTutorial>();
+  drawing->AnimateHand({{0, 0, 0}});
+  for (GameObject* c : hand->children()) EXPECT_FALSE(c->activeSelf());
 }
 
 }  // namespace
