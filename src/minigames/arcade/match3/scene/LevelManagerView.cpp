@@ -30,6 +30,7 @@
 #include "core/state/Konstante.h"
 #include "minigames/arcade/match3/sound/MusicBase.h"
 #include "minigames/arcade/texts/xmlParserConnect.h"
+#include "minigames/puzzle/shell/MiniIgra.h"
 #include "minigames/arcade/match3/sound/SoundBase.h"
 
 namespace bamboo::match3 {
@@ -264,6 +265,7 @@ void LevelManagerView::HandleTap(const std::string& name) {
   } else if (name == "PreCompleteBanner" || name == "BannerDugme") {
     if (model_->preCompleteBanner && !Konstante::Chartboost) {
       if (SoundBase::Instance) SoundBase::Instance->Play("click");
+      miniigra::Reklama(engine());
       model_->HidePreCompleteBanner();
       if (PreCompleteBanner) PreCompleteBanner->SetActive(false);
     }
