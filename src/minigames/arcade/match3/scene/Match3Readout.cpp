@@ -1,6 +1,8 @@
 #include "minigames/arcade/match3/scene/Match3Readout.h"
 
+#include "core/state/KeyStore.h"
 #include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/render/Text.h"
 #include "minigames/arcade/match3/model/LevelManager.h"
 #include "minigames/arcade/match3/sound/SoundBase.h"
@@ -106,6 +108,12 @@ void Match3Readout::Update() {
     }
   }
   Write("TargetDescription1", TargetDescription(*m));
+  // The next level's number, written once each time the banner that carries it shows.
+  TextMesh* next = Text("NextLevelCounter");
+  const bool nextShown = next && next->gameObject()->activeInHierarchy();
+  if (nextShown && !nextShown_)
+    next->text = xmlParserConnect::VratiMiTekst(engine(), 79) + " " + std::to_string(KeyStore::GetInt("OpenLevel", 1) + 1);
+  nextShown_ = nextShown;
   if (GameObject* o = FindBelow(gameObject(), "IkonaPoteza")) o->SetActive(!seconds);
   if (GameObject* o = FindBelow(gameObject(), "IkonaSata")) o->SetActive(seconds);
   Write("ScoreBroj", std::to_string(LevelManager::GlobalScore));

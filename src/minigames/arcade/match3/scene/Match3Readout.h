@@ -9,7 +9,8 @@
 // "TargetScore", and "CountIngr" inside
 // each goal slot "Ingr<n>"; "IkonaPoteza" and "IkonaSata"
 // (moves or time) follow the level's limit; "TargetDescription1" tells the goal in words, and
-// "MovesTime" names the limit (mini-game text 75 moves, 76 time).
+// "MovesTime" names the limit (mini-game text 75 moves, 76 time); "NextLevelCounter" (on the
+// level-complete banner) names the next level each time it shows.
 //
 // It sounds the warnings: "alert" once each time the moves fall to 5, and "timeOut" at most every
 // 30 s while 30 s or less are left of a time limit.
@@ -48,6 +49,7 @@ class Match3Readout : public Component {
   bool alert_ = false;
   double lastTime_ = -1e9;
   int limitKind_ = -1;
+  bool nextShown_ = false;
 };
 
 }  // namespace bamboo::match3
