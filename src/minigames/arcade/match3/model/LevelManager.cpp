@@ -32,6 +32,9 @@ LevelManager::~LevelManager() {
 
 void LevelManager::Start() {
   HighlightManager::Reset();
+  // A visit's score starts at 0 however the last visit ended (a restart or Home from the pause
+  // screen never shows the end screen that clears it).
+  GlobalScore = 0;
   Match3Event coins{EventKind::CoinsWon};
   coins.value = CoinsWon;
   Emit(coins);

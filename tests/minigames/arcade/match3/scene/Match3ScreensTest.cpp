@@ -139,6 +139,13 @@ TEST_F(Match3ScreensTest, TheBestScoreOnlyRises) {
   }
 }
 
+TEST_F(Match3ScreensTest, ARestartFromThePauseScreenStartsTheScoreAtZero) {
+  LevelManager::GlobalScore = 700;  // a run left without its end screen
+  ASSERT_TRUE(engine.scenes().LoadSceneNow(4));
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_EQ(LevelManager::GlobalScore, 0);
+}
+
 TEST_F(Match3ScreensTest, TheMovesWarningSoundsOnceEachTimeTheMovesFallToFive) {
   SoundBase* sounds = SoundBase::Instance;
   ASSERT_NE(sounds, nullptr);
