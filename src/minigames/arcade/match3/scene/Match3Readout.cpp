@@ -50,6 +50,28 @@ std::string Match3Readout::TargetDescription(const LevelManager& m) {
   return t;
 }
 
+namespace {
+
+// A finished goal shows its check mark in place of its count; a new board shows the counts again.
+void MarkDone(GameObject* count, bool done) {
+  if (!count || !count->parent()) return;
+  GameObject* check = count->parent()->Find("Check");
+  if (!check) return;
+  // Kept once set: only a new board takes it back.
+  if (done && !check->activeSelf()) {
+    count->SetActive(false);
+    check->SetActive(true);
+  }
+}
+
+void ResetDone(GameObject* count) {
+  if (!count || !count->parent()) return;
+  count->SetActive(true);
+  if (GameObject* check = count->parent()->Find("Check")) check->SetActive(false);
+}
+
+}  // namespace
+
 void Match3Readout::OnEnable() {
   alert_ = false;
   lastTime_ = -1e9;
@@ -76,6 +98,8 @@ void Match3Readout::Update() {
     // A new board: its goal totals, and the goal slots are new objects.
     boardVersion_ = m->boardVersion;
     found_.clear();
+    for (const char* name : {"TargetBlocks", "TargetCages", "TargetBombs"})
+      if (TextMesh* t = Text(name)) ResetDone(t->gameObject());
     totalBlocks_ = m->targetBlocks;
     totalCages_ = m->TargetCages;
     totalIngr_.clear();
@@ -122,6 +146,12 @@ void Match3Readout::Update() {
   Write("TargetBlocks", of(totalBlocks_ - m->targetBlocks, totalBlocks_));
   Write("TargetCages", of(totalCages_ - m->TargetCages, totalCages_));
   Write("TargetBombs", of(m->TargetBombs, m->level.bombsCollect));
+  auto done = [&](const char* name, bool finished) {
+    if (TextMesh* t = Text(name)) MarkDone(t->gameObject(), finished);
+  };
+  if (m->level.target == Target::BLOCKS) done("TargetBlocks", m->targetBlocks <= 0);
+  if (m->level.target == Target::CAGES) done("TargetCages", m->TargetCages <= 0);
+  if (m->level.target == Target::BOMBS) done("TargetBombs", m->TargetBombs >= m->level.bombsCollect);
   Write("TargetScore", std::to_string(m->GetScoresOfTargetStars()));
   for (size_t i = 0; i < m->level.ingrTarget.size(); ++i) {
     GameObject* slot = FindBelow(gameObject(), "Ingr" + std::to_string(i));
@@ -130,6 +160,7 @@ void Match3Readout::Update() {
       if (auto* t = c->GetComponent<TextMesh>()) {
         int total = totalIngr_[int(i)];
         t->text = of(total - m->level.ingrTarget[i].count, total);
+        MarkDone(c, m->level.ingrTarget[i].count <= 0);
       }
   }
 }

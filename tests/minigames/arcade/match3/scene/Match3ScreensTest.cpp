@@ -146,6 +146,29 @@ TEST_F(Match3ScreensTest, ARestartFromThePauseScreenStartsTheScoreAtZero) {
   EXPECT_EQ(LevelManager::GlobalScore, 0);
 }
 
+TEST_F(Match3ScreensTest, AFinishedGoalShowsItsCheckMarkUntilANewBoard) {
+  GameObject* hud = LevelManagerView::Instance->Level;
+  GameObject* count = hud->Find("CiljKaveze/TargetCages");
+  GameObject* check = hud->Find("CiljKaveze/Check");
+  ASSERT_TRUE(count && check);
+  lm()->level.target = Target::CAGES;
+  lm()->TargetCages = 1;
+  Step();
+  EXPECT_TRUE(count->activeSelf());
+  EXPECT_FALSE(check->activeSelf());
+  lm()->TargetCages = 0;
+  Step();
+  EXPECT_FALSE(count->activeSelf());
+  EXPECT_TRUE(check->activeSelf());
+  lm()->TargetCages = 2;  // the mark stays once set
+  Step();
+  EXPECT_TRUE(check->activeSelf());
+  ++lm()->boardVersion;
+  Step();
+  EXPECT_TRUE(count->activeSelf());
+  EXPECT_FALSE(check->activeSelf());
+}
+
 TEST_F(Match3ScreensTest, TheMovesWarningSoundsOnceEachTimeTheMovesFallToFive) {
   SoundBase* sounds = SoundBase::Instance;
   ASSERT_NE(sounds, nullptr);
