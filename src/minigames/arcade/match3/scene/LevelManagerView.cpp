@@ -27,6 +27,7 @@
 #include "minigames/arcade/match3/scene/ItemView.h"
 #include "minigames/arcade/match3/scene/JuiceSheet.h"
 #include "minigames/arcade/match3/scene/LineConnect.h"
+#include "minigames/arcade/match3/scene/ProgressBarScript.h"
 #include "core/state/Konstante.h"
 #include "minigames/arcade/match3/sound/MusicBase.h"
 #include "minigames/arcade/texts/xmlParserConnect.h"
@@ -333,6 +334,9 @@ void LevelManagerView::Handle(const Match3Event& e) {
         else if (e.name == "lower") m->LowerVolume();
         else if (e.name == "stop") m->Stop();
       }
+      break;
+    case EventKind::Bar:
+      if (ProgressBarScript::Instance) ProgressBarScript::Instance->UpdateDisplay(e.fvalue);
       break;
     case EventKind::LevelBuilt: BuildBoard(); break;
     case EventKind::FieldAppear: PlayEntry(e.position); break;
