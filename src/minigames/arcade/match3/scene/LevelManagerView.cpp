@@ -194,8 +194,12 @@ void LevelManagerView::OnApplicationQuit() {
 
 void LevelManagerView::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  LevelManager::OnWin.Remove(onWin_);
+  tips_.reset();
   model_.reset();
 }
+
+LevelManagerView::~LevelManagerView() { OnDestroy(); }
 
 int LevelManagerView::AddListener(std::function<void(const Match3Event&)> listener) {
   listeners_.push_back({++nextListener_, std::move(listener)});

@@ -81,6 +81,8 @@ class LevelManagerView : public Component {
   void OnDisable() override;
   void OnApplicationQuit() override;
   void OnDestroy() override;
+  // An engine that closes runs no OnDestroy: nothing static may keep this.
+  ~LevelManagerView() override;
 
   LevelManager* model() const { return model_.get(); }
   TipsManager* tips() const { return tips_.get(); }

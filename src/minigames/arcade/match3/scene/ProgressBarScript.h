@@ -18,6 +18,7 @@ class ProgressBarScript : public Component {
   void Bind(FieldBinder& b) override { b("slider", slider); }
   void OnEnable() override;
   void OnDestroy() override;
+  ~ProgressBarScript() override { OnDestroy(); }
 
   // Fill := maxWidth × x (0 to 1).
   void UpdateDisplay(float x);

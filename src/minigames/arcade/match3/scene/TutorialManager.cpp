@@ -41,6 +41,7 @@ void TutorialManager::Start() {
 void TutorialManager::OnDestroy() {
   LevelManager::OnLevelLoaded.Remove(onLoaded_);
   LevelManager::OnStartPlay.Remove(onStartPlay_);
+  onLoaded_ = onStartPlay_ = 0;
 }
 
 void TutorialManager::CheckNewTarget() {

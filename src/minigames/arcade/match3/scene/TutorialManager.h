@@ -25,6 +25,8 @@ class TutorialManager : public Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  // An engine that closes runs no OnDestroy: the board's events must not keep this.
+  ~TutorialManager() override { OnDestroy(); }
 
   void CheckNewTarget();
   void DisableTutorial();

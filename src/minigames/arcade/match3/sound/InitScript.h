@@ -11,6 +11,7 @@ class InitScript : public Component {
   static inline InitScript* Instance = nullptr;
   void Awake() override;
   void OnDestroy() override;
+  ~InitScript() override { OnDestroy(); }
 };
 
 }  // namespace bamboo::match3

@@ -36,6 +36,7 @@ class MusicBase : public Component {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+  ~MusicBase() override { OnDestroy(); }
 
   // The level start: the play music from the beginning, looping, at full volume.
   void PlayLevelMusic();

@@ -44,6 +44,7 @@ class SoundBase : public Component {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+  ~SoundBase() override { OnDestroy(); }
 
   void PlaySound(std::string clip);
   void PlaySoundsRandom(const std::vector<std::string>& clips);
