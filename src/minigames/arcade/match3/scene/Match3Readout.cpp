@@ -1,6 +1,8 @@
 #include "minigames/arcade/match3/scene/Match3Readout.h"
 
 #include "core/state/KeyStore.h"
+#include "core/text/Jezici.h"
+#include "core/text/TekstoviFajla.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/render/Text.h"
@@ -127,16 +129,24 @@ void Match3Readout::Update() {
     const int n = seconds ? 76 : 75;
     if (TextMesh* t = Text("MovesTime")) {
       t->text = xmlParserConnect::VratiMiTekst(engine(), n);
+      t->font = std::string(FontFamilije(FontKlasaZaJezik(lokalizacija::TrenutniJezik())));
       const float k = xmlParserConnect::VratiMiVelicinu(engine(), n);
       t->transform().setLocalScale({k, k, k});
     }
   }
-  Write("TargetDescription1", TargetDescription(*m));
+  if (TextMesh* t = Text("TargetDescription1")) {
+    t->text = TargetDescription(*m);
+    // Localised words take the font of the language's script, as the text reader gives its texts.
+    if (font_.empty()) font_ = std::string(FontFamilije(FontKlasaZaJezik(lokalizacija::TrenutniJezik())));
+    t->font = font_;
+  }
   // The next level's number, written once each time the banner that carries it shows.
   TextMesh* next = Text("NextLevelCounter");
   const bool nextShown = next && next->gameObject()->activeInHierarchy();
-  if (nextShown && !nextShown_)
+  if (nextShown && !nextShown_) {
     next->text = xmlParserConnect::VratiMiTekst(engine(), 79) + " " + std::to_string(KeyStore::GetInt("OpenLevel", 1) + 1);
+    next->font = std::string(FontFamilije(FontKlasaZaJezik(lokalizacija::TrenutniJezik())));
+  }
   nextShown_ = nextShown;
   if (GameObject* o = FindBelow(gameObject(), "IkonaPoteza")) o->SetActive(!seconds);
   if (GameObject* o = FindBelow(gameObject(), "IkonaSata")) o->SetActive(seconds);

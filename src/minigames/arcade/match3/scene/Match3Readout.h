@@ -50,6 +50,7 @@ class Match3Readout : public Component {
   double lastTime_ = -1e9;
   int limitKind_ = -1;
   bool nextShown_ = false;
+  std::string font_;
 };
 
 }  // namespace bamboo::match3
