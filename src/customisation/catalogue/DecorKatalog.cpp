@@ -386,6 +386,14 @@ void DecorKatalog::Potrosi(int koina, int dijamanata) const {
   if (dijamanata) novcanik->SmanjiBrojDijamanata(dijamanata);
 }
 
+// What was bought is written first and the wallet's flush then commits it with the payment, so
+// a process killed at any moment leaves the style paid and owned, or neither.
+void DecorKatalog::Plati(int koina, int dijamanata) {
+  SetBoughtElements();
+  Potrosi(koina, dijamanata);
+  KeyStore::Save();
+}
+
 void DecorKatalog::Primeni() {
   SetActiveProp(currentCategoryIndex, getCurrentElementIndex(currentCategoryIndex));
   gameObject()->SendMessage("SetActiveDataForCategory", currentCategoryIndex, SendMessageOptions::DontRequireReceiver);
@@ -419,8 +427,8 @@ DecorKatalog::Dugme DecorKatalog::KupiZaKoine() {
   if (Konstante::brojKoina >= cena) {
     Log::Info("kupio za koine");
     Zvuk(kZvukKupio);
-    Potrosi(cena, 0);
     SetCurrentElementTempBought();
+    Plati(cena, 0);
     return Dugme::Timer;
   }
   const int fali = cena - Konstante::brojKoina;
@@ -446,8 +454,8 @@ DecorKatalog::Dugme DecorKatalog::ZavrsiZaDijamante() {
   }
   Log::Info("kupio za dijamante");
   Zvuk(kZvukKupio);
-  Potrosi(0, e->diamonds);
   e->bought = true;
+  Plati(0, e->diamonds);
   Primeni();
   return Dugme::Selected;
 }
@@ -461,9 +469,9 @@ DecorKatalog::Dugme DecorKatalog::BuyItem() {
     Zvuk(kZvukNemaDovoljno);
     return Dugme::Isto;
   }
-  Potrosi(Konstante::brojKoina, trazi);
   Zvuk(kZvukKupio);
   SetCurrentElementTempBought();
+  Plati(Konstante::brojKoina, trazi);
   return Dugme::Timer;
 }
 
@@ -485,11 +493,11 @@ DecorKatalog::Dugme DecorKatalog::KupiItemSkuplje() {
     return Dugme::Isto;
   }
   Zvuk(kZvukKupio);
-  Potrosi(cena, 0);
   if (IsporukaPriKupoviniOdmah())
     e->bought = true;
   else
     SetCurrentElementTempBought();
+  Plati(cena, 0);
   Primeni();
   KontrolaProtoka("UgasiSveDijaloge");
   return Dugme::Selected;

@@ -156,6 +156,8 @@ class DecorKatalog : public KatalogNivoa, public DostavaDekoracije, public TipKo
   void KontrolaProtoka(const char* metoda) const;
   void Zvuk(int n) const;
   void Potrosi(int koina, int dijamanata) const;
+  // Stores what was bought, then pays: both in one commit of the store.
+  void Plati(int koina, int dijamanata);
   std::optional<DateTime> PocetakIsporuke(int i) const;
   double Ostalo(int i, const Element& stil) const;
   DateTime Sada() const;
