@@ -20,6 +20,7 @@
 #include "platform/HeadlessSound.h"
 #include "platform/PlatformServices.h"
 #include "platform/PresentationVerbs.h"
+#include "platform/QuitSignals.h"
 #include "platform/RunnerScript.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlGraphics.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
   }
 
   DeveloperKeys::enabled = cl->devKeys;
+  // SIGTERM and SIGINT quit the game through its quit path, in the window and headless alike.
+  InstallQuitSignals();
 
   std::vector<ScriptCommand> script;
   if (!cl->scriptFile.empty()) {
@@ -115,11 +118,16 @@ int main(int argc, char** argv) {
     std::cerr << "bamboo: " << engine.scenes().lastError() << "\n";
     return 1;
   }
-  if (window) return window->Run(cl->seconds, started);
-
   HeadlessRunner runner(engine, std::cout);
   InstallPresentationVerbs(runner, engine);
   InstallHostVerb(runner, engine);
   InstallSoundVerbs(runner, engine);
-  return runner.Run(cl->seconds, script, cl->dump);
+  if (!window) return runner.Run(cl->seconds, script, cl->dump);
+
+  // In the window a script runs by the window's clock, seconds since the start.
+  if (script.empty()) return window->Run(cl->seconds, started);
+  runner.Play(std::move(script));
+  const int status = window->Run(cl->seconds, started, [&] { runner.RunDue(engine.time().realtimeSinceStartup()); });
+  const int scriptStatus = runner.Finish(engine.quitRequested() ? "the game quit first" : "the window closed first");
+  return status != 0 ? status : scriptStatus;
 }

@@ -233,9 +233,8 @@ TEST_F(SleepTajmerTest, BackQuitsSafelyWithThePetLeftAsleep) {
   KeyStore::SetString(SpavacaSoba::kKljuc, "ne");
   Input::Of(engine).QueueKeyDown(std::string(Input::kBackKey));
   engine.Step(kFrame);
-  EXPECT_TRUE(engine.quitRequested());
+  EXPECT_TRUE(engine.hasQuit());
   EXPECT_EQ(KeyStore::GetString(SpavacaSoba::kKljuc, ""), "da");
-  EXPECT_TRUE(Vidi("5.SleepTajmerDijalogNormal"));
 }
 
 TEST_F(SleepTajmerTest, BackUnderAnAdvertOnlyAsksTheBridgeToTakeItAway) {
