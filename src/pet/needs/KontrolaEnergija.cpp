@@ -317,14 +317,15 @@ void KontrolaEnergija::PodesiVrednostCistoceZuba(int v) {
 void KontrolaEnergija::Opran() {
   pranjeAktivno = false;
   bool prljav = trenutnaVrednostCistoce <= 24;
-  trenutnaVrednostCistoce = 25;
+  // A wash never leaves a cleaner pet dirtier.
+  trenutnaVrednostCistoce = std::max(trenutnaVrednostCistoce, 25);
   ProveriEnergijuCistoce();
   if (prljav) DodajPoene(kPoeniPranje);
 }
 
 void KontrolaEnergija::OpraniZubi() {
   bool prljavi = trenutnaVrednostCistoceZuba <= 21;
-  trenutnaVrednostCistoceZuba = 25;
+  trenutnaVrednostCistoceZuba = std::max(trenutnaVrednostCistoceZuba, 25);
   ProveriEnergijuCistoceZuba();
   if (prljavi) DodajPoene(kPoeniPranje);
 }
