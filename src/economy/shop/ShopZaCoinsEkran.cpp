@@ -440,6 +440,8 @@ void ShopZaCoinsEkran::VratiNaDijalogSpavanja() {
   if (!kontrolaProtoka) return;
   kontrolaProtoka->UpaliPrethodnuSobu();
   Konstante::vratiMeNaDijalogSpavanja = false;
+  // A pet woken meanwhile has no sleep dialog to come back to.
+  if (!Konstante::spavaAvatar) return;
   if (Konstante::brojDijamanata < Konstante::brojDijamanataZaBudjenje)
     kontrolaProtoka->UpaliSleepTajmerDijalogBezDijamanta();
   else
