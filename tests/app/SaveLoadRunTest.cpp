@@ -71,5 +71,38 @@ TEST(SaveLoadRun, TheDesktopCloudSignsInSavesAndRestores) {
   EXPECT_NE(out.find("prefs brojKoina = 2468\n"), std::string::npos) << out;
 }
 
+// A cloud save made in one start is loaded in the next as it was: the account is still signed in,
+// and Load reaches the cloud without saving the game of this start over it first.
+TEST(SaveLoadRun, TheCloudSaveMadeInOneStartLoadsInTheNext) {
+  test::TempDir dir("cloud-next-run");
+  Play(dir.path(), "12 prefs-set int brojKoina 770001\n12.5 tap ProgressSyncButton\n13 tap SaveDugme\n14 tap xDugme\n",
+       15);
+  const fs::path oblak = dir / "data/cloud/playerData.dat";
+  ASSERT_TRUE(fs::exists(oblak));
+  const auto pre = fs::file_size(oblak);
+  const std::string out = Play(dir.path(),
+                               "12 prefs-set int brojKoina 5432\n12.5 tap ProgressSyncButton\n13 tap LoadDugme\n"
+                               "21 prefs-get int brojKoina\n",
+                               22);
+  EXPECT_EQ(out.find("cloud save written"), std::string::npos) << "the cloud save was written over\n" << out;
+  EXPECT_EQ(fs::file_size(oblak), pre);
+  EXPECT_NE(out.find("Decoding cloud data from bytes."), std::string::npos) << out;
+  EXPECT_NE(out.find("prefs brojKoina = 770001\n"), std::string::npos) << out;
+}
+
+// Signed out (the account signed out outside the game), Load signs in and loads; it saves nothing.
+TEST(SaveLoadRun, LoadSignsInWithoutSavingFirst) {
+  test::TempDir dir("cloud-load-run");
+  Play(dir.path(), "12 prefs-set int brojKoina 770001\n12.5 tap ProgressSyncButton\n13 tap SaveDugme\n14 tap xDugme\n",
+       15);
+  const std::string out = Play(dir.path(),
+                               "11 host GameServices sign-out\n12 prefs-set int brojKoina 5432\n"
+                               "12.5 tap ProgressSyncButton\n13 tap LoadDugme\n21 prefs-get int brojKoina\n",
+                               22);
+  EXPECT_NE(out.find("game services: signed in as the local player"), std::string::npos) << out;
+  EXPECT_EQ(out.find("cloud save written"), std::string::npos) << out;
+  EXPECT_NE(out.find("prefs brojKoina = 770001\n"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace bamboo
