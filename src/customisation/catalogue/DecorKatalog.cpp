@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "bridge/Komunikacija.h"
 #include "core/flow/KontrolaProtokaKrozEkrane.h"
 #include "core/flow/ZvukIEkrani.h"
 #include "core/state/ArrayStore.h"
@@ -289,7 +290,16 @@ bool DecorKatalog::IsCurrentElementTempBought() const {
 
 // ---------------------------------------------------------------- prices and deliveries
 
-int DecorKatalog::getCurrentElementPrice() const { return Prikazan() ? Prikazan()->price : 0; }
+int DecorKatalog::CenaSaDoplatom(int cena, int nivoElementa, int nivo) {
+  if (nivo >= nivoElementa) return cena;
+  return std::min(cena + (nivoElementa - nivo) * kDoplataPoNivou, kNajvecaCena);
+}
+
+int DecorKatalog::getCurrentElementPrice() const {
+  const Element* e = Prikazan();
+  if (!e) return 0;
+  return ImaDoplatu() ? CenaSaDoplatom(e->price, e->unlockAtLvl, Nivo()) : e->price;
+}
 
 std::string DecorKatalog::KljucIsporuke(int i) const { return kljucevi().isporuka + std::to_string(i); }
 
@@ -386,6 +396,11 @@ void DecorKatalog::Potrosi(int koina, int dijamanata) const {
   if (dijamanata) novcanik->SmanjiBrojDijamanata(dijamanata);
 }
 
+void DecorKatalog::Naplati(int koina, int dijamanata) {
+  ZapamtiKupljeno();
+  Potrosi(koina, dijamanata);
+}
+
 void DecorKatalog::Primeni() {
   SetActiveProp(currentCategoryIndex, getCurrentElementIndex(currentCategoryIndex));
   gameObject()->SendMessage("SetActiveDataForCategory", currentCategoryIndex, SendMessageOptions::DontRequireReceiver);
@@ -419,8 +434,8 @@ DecorKatalog::Dugme DecorKatalog::KupiZaKoine() {
   if (Konstante::brojKoina >= cena) {
     Log::Info("kupio za koine");
     Zvuk(kZvukKupio);
-    Potrosi(cena, 0);
     SetCurrentElementTempBought();
+    Naplati(cena, 0);
     return Dugme::Timer;
   }
   const int fali = cena - Konstante::brojKoina;
@@ -446,24 +461,31 @@ DecorKatalog::Dugme DecorKatalog::ZavrsiZaDijamante() {
   }
   Log::Info("kupio za dijamante");
   Zvuk(kZvukKupio);
-  Potrosi(0, e->diamonds);
+  const int cena = e->diamonds;
   e->bought = true;
   Primeni();
+  Naplati(0, cena);
   return Dugme::Selected;
 }
 
 DecorKatalog::Dugme DecorKatalog::BuyItem() {
   if (!Prikazan()) return Dugme::Isto;
-  // The dialog may have stayed open while the balances changed: spend only what still covers it.
-  const int trazi = Konstante::brojDijamantaZaTrade;
-  if (Konstante::brojDijamanata < trazi || Konstante::brojKoina + Konstante::brojKoinaKojiFaleDoCene < getCurrentElementPrice()) {
+  // The dialog may have stayed open while the balances changed, and a screen control may call this
+  // with no dialog at all: the coins go up to the price, the diamonds pay what is still missing, and
+  // never more of them than the dialog showed.
+  const int cena = getCurrentElementPrice();
+  const int koina = std::min(std::max(Konstante::brojKoina, 0), cena);
+  const int fali = cena - koina;
+  const int dijamanata = fali > 0 ? DijamantiZaKoine(fali) : 0;
+  if (fali > Konstante::brojKoinaKojiFaleDoCene || dijamanata > Konstante::brojDijamanata) {
     Log::Warning("BuyItem: the balances no longer cover the exchange, nothing spent");
     Zvuk(kZvukNemaDovoljno);
+    KontrolaProtoka("UpaliNotEnoughCoinsDijalog");
     return Dugme::Isto;
   }
-  Potrosi(Konstante::brojKoina, trazi);
   Zvuk(kZvukKupio);
   SetCurrentElementTempBought();
+  Naplati(koina, dijamanata);
   return Dugme::Timer;
 }
 
@@ -485,14 +507,21 @@ DecorKatalog::Dugme DecorKatalog::KupiItemSkuplje() {
     return Dugme::Isto;
   }
   Zvuk(kZvukKupio);
-  Potrosi(cena, 0);
   if (IsporukaPriKupoviniOdmah())
     e->bought = true;
   else
     SetCurrentElementTempBought();
   Primeni();
+  Naplati(cena, 0);
   KontrolaProtoka("UgasiSveDijaloge");
   return Dugme::Selected;
+}
+
+void DecorKatalog::CheckIfExternalGamesInstalled() {
+  if (!engine().Find("Komunikacija")) return;
+  const auto& paketi = Konstante::paketiEksternihIgara;
+  if (Komunikacija::IsAppInstalled(paketi[0])) SetItemsUnlocked(Konstante::InstallGame1);
+  if (Komunikacija::IsAppInstalled(paketi[1])) SetItemsUnlocked(Konstante::InstallGame2);
 }
 
 }  // namespace bamboo
