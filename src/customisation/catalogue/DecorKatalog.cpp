@@ -313,6 +313,7 @@ std::optional<DateTime> DecorKatalog::PocetakIsporuke(int i) const {
 
 double DecorKatalog::GetFullTime() {
   const Element* s = Stil(getCurrentElementIndex(0));
+  if (!s) Log::Info("GetFullTime: no style shown, 0");
   return s ? s->timeForUnlock : 0;
 }
 
@@ -339,7 +340,10 @@ bool DecorKatalog::GetRemainingTime2(int i) const {
 double DecorKatalog::GetRemainingTime() {
   const int i = getCurrentElementIndex(0);
   const Element* s = Stil(i);
-  if (!s) return -1;
+  if (!s) {
+    Log::Info("GetRemainingTime: no style shown, -1");
+    return -1;
+  }
   const double ostalo = Ostalo(i, *s);
   return ostalo < 0 ? -1 : ostalo;
 }
