@@ -362,5 +362,37 @@ TEST_F(DecorKuhinjaKupatiloTest, TheKitchensTableclothTakesTheColourOfItsWheel) 
   EXPECT_EQ(Objekat(kKupatilo.ekran)->Find("BojaStolnjakaDugme"), nullptr);
 }
 
+TEST_F(DecorKuhinjaKupatiloTest, TheDecorateButtonCountsTheStylesNotSeenYet) {
+  for (const Soba* s : {&kKuhinja, &kKupatilo}) {
+    SCOPED_TRACE(s->katalog);
+    const std::string bedz = s->kojaSoba == 1 ? "KuhinjaDecorBedz" : "KupatiloDecorBedz";
+    Konstante::level = 1;
+    Katalog(*s)->SetNewElementsBadgeMainInterface();
+    EXPECT_FALSE(Objekat(bedz)->activeSelf());
+    // Level 2 opens one style in each room; shown once on the screen, it is no longer new.
+    Konstante::level = 2;
+    Katalog(*s)->SetNewElementsBadgeMainInterface();
+    EXPECT_TRUE(Objekat(bedz)->activeSelf());
+    EXPECT_EQ(Tekst(Objekat(bedz + "Broj")), "1");
+    Otvori(*s);
+    Tapni(*s, "btnRight");
+    EXPECT_EQ(Katalog(*s)->getCurrentElementIndex(0), 2) << "the new style comes first";
+    EXPECT_TRUE(Na(*s, "newItemDugme")->activeSelf());
+    Tapni(*s, "btnExit");
+    EXPECT_FALSE(Objekat(bedz)->activeSelf());
+  }
+}
+
+TEST_F(DecorKuhinjaKupatiloTest, APaletteThatDoesNotReachAStylesColourLeavesTheClothAsItIs) {
+  ViewElement* v = Pogled(kKuhinja);
+  const Color prije = Stolnjak();
+  v->palette.resize(3);
+  v->Prikazi(0, 5);
+  EXPECT_EQ(Stolnjak(), prije);
+  EXPECT_TRUE(log.Contains("no colour 5 in a palette of 3"));
+  v->Prikazi(0, 2);
+  EXPECT_EQ(Stolnjak(), v->palette[2]);
+}
+
 }  // namespace
 }  // namespace bamboo
