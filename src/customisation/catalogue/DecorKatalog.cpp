@@ -400,9 +400,12 @@ void DecorKatalog::Potrosi(int koina, int dijamanata) const {
   if (dijamanata) novcanik->SmanjiBrojDijamanata(dijamanata);
 }
 
-void DecorKatalog::Naplati(int koina, int dijamanata) {
-  ZapamtiKupljeno();
+// What was bought is written first and the wallet's flush then commits it with the payment, so
+// a process killed at any moment leaves the style paid and owned, or neither.
+void DecorKatalog::Plati(int koina, int dijamanata) {
+  SetBoughtElements();
   Potrosi(koina, dijamanata);
+  KeyStore::Save();
 }
 
 void DecorKatalog::Primeni() {
@@ -439,7 +442,7 @@ DecorKatalog::Dugme DecorKatalog::KupiZaKoine() {
     Log::Info("kupio za koine");
     Zvuk(kZvukKupio);
     SetCurrentElementTempBought();
-    Naplati(cena, 0);
+    Plati(cena, 0);
     return Dugme::Timer;
   }
   const int fali = cena - Konstante::brojKoina;
@@ -465,10 +468,9 @@ DecorKatalog::Dugme DecorKatalog::ZavrsiZaDijamante() {
   }
   Log::Info("kupio za dijamante");
   Zvuk(kZvukKupio);
-  const int cena = e->diamonds;
   e->bought = true;
+  Plati(0, e->diamonds);
   Primeni();
-  Naplati(0, cena);
   return Dugme::Selected;
 }
 
@@ -489,7 +491,7 @@ DecorKatalog::Dugme DecorKatalog::BuyItem() {
   }
   Zvuk(kZvukKupio);
   SetCurrentElementTempBought();
-  Naplati(koina, dijamanata);
+  Plati(koina, dijamanata);
   return Dugme::Timer;
 }
 
@@ -515,8 +517,8 @@ DecorKatalog::Dugme DecorKatalog::KupiItemSkuplje() {
     e->bought = true;
   else
     SetCurrentElementTempBought();
+  Plati(cena, 0);
   Primeni();
-  Naplati(cena, 0);
   KontrolaProtoka("UgasiSveDijaloge");
   return Dugme::Selected;
 }

@@ -180,12 +180,8 @@ class DecorKatalog : public KatalogNivoa, public DostavaDekoracije, public TipKo
   void KontrolaProtoka(const char* metoda) const;
   void Zvuk(int n) const;
   void Potrosi(int koina, int dijamanata) const;
-  // A purchase's payment: what it bought is handed to the store first (ZapamtiKupljeno), so that the
-  // wallet's flush commits both at once.
-  void Naplati(int koina, int dijamanata);
-  // The rooms that keep a purchase with its payment write their ownership flags here; the others
-  // store them when the screen hides.
-  virtual void ZapamtiKupljeno() {}
+  // Stores what was bought, then pays: both in one commit of the store.
+  void Plati(int koina, int dijamanata);
   std::optional<DateTime> PocetakIsporuke(int i) const;
   double Ostalo(int i, const Element& stil) const;
   DateTime Sada() const;

@@ -37,13 +37,6 @@ class DecorKuhinja : public DecorKatalog {
   std::string KljucPrimenjenog(int cat) const override;
   std::string KljucBoje(int cat, int e) const override;
 
- protected:
-  // What SetOnEnd would store, so that the wallet's flush commits it with the payment.
-  void ZapamtiKupljeno() override {
-    SetNotSeenObj();
-    SetBoughtElements();
-  }
-
  private:
   // The colours chosen for the styles, as the last run left them.
   void CitajBoje();

@@ -34,13 +34,6 @@ class DecorKupatilo : public DecorKatalog {
   bool PretragaVidiIzvore() const override { return true; }
   std::string KljucBoje(int cat, int e) const override;
   void SetItemsUnlocked(int kojiDan) override;
-
- protected:
-  // What SetOnEnd would store, so that the wallet's flush commits it with the payment.
-  void ZapamtiKupljeno() override {
-    SetNotSeenObj();
-    SetBoughtElements();
-  }
 };
 
 }  // namespace bamboo

@@ -198,8 +198,12 @@ TEST_F(DecorKuhinjaKupatiloTest, TheSelectButtonSaysWhatATapDoesForEachSource) {
       EXPECT_EQ(Ekran(*s)->stanje(), c.stanje);
       Obrisi();
       Tapni(*s, "btnSelect");
-      if (c.zvuk >= 0) EXPECT_EQ(zvuk.Broj("PustiZvukInterface(" + std::to_string(c.zvuk) + ")"), 1);
-      if (c.dijalog) EXPECT_TRUE(Vidi(c.dijalog));
+      if (c.zvuk >= 0) {
+        EXPECT_EQ(zvuk.Broj("PustiZvukInterface(" + std::to_string(c.zvuk) + ")"), 1);
+      }
+      if (c.dijalog) {
+        EXPECT_TRUE(Vidi(c.dijalog));
+      }
       EXPECT_FALSE(Stil(*s, c.stil).bought || Stil(*s, c.stil).temp_bought);
       hub->UgasiSveDijaloge();
       if (c.stanje == I::Premium) {
