@@ -180,6 +180,8 @@ int GameWindow::Run(double seconds, std::chrono::steady_clock::time_point starte
     Uint64 now = SDL_GetPerformanceCounter();
     engine_.Step(static_cast<double>(now - last) / frequency);
     last = now;
+    // A quit asked for in that frame has taken the scene down: nothing is left to draw.
+    if (engine_.quitRequested()) break;
     device_->FitWindow();
     presentation.Render(device_);
     device_->Present();
