@@ -1,8 +1,8 @@
 // Nothing is lost when the game closes: a purchase in the living room's decoration screen, the
 // dress-up room or the fridge is still owned (and paid once) after the headless run ends, after a
-// SIGTERM to the runner and after a SIGTERM to the windowed game on a virtual display; the exit
-// time and the meters are stored, so three starts on one day pay the return gift once and the last
-// play is not counted again as time away.
+// SIGTERM or a SIGINT to the runner and after a SIGTERM to the windowed game on a virtual display;
+// the exit time and the meters are stored, so three starts on one day pay the return gift once and
+// the last play is not counted again as time away.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,7 +55,7 @@ class VirtuelniEkran {
   std::string ekran_;
 };
 
-enum class Kraj { RunnerEnds, SigtermHeadless, SigtermWindow };
+enum class Kraj { RunnerEnds, SigtermHeadless, SigintHeadless, SigtermWindow };
 
 struct Slucaj {
   const Kupovina* kupovina;
@@ -87,7 +87,7 @@ TEST_P(ClosingTheGame, KeepsWhatWasBoughtPaidOnce) {
   ASSERT_TRUE(igra.started());
   if (kraj != Kraj::RunnerEnds) {
     ASSERT_TRUE(igra.WaitFor("prefs brojDijamanata = ")) << igra.output();
-    igra.Signal(SIGTERM);
+    igra.Signal(kraj == Kraj::SigintHeadless ? SIGINT : SIGTERM);
   }
   const int status = igra.Wait();
   ASSERT_TRUE(WIFEXITED(status)) << igra.output();
@@ -104,7 +104,8 @@ TEST_P(ClosingTheGame, KeepsWhatWasBoughtPaidOnce) {
 std::vector<Slucaj> SviSlucajevi() {
   std::vector<Slucaj> v;
   for (const Kupovina& k : kKupovine)
-    for (Kraj kraj : {Kraj::RunnerEnds, Kraj::SigtermHeadless, Kraj::SigtermWindow}) v.push_back({&k, kraj});
+    for (Kraj kraj : {Kraj::RunnerEnds, Kraj::SigtermHeadless, Kraj::SigintHeadless, Kraj::SigtermWindow})
+      v.push_back({&k, kraj});
   return v;
 }
 
@@ -112,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Purchases, ClosingTheGame, ::testing::ValuesIn(SviSluca
                          [](const ::testing::TestParamInfo<Slucaj>& i) {
                            const char* kraj = i.param.kraj == Kraj::RunnerEnds        ? "RunnerEnds"
                                               : i.param.kraj == Kraj::SigtermHeadless ? "SigtermHeadless"
+                                              : i.param.kraj == Kraj::SigintHeadless  ? "SigintHeadless"
                                                                                       : "SigtermWindow";
                            return std::string(i.param.kupovina->ime) + "_" + kraj;
                          });
