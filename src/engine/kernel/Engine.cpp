@@ -389,13 +389,11 @@ void Engine::Step(double realSeconds) {
   }
   Compact();
 
+  // A quit asked for during the frame ends the game here, between frames: no scene load follows
+  // it, and one asked for while a scene loads ends the game right after that load.
+  if (!quit_) scenes_->AfterFrame();
   --stepDepth_;
-  // A quit asked for during the frame ends the game here, between frames; no scene loads after it.
-  if (quit_) {
-    if (stepDepth_ == 0) ShutDown();
-    return;
-  }
-  scenes_->AfterFrame();
+  if (quit_ && stepDepth_ == 0) ShutDown();
 }
 
 void Engine::SetApplicationPaused(bool paused) {
