@@ -89,7 +89,10 @@ int main(int argc, char** argv) {
   Engine engine(cl->resourceDir.empty() ? std::filesystem::path(BAMBOO_RESOURCE_DIR)
                                         : std::filesystem::path(cl->resourceDir));
   SetLocalTimeZone(std::make_shared<SystemTimeZone>());
-  InstallPlatformServices(engine, dataDir, cl->seed ? *cl->seed : std::random_device{}());
+  // The seed is said at every start, so that any run, a picked seed's too, can be played again.
+  const uint64_t seed = cl->seed ? *cl->seed : std::random_device{}();
+  Log::Info(Log::Cat("bamboo: random seed ", seed, " (run again with --seed ", seed, ")"));
+  InstallPlatformServices(engine, dataDir, seed);
   engine.time().SetNow(cl->clock.empty() ? SystemLocalNow() : *DateTime::ParseIso(cl->clock));
   InstallDesktopHost(engine);
   // Headless runs stay off the network unless asked: tests and automation never reach the web.

@@ -156,6 +156,15 @@ void SdlGraphics::DrawTriangles(TextureHandle texture, const Vertex2D* v, int n,
   frame_.indices.insert(frame_.indices.end(), idx, idx + ni);
 }
 
+void SdlGraphics::DrawSolidTriangles(const Vertex2D* v, int n, const int* idx, int ni) {
+  if (!window_) return DrawSolidNow(v, n, idx, ni);
+  if (n <= 0 || ni <= 0) return;
+  Command c{Command::kSolidTriangles, 0, {}, {}, frame_.vertices.size(), size_t(n), frame_.indices.size(), size_t(ni)};
+  frame_.commands.push_back(c);
+  frame_.vertices.insert(frame_.vertices.end(), v, v + n);
+  frame_.indices.insert(frame_.indices.end(), idx, idx + ni);
+}
+
 bool SdlGraphics::DrawFrame() {
   if (!window_) return false;
   // The same drawing with the same pictures as the frame on the surface makes the same picture:
@@ -174,6 +183,10 @@ bool SdlGraphics::DrawFrame() {
         case Command::kTriangles:
           DrawTrianglesNow(c.texture, frame_.vertices.data() + c.first, int(c.count), frame_.indices.data() + c.firstIndex,
                            int(c.indexCount));
+          break;
+        case Command::kSolidTriangles:
+          DrawSolidNow(frame_.vertices.data() + c.first, int(c.count), frame_.indices.data() + c.firstIndex,
+                       int(c.indexCount));
           break;
       }
     }
@@ -469,6 +482,141 @@ void SdlGraphics::DrawTrianglesNow(TextureHandle texture, const Vertex2D* v, int
     sv[i].tex_coord = {v[i].u, v[i].v};
   }
   SDL_RenderGeometry(renderer_, TextureOf(texture), sv.data(), n, idx, ni);
+}
+
+void SdlGraphics::DrawSolidNow(const Vertex2D* v, int n, const int* idx, int ni) {
+  if (n <= 0 || ni <= 0) return;
+  // An accelerated renderer fills triangles well itself; the software one takes a general
+  // per-pixel path that costs several times more than scanning them here.
+  if (!surface_) return DrawTrianglesNow(0, v, n, idx, ni);
+  int x0 = 0, y0 = 0, x1 = surface_->w, y1 = surface_->h;
+  if (clip_.width > 0 && clip_.height > 0) {
+    x0 = std::max(x0, clip_.x), y0 = std::max(y0, clip_.y);
+    x1 = std::min(x1, clip_.x + clip_.width), y1 = std::min(y1, clip_.y + clip_.height);
+  }
+  if (x0 >= x1 || y0 >= y1) return;
+  SDL_RenderFlush(renderer_);
+  for (int i = 0; i + 2 < ni; i += 3) {
+    const int a = idx[i], b = idx[i + 1], c = idx[i + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+    FillTriangle(v[a], v[b], v[c], x0, y0, x1, y1);
+  }
+}
+
+void SdlGraphics::FillTriangle(const Vertex2D& va, const Vertex2D& vb, const Vertex2D& vc, int cx0, int cy0, int cx1,
+                               int cy1) {
+  const Vertex2D* p[3] = {&va, &vb, &vc};
+  float area = (vb.x - va.x) * (vc.y - va.y) - (vb.y - va.y) * (vc.x - va.x);
+  if (!(std::fabs(area) > 1e-6f)) return;
+  if (area < 0) std::swap(p[1], p[2]), area = -area;
+  const float minY = std::min({va.y, vb.y, vc.y}), maxY = std::max({va.y, vb.y, vc.y});
+  const float minX = std::min({va.x, vb.x, vc.x}), maxX = std::max({va.x, vb.x, vc.x});
+  const int ya = std::max(cy0, int(std::floor(minY))), yb = std::min(cy1, int(std::ceil(maxY)));
+  const int xa = std::max(cx0, int(std::floor(minX))), xb = std::min(cx1, int(std::ceil(maxX)));
+  if (ya >= yb || xa >= xb) return;
+
+  // The colour is a plane over the triangle; one whose corners differ by less than a step of 8
+  // bits (the short pieces of a line whose colour runs along it) is one colour, filled the cheap
+  // way.
+  const float x0 = p[0]->x, y0 = p[0]->y, dx1 = p[1]->x - x0, dy1 = p[1]->y - y0, dx2 = p[2]->x - x0,
+              dy2 = p[2]->y - y0;
+  const Color& c0 = p[0]->color;
+  const Color& c1 = p[1]->color;
+  const Color& c2 = p[2]->color;
+  float base[4] = {c0.r, c0.g, c0.b, c0.a}, ddx[4], ddy[4];
+  const float k1[4] = {c1.r - c0.r, c1.g - c0.g, c1.b - c0.b, c1.a - c0.a};
+  const float k2[4] = {c2.r - c0.r, c2.g - c0.g, c2.b - c0.b, c2.a - c0.a};
+  bool flat = true;
+  for (int k = 0; k < 4; ++k) flat = flat && std::fabs(k1[k]) * 255 < 1 && std::fabs(k2[k]) * 255 < 1;
+  for (int k = 0; k < 4; ++k) {
+    if (flat) {
+      base[k] += (k1[k] + k2[k]) / 3, ddx[k] = ddy[k] = 0;
+    } else {
+      ddx[k] = (k1[k] * dy2 - k2[k] * dy1) / area;
+      ddy[k] = (k2[k] * dx1 - k1[k] * dx2) / area;
+    }
+  }
+  if (flat && base[3] * 255 < 0.5f) return;
+
+  auto blend = [](Uint32& d, Uint32 a, Uint32 r, Uint32 g, Uint32 b) {
+    if (a >= 255) {
+      d = 0xFF000000u | r << 16 | g << 8 | b;
+      return;
+    }
+    const Uint32 k = 255 - a;
+    const Uint32 dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
+    d = (a + (da * k + 127) / 255) << 24 | ((r * a + dr * k + 127) / 255) << 16 | ((g * a + dg * k + 127) / 255) << 8 |
+        ((b * a + db * k + 127) / 255);
+  };
+  // Each edge bounds a row's span from the left or the right where it crosses the row; an edge
+  // along a row bounds nothing (the other two close the span).
+  struct Edge {
+    float x, y, slope;  // the crossing at row centre py is x + slope * (py - y)
+  };
+  Edge lefts[3], rights[3];
+  int leftCount = 0, rightCount = 0;
+  for (int e = 0; e < 3; ++e) {
+    const Vertex2D& s = *p[e];
+    const Vertex2D& t = *p[(e + 1) % 3];
+    if (t.y == s.y) continue;
+    const Edge edge{s.x, s.y, (t.x - s.x) / (t.y - s.y)};
+    if (t.y < s.y) lefts[leftCount++] = edge;
+    else rights[rightCount++] = edge;
+  }
+  // Whole numbers of pixels without a call into the maths library for each row.
+  auto ceilInt = [](float f) {
+    const int i = int(f);
+    return i + int(float(i) < f);
+  };
+  Uint32 flatR = 0, flatG = 0, flatB = 0, flatA = 0;
+  if (flat) flatR = Byte(base[0]), flatG = Byte(base[1]), flatB = Byte(base[2]), flatA = Byte(base[3]);
+  // The colour at the centre of pixel (xa, ya) and its steps, in 16.16 fixed point of 8-bit values.
+  int64_t origin[4] = {}, stepX[4] = {}, stepY[4] = {};
+  if (!flat) {
+    auto fixed = [](float f) { return int64_t(std::lround(double(std::clamp(f, -4.0f, 4.0f)) * 255 * 65536)); };
+    const float fx = float(xa) + 0.5f - x0, fy = float(ya) + 0.5f - y0;
+    for (int k = 0; k < 4; ++k) {
+      origin[k] = fixed(base[k] + ddx[k] * fx + ddy[k] * fy) + 32768;
+      stepX[k] = fixed(ddx[k]);
+      stepY[k] = fixed(ddy[k]);
+    }
+  }
+  for (int y = ya; y < yb; ++y) {
+    // Pixels whose centres lie inside all three edges.
+    const float py = float(y) + 0.5f;
+    if (py < minY || py >= maxY) continue;
+    float lo = float(xa), hi = float(xb);
+    for (int e = 0; e < leftCount; ++e) lo = std::max(lo, lefts[e].x + lefts[e].slope * (py - lefts[e].y));
+    for (int e = 0; e < rightCount; ++e) hi = std::min(hi, rights[e].x + rights[e].slope * (py - rights[e].y));
+    const int first = std::max(xa, ceilInt(lo - 0.5f)), last = std::min(xb, ceilInt(hi - 0.5f));
+    if (first >= last) continue;
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch));
+    if (flat) {
+      if (flatA == 255) {
+        FillRow(row + first, row + last, 0xFF000000u | flatR << 16 | flatG << 8 | flatB);
+      } else {
+        for (int x = first; x < last; ++x) blend(row[x], flatA, flatR, flatG, flatB);
+      }
+      continue;
+    }
+    int64_t at[4], step[4];
+    for (int k = 0; k < 4; ++k) {
+      at[k] = origin[k] + stepY[k] * (y - ya) + stepX[k] * (first - xa);
+      step[k] = stepX[k];
+    }
+    auto channel = [](int64_t v) { return Uint32(std::clamp<int64_t>(v >> 16, 0, 255)); };
+    if (channel(at[3]) == 255 && channel(at[3] + step[3] * (last - 1 - first)) == 255) {
+      for (int x = first; x < last; ++x) {
+        row[x] = 0xFF000000u | channel(at[0]) << 16 | channel(at[1]) << 8 | channel(at[2]);
+        for (int k = 0; k < 3; ++k) at[k] += step[k];
+      }
+      continue;
+    }
+    for (int x = first; x < last; ++x) {
+      blend(row[x], channel(at[3]), channel(at[0]), channel(at[1]), channel(at[2]));
+      for (int k = 0; k < 4; ++k) at[k] += step[k];
+    }
+  }
 }
 
 TextureInfo SdlGraphics::Texture(const std::string& path) {

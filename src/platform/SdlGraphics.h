@@ -52,6 +52,7 @@ class SdlGraphics : public GraphicsDevice {
   void FillRect(IntRect rect, Color color) override;
   void DrawTriangles(TextureHandle texture, const Vertex2D* vertices, int vertexCount, const int* indices,
                      int indexCount) override;
+  void DrawSolidTriangles(const Vertex2D* vertices, int vertexCount, const int* indices, int indexCount) override;
   TextureInfo Texture(const std::string& resourcePath) override;
   GlyphImage Glyph(std::string_view family, int pixelSize, char32_t ch) override;
   TextureInfo ShapeMask(ShapeKind kind, int width, int height, int cornerRadius) override;
@@ -69,12 +70,15 @@ class SdlGraphics : public GraphicsDevice {
   void SetClipNow(IntRect rect);
   void FillRectNow(IntRect rect, Color color);
   void DrawTrianglesNow(TextureHandle texture, const Vertex2D* v, int n, const int* idx, int ni);
+  void DrawSolidNow(const Vertex2D* v, int n, const int* idx, int ni);
+  // One triangle scanned straight into the offscreen surface, inside [x0, x1) x [y0, y1).
+  void FillTriangle(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c, int x0, int y0, int x1, int y1);
   // Software drawing in a window keeps a frame's calls and draws them when it is shown, unless they
   // are those of the picture already there. True when it drew.
   bool DrawFrame();
 
   struct Command {
-    enum Kind { kClear, kClip, kFill, kTriangles } kind;
+    enum Kind { kClear, kClip, kFill, kTriangles, kSolidTriangles } kind;
     TextureHandle texture = 0;
     IntRect rect;
     Color color;

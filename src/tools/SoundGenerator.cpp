@@ -574,6 +574,40 @@ Wave Lid() {
   return w;
 }
 
+// Draw lines: a soft water drop for each step of a line, a little two-note chime when a line is
+// joined, and a friendly "time's up" of three falling notes with a bell.
+Wave Kap() {
+  Wave w;
+  const size_t n = size_t(0.09 * kRate);
+  w.resize(n, 0.0f);
+  double faza = 0;
+  for (size_t i = 0; i < n; ++i) {
+    double t = double(i) / kRate;
+    double f = 520 + 900 * t / 0.09;  // the drop's pitch rises
+    faza += 2 * kPi * f / kRate;
+    double env = std::min(1.0, t / 0.006) * std::exp(-38 * t);
+    w[i] = float(0.4 * env * std::sin(faza));
+  }
+  return w;
+}
+
+Wave Spoj() {
+  Wave w;
+  Ping(w, 0, 1046.5, 0.35, 0.3, 9);
+  Ping(w, 0.09, 1568, 0.5, 0.32, 7);
+  Ping(w, 0.09, 1568 * 2.0, 0.3, 0.06, 12);
+  return w;
+}
+
+Wave Isteklo() {
+  Wave w;
+  const double f[] = {784, 659.25, 523.25};
+  for (int i = 0; i < 3; ++i) Ping(w, i * 0.16, f[i], 0.3, 0.3, 9);
+  Ping(w, 0.5, 1046.5, 0.9, 0.22, 4);
+  Ping(w, 0.5, 1046.5 * 2.76, 0.6, 0.06, 8);
+  return w;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -606,6 +640,8 @@ int main(int argc, char** argv) {
       {"musicbox", MusicBox}, {"lid", Lid},
       // the shower
       {"scrub", Scrub}, {"shower", Shower},
+      // draw lines
+      {"kap", Kap}, {"spoj", Spoj}, {"isteklo", Isteklo},
   };
   for (const auto& [name, make] : sounds) {
     auto bytes = bamboo::EncodeWav16(make(), kRate);

@@ -86,8 +86,12 @@ TEST(BathroomRun, TheToiletVisitEndsBackInTheBathroom) {
   EXPECT_TRUE(test::Has(out, "prefs upgrade2part3 = aaa"));
   EXPECT_NE(Linija(out, "RoomFinished").find("\"state\":\"Spusta\""), std::string::npos) << Linija(out, "RoomFinished");
   EXPECT_TRUE(Prikazano(Linija(out, "6DecorKupatilo2d")));
-  EXPECT_TRUE(test::ReadPng(kupatilo.string()));
-  EXPECT_TRUE(test::ReadPng(vrata.string()));
+  // The blue toilet sign with the hand pointing at it, then the closed toilet door.
+  EXPECT_GT(test::CountRgb(kupatilo.string(), {135, 270, 195, 330}, 0x4A90D9), 1500);
+  EXPECT_GT(test::CountRgb(kupatilo.string(), {140, 355, 190, 400}, 0xFFE0C2), 300);
+  EXPECT_GT(test::CountRgb(vrata.string(), {140, 390, 400, 780}, 0xE6BC8E) +
+                test::CountRgb(vrata.string(), {140, 390, 400, 780}, 0xD9A874),
+            80000);
 }
 
 }  // namespace

@@ -82,7 +82,11 @@ TEST(DressUpRun, GlassesPutOnInTheDressUpRoomStayOnAfterARestart) {
   EXPECT_EQ(test::PrefsValues(out, "characterActive4"), std::vector<std::string>{"1"});
   EXPECT_EQ(test::PrefsValues(out, "PoslatoNaFirebase").size(), 1u);
   EXPECT_TRUE(test::Has(out, "PosaljiNaFirebaseDresspUpPodatke: "));
-  for (const fs::path& p : {soba, naocare, dnevna}) EXPECT_TRUE(test::ReadPng(p.string())) << p;
+  // The dress-up room's pink wall; the glasses category ringed in pink; back in the living room the
+  // glasses' pale lenses over the pet's eyes.
+  EXPECT_GT(test::CountRgb(soba.string(), {0, 300, 540, 700}, 0xFBE0EE), 30000);
+  EXPECT_GT(test::CountRgb(naocare.string(), {280, 125, 365, 210}, 0xD9609B), 400);
+  EXPECT_GT(test::CountRgb(dnevna.string(), {200, 480, 340, 540}, 0xDCEFFB), 1000);
 
   const std::string opet = test::RunHouse(data, script, "20 inspect Naocare1\n", 21);
   EXPECT_TRUE(Pogledaj(opet, "Naocare1", 0).prikazan) << "and after a restart";

@@ -32,7 +32,7 @@ long Prefs(const std::string& out, const std::string& key, int n) {
 TEST(EkonomijaRun, TheWheelSpinsStopsAndPaysWhatItShows) {
   test::TempDir dir("wheel-run");
   std::string out = test::RunHouse(dir / "data", dir / "script.txt",
-                                   "13 tap xDugme\n"
+                                   "13 tap SkipDugme\n"
                                    "14 prefs-get int brojKoina\n"
                                    "14 prefs-get int brojDijamanata\n"
                                    // the living room's wheel button (once the gift box has made its
@@ -72,7 +72,7 @@ TEST(EkonomijaRun, TheWheelSpinsStopsAndPaysWhatItShows) {
 TEST(EkonomijaRun, ACodeTypedWithKeysWinsItsPrize) {
   test::TempDir dir("promo-run");
   std::string out = test::RunHouse(dir / "data", dir / "script.txt",
-                                   "13 tap xDugme\n"
+                                   "13 tap SkipDugme\n"
                                    "14 host PromoKodDobitak panda7|koini|500\n"
                                    "14 prefs-get int brojKoina\n"
                                    "15 send KontrolaProtokaKrozEkrane UpaliPromoCodesDijalog\n"

@@ -72,8 +72,8 @@ std::string Start(const fs::path& data, const fs::path& script, const std::strin
 TEST(EntryScene, AFirstStartReachesTheHouseWithTapsOnly) {
   test::TempDir dir("entry-scene-taps");
   const fs::path data = dir / "data", script = dir / "script.txt";
-  // The intro plays by itself; OK on the age screen; the tutorial, not built yet, is left by its X.
-  std::string out = Start(data, script, "13 tap xDugme\n", 20);
+  // The intro plays by itself; OK on the age screen; the tutorial is skipped with its skip button.
+  std::string out = Start(data, script, "13 tap SkipDugme\n", 20);
   EXPECT_NE(out.find("scene loaded: 13 13.Tutorial"), std::string::npos) << out;
   EXPECT_NE(out.find("scene: 2 2.House"), std::string::npos) << out;
 }

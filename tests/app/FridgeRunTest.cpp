@@ -32,10 +32,15 @@ TEST(FridgeRun, BuysWithCoinsAndSendsTheShortPlayerToTheDialog) {
       17);
   EXPECT_TRUE(test::Has(out, "prefs brojKoina = 0\n")) << out;
   EXPECT_TRUE(test::Has(out, "prefs kolicinaNamirnicaDrinks = AQEAAAAAAAAAAQAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\n")) << out;
+  // The dialog's own inspect line says it is shown.
   const auto dijalog = out.find("10.NotEnoughCoinsDijalog\",\"position\"");
   ASSERT_NE(dijalog, std::string::npos) << out;
-  EXPECT_NE(out.find("\"activeInHierarchy\":true", out.rfind('\n', dijalog)), std::string::npos);
-  EXPECT_TRUE(test::ReadPng(shot));
+  const auto od = out.rfind('\n', dijalog) + 1;
+  const std::string linija = out.substr(od, out.find('\n', dijalog) - od);
+  EXPECT_NE(linija.find("\"activeInHierarchy\":true"), std::string::npos) << linija;
+  // The fridge stands open on its drinks page: the orange page title over the blue fridge.
+  EXPECT_GT(test::CountRgb(shot, {120, 90, 420, 145}, 0xFF9F43), 14000);
+  EXPECT_GT(test::CountRgb(shot, {0, 0, 540, 80}, 0x5BB5E0), 20000);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(LanguagePath, ANameFromTheHostOrTheStoreOpensNothingOutsideTheResources) {
     std::ofstream(dir / "script.txt") << script;
     int status = 0;
     std::string out = test::RunCommand("LC_ALL=C strace -f -qq -e trace=%file -o " + (dir / "trace.txt").string() + " " +
-                                           BAMBOO_BINARY + " --headless --resources " + resources.string() +
+                                           BAMBOO_BINARY + " --headless --seed 1 --resources " + resources.string() +
                                            " --data-dir " + data.string() + " --seconds " + std::to_string(seconds) +
                                            " --script " + (dir / "script.txt").string(),
                                        &status);

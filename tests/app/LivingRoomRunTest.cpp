@@ -71,7 +71,12 @@ TEST(LivingRoomRun, TheNeedBarsTheBellyAndTheStroke) {
       << out;
   EXPECT_TRUE(posle("Pustam animaciju  41", "Pustam animaciju  43")) << out;
   EXPECT_NE(Linija(out, "Sobe3D/1Kuhinja3d").find("\"activeInHierarchy\":true"), std::string::npos);
-  EXPECT_TRUE(test::ReadPng((dir / "dnevna.png").string()));
+  // On the room bar: the living room's button full of orange, the kitchen's nearly empty (a red
+  // sliver at its foot).
+  const std::string slika = (dir / "dnevna.png").string();
+  EXPECT_GT(test::CountRgb(slika, {36, 870, 96, 930}, 0xF08A5D), 1800);
+  EXPECT_LT(test::CountRgb(slika, {138, 870, 198, 925}, 0xE06852, 12), 30);
+  EXPECT_GT(test::CountRgb(slika, {138, 925, 198, 945}, 0xE06852, 12), 100);
 }
 
 }  // namespace

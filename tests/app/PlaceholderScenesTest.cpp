@@ -13,6 +13,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/PresentationVerbs.h"
 #include "platform/SdlGraphics.h"
+#include "support/Png.h"
 #include "support/TempDir.h"
 
 namespace bamboo {
@@ -26,13 +27,11 @@ struct Placeholder {
 };
 
 constexpr Placeholder kPlaceholders[] = {
-    {3, false},  {4, true},   {5, true},   {6, true},   {7, true},  {8, true},  {9, true},
-    {10, false}, {11, false}, {13, false}, {14, true}, {15, true},
+    {3, false},  {4, true},   {5, true},   {6, true},   {7, true},  {8, true},
+    {10, false}, {11, false}, {14, true}, {15, true},
 };
 
 TEST(PlaceholderScenes, TheirXAndBackLeadToTheHouse) {
-  fs::path shots = fs::temp_directory_path() / "bamboo-placeholders";
-  fs::create_directories(shots);
   for (const Placeholder& p : kPlaceholders) {
     for (bool back : {false, true}) {
       SCOPED_TRACE(testing::Message() << "scene " << p.index << (back ? ", Back" : ", X"));
@@ -45,7 +44,14 @@ TEST(PlaceholderScenes, TheirXAndBackLeadToTheHouse) {
       ASSERT_TRUE(engine.scenes().LoadSceneNow(p.index)) << engine.scenes().lastError();
       engine.Step(1.0 / 60);
       if (!back) {
-        ASSERT_TRUE(Presentation::Of(engine).CaptureScreenshot((shots / (std::to_string(p.index) + ".png")).string()));
+        // The card shows its way back: the red X is drawn where its tap area is.
+        const std::string shot = (data / "placeholder.png").string();
+        ASSERT_TRUE(Presentation::Of(engine).CaptureScreenshot(shot));
+        auto x = TapPoint(engine, "xDugme");
+        ASSERT_TRUE(x);
+        // Tap points count from the screen's foot, picture rows from its top.
+        const int cx = int(x->x), cy = 960 - int(x->y);
+        EXPECT_GT(test::CountRgb(shot, {cx - 30, cy - 30, cx + 30, cy + 30}, 0xE05A5A), 1000);
       }
 
       LogCapture log;

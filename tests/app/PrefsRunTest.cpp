@@ -21,7 +21,7 @@ using test::TempDir;
 namespace fs = std::filesystem;
 
 std::string RunGame(const fs::path& data, const fs::path& script, double seconds, int* status = nullptr) {
-  return test::RunCommand(std::string(BAMBOO_BINARY) + " --headless --data-dir " + data.string() + " --seconds " +
+  return test::RunCommand(std::string(BAMBOO_BINARY) + " --headless --seed 1 --data-dir " + data.string() + " --seconds " +
                    std::to_string(seconds) + " --script " + script.string(),
                status);
 }
@@ -48,12 +48,12 @@ TEST(PrefsRun, AValueWrittenByOneRunIsReadByTheNext) {
   EXPECT_NE(out.find("prefs missing missing\n"), std::string::npos) << out;
 }
 
-// A first start into the house (OK on the age screen, the tutorial left by its X), then Back and the
+// A first start into the house (OK on the age screen, the tutorial skipped), then Back and the
 // quit dialog's tick: the run ends there, cleanly, with the coins and the exit time stored.
 TEST(PrefsRun, TheQuitDialogsConfirmEndsTheRunWithEverythingStored) {
   TempDir dir("prefs-quit");
   std::ofstream(dir / "quit.txt") << "8 tap OkDugme\n"
-                                     "13 tap xDugme\n"
+                                     "13 tap SkipDugme\n"
                                      "20 send CoinsControler SmanjiBrojKoina int 9999\n"
                                      "20 key back\n"
                                      "21 tap YesDugme\n"
@@ -168,7 +168,7 @@ TEST(PrefsRun, AFirstStartKilledAtAnyMomentLeavesEveryStoredKeyInTheIndex) {
 std::string Start(const fs::path& data, const fs::path& script, const std::string& prefix = "") {
   std::ofstream(script) << "8 tap OkDugme\n";
   int status = 0;
-  std::string out = test::RunCommand(prefix + BAMBOO_BINARY + " --headless --data-dir " + data.string() +
+  std::string out = test::RunCommand(prefix + BAMBOO_BINARY + " --headless --seed 1 --data-dir " + data.string() +
                                          " --seconds 12 --dump --script " + script.string(),
                                      &status);
   EXPECT_EQ(status, 0) << out;

@@ -93,8 +93,12 @@ TEST(ShowerRun, TheSpongeLeavesFoamAndTheShowerWashesItOff) {
   EXPECT_EQ(kraj["brojPena"].get<int>(), 0);
   EXPECT_EQ(Polja(out, "KontrolaEnergija", "KontrolaEnergija", 0)["trenutnaVrednostCistoce"].get<int>(), 25);
   EXPECT_TRUE(Prikazano(out, "HUD/2Kupatilo2d")) << "back in the bathroom";
-  EXPECT_TRUE(test::ReadPng(pena.string()));
-  EXPECT_TRUE(test::ReadPng(voda.string()));
+  // The sponge left foam on the pet (the foam's pale blue rims) and no water yet; the shower's
+  // drops fall on the pet while it washes.
+  const test::PixelRect ljubimac{160, 440, 380, 700};
+  EXPECT_GT(test::CountRgb(pena.string(), ljubimac, 0xBFDDF2), 1500);
+  EXPECT_EQ(test::CountRgb(pena.string(), ljubimac, 0x3AA7D9), 0);
+  EXPECT_GT(test::CountRgb(voda.string(), ljubimac, 0x3AA7D9), 200);
 }
 
 }  // namespace

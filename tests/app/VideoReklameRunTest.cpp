@@ -19,14 +19,15 @@ nlohmann::json Most(const std::string& out, int n) {
   return test::ComponentOf(InspectLine(out, "Komunikacija", n), "Komunikacija");
 }
 
-// The first house of a launch on a host with adverts: the tap-to-continue cover, an interstitial
-// that stops the game, a video the host reports ready, a reward asked for on a closed screen (it
-// waits), and a video with nothing else pending, which opens the wheel of fortune.
+// The first house of a launch on a host with adverts (a later start: the first one shows the
+// cover in the tutorial): the tap-to-continue cover, an interstitial that stops the game, a video
+// the host reports ready, a reward asked for on a closed screen (it waits), and a video with nothing
+// else pending, which opens the wheel of fortune.
 TEST(VideoReklameRun, TheHostsAdvertsReachTheHouseAndAFinishedVideoPays) {
   test::TempDir dir("video-run");
+  test::PrviStart(dir / "data", dir / "script.txt");
   std::string out = test::RunHouse(dir / "data", dir / "script.txt",
                                    "1 host Adverts on\n"
-                                   "13 tap xDugme\n"
                                    "18 inspect LazniLoader\n"
                                    "18 tap LazniLoaderDugme\n"
                                    "19.5 inspect LazniLoader\n"
@@ -76,7 +77,7 @@ TEST(VideoReklameRun, TheHostsAdvertsReachTheHouseAndAFinishedVideoPays) {
 // A desktop shows no adverts, so the house opens without the cover.
 TEST(VideoReklameRun, WithoutAnAdvertNetworkTheHouseOpensUncovered) {
   test::TempDir dir("video-run-plain");
-  std::string out = test::RunHouse(dir / "data", dir / "script.txt", "13 tap xDugme\n18 inspect LazniLoader\n", 18.5);
+  std::string out = test::RunHouse(dir / "data", dir / "script.txt", "13 tap SkipDugme\n18 inspect LazniLoader\n", 18.5);
   EXPECT_TRUE(Has(out, "scene loaded: 2 2.House")) << out;
   EXPECT_TRUE(Has(out, "the host has no adverts; no tap-to-continue cover")) << out;
   EXPECT_EQ(InspectLine(out, "LazniLoader").value("error", ""), "no active object") << out;

@@ -99,7 +99,6 @@ TEST(CurlDownloader, DownloadsRunTogetherAndStopWithTheDownloader) {
   server.Serve("/a", {"A"});
   CurlDownloader::Options o;
   o.allowLoopbackHttp = true;
-  auto started = std::chrono::steady_clock::now();
   {
     CurlDownloader d(o);
     int done = 0;
@@ -114,7 +113,10 @@ TEST(CurlDownloader, DownloadsRunTogetherAndStopWithTheDownloader) {
     EXPECT_EQ(done, 0);
     EXPECT_EQ(d.Pending(), 1u);
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+  // The held-back download was given up when the downloader went, not waited for: the server saw
+  // its client hang up before the answer was due.
+  for (int i = 0; i < 500 && server.abandoned() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(server.abandoned(), 1);
 }
 
 }  // namespace

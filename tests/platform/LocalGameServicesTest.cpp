@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
@@ -37,28 +39,33 @@ TEST(LocalGameServices, TheLocalPlayersCloudSaveIsAFileInTheDataFolder) {
   auto* bridge = engine.CreateObject("Komunikacija")->AddComponent<BridgeAnswers>();
   LocalGameServices services(folder, callbacks);
 
+  // Every answer the account gives, in order, so that an answer never given fails the test too.
+  std::vector<std::string> said;
+  auto answer = [&said](std::string what) { return [&said, what](bool ok) { said.push_back(what + (ok ? " yes" : " no")); }; };
+
   // Signed out, the cloud cannot be reached.
   bool answered = false;
   services.LoadFromCloud([&](std::vector<uint8_t>) { answered = true; });
-  services.SaveToCloud({1, 2}, [&](bool ok) { EXPECT_FALSE(ok); });
+  services.SaveToCloud({1, 2}, answer("save"));
   EXPECT_FALSE(answered);
   EXPECT_FALSE(folder.Exists(LocalGameServices::kCloudFile));
 
   // A refusing account, then the local player.
   ASSERT_TRUE(services.Command("sign-in-fails"));
-  services.SignIn([](bool ok) { EXPECT_FALSE(ok); });
+  services.SignIn(answer("sign-in"));
   ASSERT_TRUE(services.Command("sign-in-works"));
-  services.SignIn([](bool ok) { EXPECT_TRUE(ok); });
+  services.SignIn(answer("sign-in"));
   EXPECT_TRUE(services.IsSignedIn());
   EXPECT_FALSE(services.Command("dance"));
 
   std::vector<uint8_t> loaded = {9};
   services.LoadFromCloud([&](std::vector<uint8_t> b) { loaded = std::move(b); });
   EXPECT_TRUE(loaded.empty());  // no cloud save yet
-  services.SaveToCloud({1, 2, 3}, [](bool ok) { EXPECT_TRUE(ok); });
-  services.HasCloudSave([](bool has) { EXPECT_TRUE(has); });
+  services.SaveToCloud({1, 2, 3}, answer("save"));
+  services.HasCloudSave(answer("has"));
   services.LoadFromCloud([&](std::vector<uint8_t> b) { loaded = std::move(b); });
   EXPECT_EQ(loaded, (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(said, (std::vector<std::string>{"save no", "sign-in no", "sign-in yes", "save yes", "has yes"}));
 
   engine.Step(1.0 / 60);
   EXPECT_EQ(bridge->answers, (std::vector<std::string>{"NijeDostupanClaud", "NijeDostupanClaud", "UspesnoSnimljenoNaClaud"}));

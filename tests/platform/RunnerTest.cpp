@@ -187,6 +187,24 @@ TEST(HeadlessBinary, RunsAndDumpsTheEntryScene) {
   EXPECT_NE(out.find("scene: 0 "), std::string::npos) << out;
 }
 
+// A run says its seed, the one it picked too, so that it can be played again.
+TEST(HeadlessBinary, SaysItsSeedSoThatARunCanBeReplayed) {
+  test::TempDir dir("runner-seed");
+  auto run = [&](const std::string& seed) {
+    int status = 0;
+    std::string out = test::RunCommand(std::string(BAMBOO_BINARY) + " --headless " + seed + " --data-dir " +
+                                           (dir / "data").string() + " --seconds 1",
+                                       &status);
+    EXPECT_EQ(status, 0) << out;
+    return out;
+  };
+  EXPECT_NE(run("--seed 77").find("random seed 77 (run again with --seed 77)"), std::string::npos);
+  const std::string picked = run("");
+  const size_t at = picked.find("random seed ");
+  ASSERT_NE(at, std::string::npos) << picked;
+  EXPECT_NE(picked.find("--seed " + picked.substr(at + 12, picked.find(' ', at + 12) - at - 12) + ")"), std::string::npos);
+}
+
 TEST(HeadlessBinary, BadArgumentsOrScriptExitNonZeroWithAMessage) {
   int status = 0;
   std::string out = RunBinary("--headless --seconds 1", status);

@@ -64,22 +64,31 @@ inline const GameObject* TeloLjubimca(const GameObject& model) {
 
 // Has the pet play each of `animacije` for two and a half seconds and says, for each that brings
 // it under one of `dugmad()`, where it first did. Only frames of the asked animation count:
-// waving and asking for a need come from the pet's idle time in every room.
+// waving and asking for a need come from the pet's idle time in every room. An animation that never
+// shows in those seconds, or a pet that draws nothing, is a message too: nothing was checked.
 inline std::vector<std::string> PodDugmadimaUAnimacijama(Engine& engine, Animator& anim, const GameObject& telo,
                                                          const Camera& kamera, const std::vector<int>& animacije,
                                                          const std::function<std::vector<ScreenArea>()>& dugmad) {
   std::vector<std::string> out;
   for (int a : animacije) {
-    anim.SetInteger("BrojAnimacije", a);
+    int uzorci = 0;
     for (int f = 0; f < 150; f += 5) {
-      for (int k = 0; k < 5; ++k) engine.Step(1.0 / 60);
+      // The room's own animation code may set the number back between frames: ask again each one.
+      for (int k = 0; k < 5; ++k) {
+        anim.SetInteger("BrojAnimacije", a);
+        engine.Step(1.0 / 60);
+      }
       const std::string stanje = anim.GetCurrentStateInfo().name;
       if (!stanje.starts_with(std::to_string(a) + " ")) continue;
-      if (const std::string dodir = PrvoPreklapanje(TackeLjubimca(telo, kamera), dugmad()); !dodir.empty()) {
+      const std::vector<TackaLjubimca> tacke = TackeLjubimca(telo, kamera);
+      if (tacke.empty()) continue;
+      ++uzorci;
+      if (const std::string dodir = PrvoPreklapanje(tacke, dugmad()); !dodir.empty()) {
         out.push_back("animation \"" + stanje + "\": " + dodir);
         break;
       }
     }
+    if (uzorci == 0) out.push_back("animation " + std::to_string(a) + " never showed the pet in 2.5 s");
   }
   return out;
 }

@@ -52,6 +52,8 @@ class LoopbackServer {
   }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   int requests() const { return requests_; }
+  // Answers held back whose client hung up before they were sent.
+  int abandoned() const { return abandoned_; }
 
   // A loopback port where nothing listens.
   static std::string DeadUrl() {
@@ -96,8 +98,16 @@ class LoopbackServer {
       std::lock_guard lock(mutex_);
       if (auto it = answers_.find(path); it != answers_.end()) a = it->second;
     }
-    for (int waited = 0; waited < a.delayMs && !stop_; waited += 10)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int waited = 0; waited < a.delayMs && !stop_; waited += 10) {
+      // A client that hangs up while its answer is held back gave the download up.
+      pollfd p{c, POLLIN | POLLRDHUP, 0};
+      if (::poll(&p, 1, 10) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR) || ::recv(c, buf, 1, MSG_PEEK) == 0)) {
+        ++abandoned_;
+        ::close(c);
+        --open_;
+        return;
+      }
+    }
     std::string head = "HTTP/1.0 " + std::to_string(a.status) + " X\r\nContent-Type: image/png\r\nContent-Length: " +
                        std::to_string(a.body.size()) + "\r\nConnection: close\r\n\r\n";
     std::string all = head + a.body;
@@ -115,6 +125,7 @@ class LoopbackServer {
   std::atomic<bool> stop_{false};
   std::atomic<int> open_{0};
   std::atomic<int> requests_{0};
+  std::atomic<int> abandoned_{0};
   std::mutex mutex_;
   std::map<std::string, Answer> answers_;
   std::thread thread_;

@@ -18,9 +18,11 @@ inline std::string RunCommand(const std::string& command, int* status = nullptr)
   return out;
 }
 
-// `env` goes before the binary ("LC_ALL=C"), `args` after it.
+// `env` goes before the binary ("LC_ALL=C"), `args` after it. A headless run that names no seed
+// gets seed 1, so that every run test plays the same game each time it runs.
 inline std::string RunBamboo(const std::string& args, int* status = nullptr, const std::string& env = "") {
-  return RunCommand((env.empty() ? "" : env + " ") + BAMBOO_BINARY + " " + args, status);
+  const bool seeded = args.find("--headless") == std::string::npos || args.find("--seed") != std::string::npos;
+  return RunCommand((env.empty() ? "" : env + " ") + BAMBOO_BINARY + (seeded ? " " : " --seed 1 ") + args, status);
 }
 
 // The sqlite3 tool's answer to a query of the stored state in a data folder.

@@ -158,10 +158,16 @@ void VideoNagrade::Isplati(Engine& engine, Komunikacija& most, const std::string
 
   for (const IzvorTocka& i : kIzvoriTocka) *i.zastavica = false;
 
+  // A mini-game pays only the video its offer asked for: a repeated or unasked callback pays nothing.
   int scena = engine.scenes().activeIndex();
   for (const MiniIgra& m : kMiniIgre) {
     if (m.scena != scena) continue;
     most.LogujFlurryDogadjaj(m.dogadjaj);
+    if (!Konstante::pustenVideoIzMiniIgrica) {
+      Log::Info(Log::Cat("OdgledaoVideoReklame: no video of the mini-game was asked for; ", m.poruka, " is not sent"));
+      break;
+    }
+    Konstante::pustenVideoIzMiniIgrica = false;
     if (GameObject* o = engine.Find(m.objekat)) o->SendMessage(m.poruka);
     break;
   }

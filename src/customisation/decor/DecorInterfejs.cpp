@@ -1,13 +1,13 @@
 #include "customisation/decor/DecorInterfejs.h"
 
 #include "core/flow/ZvukIEkrani.h"
+#include "core/sound/KontrolaZvuka.h"
 #include "core/state/Konstante.h"
 #include "core/text/TekstoviFajla.h"
 #include "customisation/catalogue/DecorKatalog.h"
 #include "customisation/decor/ViewElement.h"
 #include "customisation/pickers/BojaDugmeMenjanjeBoja.h"
 #include "customisation/pickers/SliderClickerRotational.h"
-#include "core/sound/KontrolaZvuka.h"
 #include "customisation/widgets/SelectButtonInterface.h"
 #include "economy/MisijeGlavnaKontrola.h"
 #include "engine/input/Input.h"
@@ -338,7 +338,11 @@ void DecorInterfejs::ActivateColoringButtons(int testCategoryIndex, int) {
   Upali(bezBoja, false);
   Upali(coloringScript, true);
   Upali(forColoring, true);
-  tocak->Setuj_Vrednosti(l->getColorsForElement(testCategoryIndex, e), l->getCurrentColorIndex(testCategoryIndex, e));
+  const std::vector<Color> boje = l->getColorsForElement(testCategoryIndex, e);
+  const int boja = l->getCurrentColorIndex(testCategoryIndex, e);
+  tocak->Setuj_Vrednosti(boje, boja);
+  // The colour button beside the wheel, where the screen has one, wears the same colour.
+  if (auto* dugme = coloringScript->GetComponentInChildren<BojaDugmeMenjanjeBoja>(true)) dugme->Setuj_Vrednosti(boje, boja);
 }
 
 void DecorInterfejs::ActivateColoringButtonsForCurrentElement(int testCategoryIndex) {
@@ -365,6 +369,15 @@ void DecorInterfejs::ColorStuff(int colorIndex) {
   if (!l || !k) return;
   const int cat = k->currentCategoryIndex;
   l->ColorElement(cat, k->getCurrentElementIndex(cat), colorIndex);
+  // The wheel and the colour button show one choice: the one that did not pick follows the other.
+  if (!coloringScript || !coloringScript->activeSelf()) return;
+  const std::vector<Color> boje = l->getColorsForElement(cat, k->getCurrentElementIndex(cat));
+  auto* tocak = coloringScript->GetComponentInChildren<SliderClickerRotational>(true);
+  if (tocak && tocak->indeksiBoja.size() > size_t(SliderClickerRotational::kGore) &&
+      tocak->indeksiBoja[SliderClickerRotational::kGore] != colorIndex)
+    tocak->Setuj_Vrednosti(boje, colorIndex);
+  auto* dugme = coloringScript->GetComponentInChildren<BojaDugmeMenjanjeBoja>(true);
+  if (dugme && dugme->trenutniIndeks != colorIndex) dugme->Setuj_Vrednosti(boje, colorIndex);
 }
 
 void DecorInterfejs::Exit() {

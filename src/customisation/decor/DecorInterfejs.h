@@ -90,6 +90,8 @@ class DecorInterfejs : public Component {
   void ActivateColoringButtons(int testCategoryIndex, int nextOrPrev);
   // The colour button for the shown element of category c; hidden for a palette of one colour.
   void ActivateColoringButtonsForCurrentElement(int testCategoryIndex);
+  // A colour picked on the wheel or the colour button: the shown element takes it, and the other
+  // widget turns to it.
   void ColorStuff(int colorIndex);
   void Exit();
   // Purchases completed elsewhere (the exchange dialog, the countdown, a buy-at-once control): the

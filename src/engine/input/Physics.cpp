@@ -6,6 +6,7 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Layers.h"
 
 namespace bamboo {
 
@@ -121,6 +122,11 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Engine& engine, Vec2 world, 
 Collider2D* Physics2D::OverlapPoint(Engine& engine, Vec2 world, int layerMask) {
   auto all = OverlapPointAll(engine, world, layerMask);
   return all.empty() ? nullptr : all.front();
+}
+
+Collider2D* Physics2D::OverlapPoint(Engine& engine, Vec2 world, std::string_view layerName) {
+  const int mask = Layers::Of(engine).GetMask({layerName});
+  return mask ? OverlapPoint(engine, world, mask) : nullptr;
 }
 
 }  // namespace bamboo

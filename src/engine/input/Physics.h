@@ -6,6 +6,7 @@
 // hit that collider. 2D colliders are seen only by the 2D queries.
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -102,6 +103,8 @@ struct Physics2D {
   static Collider2D* OverlapPoint(Engine& engine, Vec2 world, int layerMask = Physics::kDefaultRaycastLayers);
   static std::vector<Collider2D*> OverlapPointAll(Engine& engine, Vec2 world,
                                                   int layerMask = Physics::kDefaultRaycastLayers);
+  // The same on one layer named in the layer table (Layers.h); null for an unknown name (logged).
+  static Collider2D* OverlapPoint(Engine& engine, Vec2 world, std::string_view layerName);
 };
 
 }  // namespace bamboo

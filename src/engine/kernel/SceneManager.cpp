@@ -1,5 +1,6 @@
 #include "engine/kernel/SceneManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -8,6 +9,7 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/FieldBinder.h"
+#include "engine/kernel/Layers.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/PrefabExpander.h"
 
@@ -68,7 +70,17 @@ class SceneBuilder {
     int layer = 0;
     std::string tag = "Untagged";
     Vec3 position{}, rotation{}, scale = Vec3::One();
-    fields("active", active)("layer", layer)("tag", tag)("position", position)("rotation", rotation)("scale", scale);
+    fields("active", active)("tag", tag)("position", position)("rotation", rotation)("scale", scale);
+    // A layer by number, or by its name in the layer table.
+    if (const json* l = fields.Raw("layer")) {
+      if (l->is_string()) {
+        layer = Layers::Of(engine_).NameToLayer(l->get<std::string>());
+        if (layer < 0) errors_.push_back(where + ": no layer named '" + l->get<std::string>() + "'");
+        layer = std::max(layer, 0);
+      } else {
+        fields.Convert(*l, layer, where + ": field 'layer'");
+      }
+    }
     raw->SetActive(active);
     raw->setLayer(layer);
     raw->setTag(tag);

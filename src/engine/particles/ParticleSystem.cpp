@@ -10,6 +10,7 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Layers.h"
 #include "engine/kernel/Time.h"
 
 namespace bamboo {
@@ -39,7 +40,8 @@ void ParticleSystem::Bind(FieldBinder& b) {
   b("startLifetime", startLifetime)("startSpeed", startSpeed)("direction", direction);
   b("spreadAngle", spreadAngle)("emitterWidth", emitterWidth)("gravity", gravity)("startSize", startSize);
   b("shape", shape)("startColor", startColor)("endColor", endColor)("seed", seed);
-  b("collisionMask", collisionMask)("collidesWith", collidesWith)("killOnCollision", killOnCollision);
+  BindLayerMask(b, "collisionMask", collisionMask);
+  b("collidesWith", collidesWith)("killOnCollision", killOnCollision);
 }
 
 void ParticleSystem::InspectExtra(nlohmann::json& e) const {

@@ -6,6 +6,7 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Layers.h"
 #include "engine/render/Presentation.h"
 
 namespace bamboo {
@@ -21,7 +22,8 @@ bool EnumFromString(std::string_view s, CameraClearFlags& out) {
 }
 
 void Camera::Bind(FieldBinder& b) {
-  b("orthographicSize", orthographicSize)("rect", rect)("depth", depth)("cullingMask", cullingMask);
+  b("orthographicSize", orthographicSize)("rect", rect)("depth", depth);
+  BindLayerMask(b, "cullingMask", cullingMask);
   b("clearFlags", clearFlags)("backgroundColor", backgroundColor)("nearClipPlane", nearClipPlane);
   b("farClipPlane", farClipPlane)("applyAmbientLight", applyAmbientLight);
 }

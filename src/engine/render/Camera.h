@@ -30,7 +30,7 @@ class Camera : public Component {
   float orthographicSize = 5;
   Rect rect{0, 0, 1, 1};
   float depth = 0;
-  int cullingMask = -1;  // bit n: layer n is drawn
+  int cullingMask = -1;  // bit n: layer n is drawn; scene data may list layer names (Layers.h)
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
   float nearClipPlane = 0.3f;

@@ -76,6 +76,13 @@ class GraphicsDevice {
   virtual void DrawTriangles(TextureHandle texture, const Vertex2D* vertices, int vertexCount, const int* indices,
                              int indexCount) = 0;
 
+  // Triangles of vertex colours only (no texture), such as lines: the same as DrawTriangles with
+  // texture 0, where a device may take a faster way. A pixel is covered when its centre lies
+  // inside a triangle; two triangles that share an edge never both cover a pixel on it.
+  virtual void DrawSolidTriangles(const Vertex2D* vertices, int vertexCount, const int* indices, int indexCount) {
+    DrawTriangles(0, vertices, vertexCount, indices, indexCount);
+  }
+
   // A picture of resources/ by path ("Splash/1" or "Splash/1.png"), loaded once; handle 0 when
   // it does not exist or cannot be read.
   virtual TextureInfo Texture(const std::string& resourcePath) = 0;

@@ -202,6 +202,7 @@ TEST_F(VideoNagradeTest, WithNothingPendingTheWheelTakesTheVideo) {
     }
     Konstante::coinsShop = s.coinsShop;
     if (*s.izvor) Trazi(s.izvor);
+    Konstante::pustenVideoIzMiniIgrica = true;  // the game's offer asked for this video
     primljeno.clear();
     host->calls.clear();
     Odgledan();
@@ -236,17 +237,27 @@ TEST_F(VideoNagradeTest, InAMiniGameTheGameItselfPaysItsDoubledReward) {
     SCOPED_TRACE(s.scena);
     UcitajScenu(s.scena);
     for (const char* ime : svi) Ekran(ime);
-    primljeno.clear();
-    host->calls.clear();
-    Odgledan();
-    EXPECT_EQ(primljeno, std::vector<std::string>{s.objekat});
-    EXPECT_EQ(Dogadjaji(), (std::vector<std::string>{"rw_all_done", s.dogadjaj}));
+    // Paid once, only when the game's offer asked for the video: a repeated callback, or one
+    // nobody in the game asked for, pays nothing.
+    for (bool trazen : {true, false}) {
+      Konstante::pustenVideoIzMiniIgrica = trazen;
+      primljeno.clear();
+      host->calls.clear();
+      Odgledan();
+      EXPECT_EQ(primljeno, trazen ? std::vector<std::string>{s.objekat} : std::vector<std::string>{});
+      EXPECT_EQ(Dogadjaji(), (std::vector<std::string>{"rw_all_done", s.dogadjaj}));
+      EXPECT_FALSE(Konstante::pustenVideoIzMiniIgrica);
+      primljeno.clear();
+      Odgledan();
+      EXPECT_TRUE(primljeno.empty());
+    }
   }
   // Tic-tac-toe has no video reward; the house scene's objects of the same names are not games.
   for (int scena : {5, 2}) {
     SCOPED_TRACE(scena);
     UcitajScenu(scena);
     for (const char* ime : svi) Ekran(ime);
+    Konstante::pustenVideoIzMiniIgrica = true;
     primljeno.clear();
     host->calls.clear();
     Odgledan();

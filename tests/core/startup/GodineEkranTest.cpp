@@ -22,6 +22,9 @@
 namespace bamboo::test {
 namespace {
 
+// Where the gender knob stops on either side of its track, and the track's height.
+constexpr float kKrajToggla = 0.791f, kVisinaToggla = 1.744f;
+
 constexpr const char* kKamera = "GodineKamera";
 
 class AgeScreen : public EntrySceneTest {
@@ -35,7 +38,7 @@ class AgeScreen : public EntrySceneTest {
   float KnobX() { return Named("TogglePol")->transform().localPosition().x; }
   bool Zvuk() { return Named("DugmeZvuk")->GetComponent<AudioSource>()->isPlaying(); }
   // The screen point of a world point on the toggle's line.
-  Vec2 NaToglu(float x) { return Screen({x, GodineEkran::kVisinaToggla, 0}, kKamera); }
+  Vec2 NaToglu(float x) { return Screen({x, kVisinaToggla, 0}, kKamera); }
   void Settle(double seconds = 1) { Run(seconds); }
   const RecordingHost::CallRecord* PodesiGodineIPol() { return host->Last("PodesiGodineIPol"); }
 };
@@ -108,10 +111,21 @@ TEST(ReferentnaGodina, TheDeviceYearIsKeptInTheGamesRange) {
   }
 }
 
+// What the bridge is asked while an advert is up.
+class SvedokReklame : public Component {
+  BAMBOO_COMPONENT(SvedokReklame)
+ public:
+  int sklonjena = 0;
+  static void RegisterMethods(auto& t) { t.Add("SkloniChartboost", &SvedokReklame::SkloniChartboost); }
+  void SkloniChartboost() { ++sklonjena; }
+};
+
 TEST_F(AgeScreen, BackOverAnInterstitialOnlyDismissesIt) {
   LoadWithAgeScreen();
+  auto* svedok = Active("Komunikacija")->AddComponent<SvedokReklame>();
   Konstante::Chartboost = true;
   Key(std::string(Input::kBackKey));
+  EXPECT_EQ(svedok->sklonjena, 1) << "the bridge is asked to take the advert down";
   EXPECT_FALSE(KeyStore::HasKey("GodishteIgraca"));
   EXPECT_EQ(PodesiGodineIPol(), nullptr);
   EXPECT_FALSE(Named("LoaderUlaz")->activeSelf());
@@ -154,7 +168,7 @@ TEST_F(AgeScreen, AQuickTapOnTheToggleFlipsTheGender) {
   EXPECT_TRUE(Zvuk());
   Settle(0.3);
   EXPECT_EQ(ekran().trenutniPol, 1);
-  EXPECT_FLOAT_EQ(KnobX(), -GodineEkran::kKrajToggla);
+  EXPECT_FLOAT_EQ(KnobX(), -kKrajToggla);
   EXPECT_TRUE(Named("AktivanMuski")->activeSelf());
   EXPECT_FALSE(Named("AktivanZenski")->activeSelf());
   EXPECT_FALSE(Named("AktivanNeutralni")->activeSelf());
@@ -162,7 +176,7 @@ TEST_F(AgeScreen, AQuickTapOnTheToggleFlipsTheGender) {
   Tap("TogglePol", kKamera);
   Settle(0.3);
   EXPECT_EQ(ekran().trenutniPol, 2);
-  EXPECT_FLOAT_EQ(KnobX(), GodineEkran::kKrajToggla);
+  EXPECT_FLOAT_EQ(KnobX(), kKrajToggla);
   EXPECT_TRUE(Named("AktivanZenski")->activeSelf());
   EXPECT_FALSE(Named("AktivanMuski")->activeSelf());
 
@@ -183,11 +197,11 @@ TEST_F(AgeScreen, AHeldKnobGoesToTheSideItIsLetGoOn) {
     Press(ScreenOf("TogglePol", kKamera));
     Move(NaToglu(c.x));
     Run(0.2);
-    EXPECT_NEAR(KnobX(), std::clamp(c.x, -GodineEkran::kKrajToggla, GodineEkran::kKrajToggla), 1e-3);
-    EXPECT_NEAR(Named("TogglePol")->transform().localPosition().y, GodineEkran::kVisinaToggla, 1e-6);
+    EXPECT_NEAR(KnobX(), std::clamp(c.x, -kKrajToggla, kKrajToggla), 1e-3);
+    EXPECT_NEAR(Named("TogglePol")->transform().localPosition().y, kVisinaToggla, 1e-6);
     Release(NaToglu(c.x));
     float after = KnobX();
-    EXPECT_LE(std::fabs(after - std::clamp(c.x, -GodineEkran::kKrajToggla, GodineEkran::kKrajToggla)), 0.2f + 1e-5f);
+    EXPECT_LE(std::fabs(after - std::clamp(c.x, -kKrajToggla, kKrajToggla)), 0.2f + 1e-5f);
     Settle(0.3);
     EXPECT_EQ(ekran().trenutniPol, c.pol);
     EXPECT_TRUE(Named(c.pol == 1 ? "AktivanMuski" : "AktivanZenski")->activeSelf());

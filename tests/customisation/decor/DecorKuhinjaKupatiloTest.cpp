@@ -2,7 +2,7 @@
 // and a name in every language; the screens preview, apply and take back, say with the select
 // button what a tap does, buy with coins, with the exchange or with diamonds, and report the
 // change of the room's look; a press is acted on only when it is released where it went down; the
-// kitchen's tablecloth takes the colour of its wheel.
+// kitchen's tablecloth takes the colour of its wheel and of its colour button.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -328,7 +328,7 @@ TEST_F(DecorKuhinjaKupatiloTest, DiamondsFinishABathroomDeliveryAtOnceWithoutAMi
   EXPECT_TRUE(log.Contains("IspunjenZadatak 79 1 0"));
 }
 
-TEST_F(DecorKuhinjaKupatiloTest, TheKitchensTableclothTakesTheColourOfItsWheel) {
+TEST_F(DecorKuhinjaKupatiloTest, TheKitchensTableclothTakesTheColourOfItsWheelAndItsButton) {
   Otvori(kKuhinja);
   ViewElement* v = Pogled(kKuhinja);
   EXPECT_FALSE(Upaljeno("SliderClickerRotational"));
@@ -353,6 +353,17 @@ TEST_F(DecorKuhinjaKupatiloTest, TheKitchensTableclothTakesTheColourOfItsWheel) 
   for (int f = 0; f < 240 && Stolnjak() != v->palette[size_t(boja)]; ++f) engine.Step(kFrame);
   EXPECT_EQ(Stolnjak(), v->palette[size_t(boja)]);
   EXPECT_EQ(KeyStore::GetInt("colorActiveKuhinjaC0E0", -1), boja);
+  // The colour button beside the wheel wears that colour; a tap steps the cloth to the next one,
+  // and the wheel turns to it too.
+  auto* ikonica = Objekat("BojaDugmeIkonica")->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(ikonica->color, v->palette[size_t(boja)]);
+  Tapni(kKuhinja, "BojaDuggme");
+  const int sledeca = (boja + 1) % int(v->palette.size());
+  EXPECT_EQ(Stolnjak(), v->palette[size_t(sledeca)]);
+  EXPECT_EQ(ikonica->color, v->palette[size_t(sledeca)]);
+  EXPECT_EQ(KeyStore::GetInt("colorActiveKuhinjaC0E0", -1), sledeca);
+  EXPECT_EQ(tocak->indeksiBoja[SliderClickerRotational::kGore], sledeca);
+  boja = sledeca;
   Tapni(kKuhinja, "BojaStolnjakaDugme");
   EXPECT_FALSE(Upaljeno("SliderClickerRotational"));
   EXPECT_TRUE(Na(kKuhinja, "btnSelect")->activeInHierarchy());

@@ -80,7 +80,7 @@ TEST_F(TocakTest, AWheelLeftAloneBrakesAtFiveSecondsAndPaysAtRest) {
   EXPECT_TRUE(pogon->okreciTocak);
   Sekundi(4.7);
   EXPECT_TRUE(pogon->vrtiTocak) << "still driven just before 5 s";
-  EXPECT_FLOAT_EQ(pogon->brzinaAnimacije, wheeloffortune::kNajvecaBrzina);
+  EXPECT_FLOAT_EQ(pogon->brzinaAnimacije, 10) << "the wheel turns at its top speed";
   Sekundi(0.2);
   EXPECT_FALSE(pogon->vrtiTocak) << "braked at 5 s";
   EXPECT_TRUE(pogon->okreciTocak);

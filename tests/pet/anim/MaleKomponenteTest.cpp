@@ -1,6 +1,8 @@
 // The small components of the pet's scenes.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <filesystem>
 
 #include "core/CoreTest.h"
@@ -89,7 +91,8 @@ TEST_F(MaleKomponente, TheRandomAnimationPicksAVariantAndPlaysItsSoundAfterItsDe
     const int k = kopija.Range(0, 4);
     vidjen[k] = true;
     EXPECT_EQ(o->GetComponent<Animator>()->GetInteger("brojkaAnimacija"), k);
-    const float cekanje = PodesiRandomAnim::cekanja[size_t(k)];
+    // Each of the four idle animations waits its own time before its sound.
+    const float cekanje = std::array<float, 4>{0.2f, 0.2f, 0.1f, 0.2f}[size_t(k)];
     for (double t = 0; t + kFrame < cekanje - 0.02; t += kFrame) engine.Step(kFrame);
     EXPECT_FALSE(zvuci[k]->isPlaying()) << k;
     for (int i = 0; i < 3; ++i) engine.Step(kFrame);

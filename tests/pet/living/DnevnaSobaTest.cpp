@@ -525,9 +525,8 @@ TEST_F(DnevnaSobaTest, RealTapsOnTheHudReachTheirButtonsAndTheRoomBarIsHandledOn
   EXPECT_EQ(Konstante::kojaSoba, 1);
   EXPECT_FALSE(Objekat("KuhinjaSobaDugme")->GetComponent<Animator>()->GetBool("dugmePritisnuto"));
   // One opening of the kitchen: the room bar's own handler waited while the living room was shown.
-  int otvaranja = 0;
-  for (const auto& l : log.Lines()) otvaranja += l.find("UpaliSobu 1") != std::string::npos;
-  EXPECT_LE(otvaranja, 1);
+  // A second opening would have made the kitchen its own previous room.
+  EXPECT_EQ(Konstante::prethodnaSoba, 0);
   // In the kitchen the room bar works on its own again.
   Sekunde(0.2);
   p = Objekat("InterfaceKamera")->GetComponent<Camera>()->WorldToScreenPoint(Objekat("DnevnaSobaDugme")->transform().position());

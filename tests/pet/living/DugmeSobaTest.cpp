@@ -25,14 +25,21 @@ class DugmeSobaTest : public test::KucaTest {
 };
 
 TEST_F(DugmeSobaTest, TheBarShowsTheValue) {
+  // The bar's colour runs from red (empty) through gold (30) to the living room's orange (65 and
+  // up); colours as 0..255 channels.
   struct Slucaj {
     float p, fill, talas;
+    float r, g, b;
   };
   const Slucaj slucajevi[] = {
-      {0, 0, 5},          {100, 1, 176},       {50.5f, 0.50f, 91.355f}, {51.5f, 0.52f, 93.065f},
-      {37.2f, 0.37f, 68.612f},
+      {0, 0, 5, 224, 90, 90},
+      {100, 1, 176, 240, 138, 93},
+      {50.5f, 0.50f, 91.355f, 233.37f, 147.11f, 74.36f},
+      {51.5f, 0.52f, 93.065f, 233.83f, 146.49f, 75.64f},
+      {37.2f, 0.37f, 68.612f, 227.29f, 155.47f, 57.26f},
       // The bathroom's bar is fed three meters at once; past the ends the bar stays on the button.
-      {250, 1, 176},      {-10, 0, 5},
+      {250, 1, 176, 240, 138, 93},
+      {-10, 0, 5, 224, 90, 90},
   };
   for (const Slucaj& s : slucajevi) {
     SCOPED_TRACE(s.p);
@@ -40,14 +47,16 @@ TEST_F(DugmeSobaTest, TheBarShowsTheValue) {
     EXPECT_NEAR(dugme->progressGame->fillAmount, s.fill, 1e-6);
     const Vec3 talas = dugme->imageTalas->transform().localPosition();
     EXPECT_NEAR(talas.y, s.talas, 1e-3);
-    EXPECT_NEAR(talas.x, DugmeSoba::kTalasX, 1e-9);
+    EXPECT_NEAR(talas.x, 0.0001878738, 1e-9);
     // The icon moves down as far as the wave rises: it stays where it is on the button.
     const Vec3 ikona = dugme->imageIcoIspredTalas->transform().localPosition();
-    EXPECT_NEAR(ikona.y + talas.y, DugmeSoba::kIkonaVrh, 1e-3);
-    EXPECT_NEAR(ikona.x, DugmeSoba::kIkonaX, 1e-6);
-    const Color ocekivana = dugme->gradColor.Evaluate(std::clamp(s.p, 0.0f, 100.0f) / 100);
-    EXPECT_EQ(dugme->progressGame->color, ocekivana);
-    EXPECT_EQ(dugme->imageTalas->color, ocekivana);
+    EXPECT_NEAR(ikona.y + talas.y, 77.37107, 1e-3);
+    EXPECT_NEAR(ikona.x, 0.2403909, 1e-6);
+    for (const Color c : {dugme->progressGame->color, dugme->imageTalas->color}) {
+      EXPECT_NEAR(c.r * 255, s.r, 0.6);
+      EXPECT_NEAR(c.g * 255, s.g, 0.6);
+      EXPECT_NEAR(c.b * 255, s.b, 0.6);
+    }
   }
   // Empty is red, full the room's own orange.
   dugme->PodesiProgress(0);

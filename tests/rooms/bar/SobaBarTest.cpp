@@ -299,9 +299,8 @@ TEST_F(SobaBarTest, TheRoomButtonsOfTheSharedBarAreHandledOnceInEachRoom) {
   Pritisni(Ekran("KupatiloSobaDugme"));
   Pusti(Ekran("KupatiloSobaDugme"));
   EXPECT_EQ(Konstante::kojaSoba, 2);
-  int otvaranja = 0;
-  for (const auto& l : log.Lines()) otvaranja += l.find("UpaliSobu 2") != std::string::npos;
-  EXPECT_LE(otvaranja, 1);
+  // A second opening would have made the bathroom its own previous room.
+  EXPECT_EQ(Konstante::prethodnaSoba, 1);
 }
 
 // ---------------------------------------------------------------- the wheel and the fridge
@@ -311,7 +310,8 @@ TEST_F(SobaBarTest, TheWheelButtonFollowsTheVideoAndTheFridgeButtonMovesUnderIt)
     bool video;
     Vec3 frizider;
   };
-  for (const Slucaj& s : {Slucaj{true, SobaBar::kFriziderSaTockom}, Slucaj{false, SobaBar::kFriziderBezTocka}}) {
+  // Under the wheel while it shows, up in its place while it is hidden.
+  for (const Slucaj& s : {Slucaj{true, {0.482f, 1.629f, 0}}, Slucaj{false, {0.482f, 2.632f, 0}}}) {
     Udji(K);
     Konstante::imaVideoReklame = s.video;
     Sekunde(1.1);

@@ -249,7 +249,10 @@ TEST_F(SleepTajmerTest, TheVideoBoxMovesInWhileDialogSixIsShown) {
   GameObject* kutija = Objekat("6.KutijaVideo");
   const Vec3 pre = kutija->transform().localPosition();
   Uspavaj(0);
-  EXPECT_EQ(kutija->transform().localPosition(), SleepTajmerBezDijamanata::kMestoKutije);
+  const Vec3 mesto = kutija->transform().localPosition();
+  EXPECT_NEAR(mesto.x, 0.0691f, 1e-6);
+  EXPECT_NEAR(mesto.y, 0.1278f, 1e-6);
+  EXPECT_NEAR(mesto.z, -0.062f, 1e-6);
   hub->UgasiSveDijaloge();
   EXPECT_EQ(kutija->transform().localPosition(), pre);
 }

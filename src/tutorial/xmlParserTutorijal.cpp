@@ -1,0 +1,7 @@
+#include "tutorial/xmlParserTutorijal.h"
+
+#include "engine/kernel/ComponentRegistry.h"
+
+namespace bamboo {
+BAMBOO_REGISTER_COMPONENT(xmlParserTutorijal);
+}
