@@ -1,4 +1,5 @@
 // The bamboo binary: the game in a window, or headless for tests and automation.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
+#include "engine/kernel/Time.h"
 #include "platform/CommandLine.h"
 #include "platform/CurlDownloader.h"
 #include "platform/DesktopHost.h"
@@ -127,10 +129,16 @@ int main(int argc, char** argv) {
   InstallSoundVerbs(runner, engine);
   if (!window) return runner.Run(cl->seconds, script, cl->dump);
 
-  // In the window a script runs by the window's clock, seconds since the start.
+  // In the window a script runs by the game's own clock, as headless: the seconds its frames have
+  // played, each at most the engine's longest frame. A slow machine (a scene load, a sanitizer
+  // build) then plays the same steps in the same order instead of tapping what is not up yet.
   if (script.empty()) return window->Run(cl->seconds, started);
   runner.Play(std::move(script));
-  const int status = window->Run(cl->seconds, started, [&] { runner.RunDue(engine.time().realtimeSinceStartup()); });
+  double sekundeIgre = 0;
+  const int status = window->Run(cl->seconds, started, [&] {
+    sekundeIgre += std::min(engine.time().unscaledDeltaTime(), Time::kMaximumDelta);
+    runner.RunDue(sekundeIgre);
+  });
   const int scriptStatus = runner.Finish(engine.quitRequested() ? "the game quit first" : "the window closed first");
   return status != 0 ? status : scriptStatus;
 }

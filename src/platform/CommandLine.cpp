@@ -42,7 +42,7 @@ std::string Help() {
          "  --clock DATETIME   the device's local date-time at the start (default: now)\n"
          "  --dump             headless: at exit print 'scene: INDEX NAME' and every active object\n"
          "  --script FILE      one command a line, 'AT VERB ARGS', AT in game seconds (in the window:\n"
-         "                     seconds since the start)\n"
+         "                     the seconds its frames have played, each at most 1/3 s)\n"
          "  --screen WxH       headless: the screen in pixels (default 540x960), e.g. 1080x2340\n"
          "  --mic FILE.wav     headless: the microphone hears this recording from the moment the game\n"
          "                     first opens it, then silence\n"
