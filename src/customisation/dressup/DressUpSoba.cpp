@@ -370,6 +370,16 @@ void DressUpSoba::Obuci() {
   Konstante::promenioOutFit = true;
 }
 
+// The look is put on and its ownership written before the wallet's flush, which commits both
+// with the payment: a process killed at any moment leaves it paid and owned, or neither.
+void DressUpSoba::Kupi(CoinsKontroler& novcanik, int koina, int dijamanti) {
+  Obuci();
+  if (DressCharacter* k = Katalog()) k->SetBoughtElements();
+  if (koina) novcanik.SmanjiBrojKoina(koina);
+  if (dijamanti) novcanik.SmanjiBrojDijamanata(dijamanti);
+  KeyStore::Save();
+}
+
 void DressUpSoba::UShop(const char* zahtev) {
   if (DressCharacter* k = Katalog()) {
     k->SetOnEnd();
@@ -405,8 +415,7 @@ void DressUpSoba::ClickedSelectedButton() {
       CoinsKontroler* novcanik = Novcanik();
       if (cena <= Konstante::brojKoina && novcanik) {
         Zvuk(kZvukKupovina);
-        novcanik->SmanjiBrojKoina(cena);
-        Obuci();
+        Kupi(*novcanik, cena, 0);
         break;
       }
       if (!novcanik) Log::Warning("DressUpSoba: no wallet to pay with");
@@ -422,8 +431,7 @@ void DressUpSoba::ClickedSelectedButton() {
       CoinsKontroler* novcanik = Novcanik();
       if (cena <= Konstante::brojDijamanata && novcanik) {
         Zvuk(kZvukKupovina);
-        novcanik->SmanjiBrojDijamanata(cena);
-        Obuci();
+        Kupi(*novcanik, 0, cena);
         break;
       }
       Zvuk(kZvukOdbijen);
@@ -474,11 +482,9 @@ void DressUpSoba::BuyItem() {
     Zvuk(kZvukOdbijen);
     return;
   }
-  // The coins pay the price less what the exchanged diamonds cover, never the whole balance.
-  novcanik->SmanjiBrojKoina(std::max(k->getCurrentElementPrice() - Konstante::brojKoinaKojiFaleDoCene, 0));
-  novcanik->SmanjiBrojDijamanata(dijamanti);
   Zvuk(kZvukKupovina);
-  Obuci();
+  // The coins pay the price less what the exchanged diamonds cover, never the whole balance.
+  Kupi(*novcanik, std::max(k->getCurrentElementPrice() - Konstante::brojKoinaKojiFaleDoCene, 0), dijamanti);
 }
 
 void DressUpSoba::UnlockNowItem() {
@@ -491,10 +497,9 @@ void DressUpSoba::UnlockNowItem() {
     Zvuk(kZvukOdbijen);
     return;
   }
-  novcanik->SmanjiBrojDijamanata(cena);
   Zvuk(kZvukKupovina);
   k->setCurrentElementUnlockedNow();
-  Obuci();
+  Kupi(*novcanik, 0, cena);
 }
 
 void DressUpSoba::OdgledaoVideoZaItem() { Obuci(); }
@@ -512,8 +517,7 @@ void DressUpSoba::KupiItemSkuplje() {
     return;
   }
   Zvuk(kZvukKupovina);
-  novcanik->SmanjiBrojKoina(cena);
-  Obuci();
+  Kupi(*novcanik, cena, 0);
   Zahtev("UgasiSveDijaloge");
 }
 
