@@ -30,7 +30,8 @@ std::string Usage() {
 }
 
 std::string Help() {
-  return Usage() +
+  std::string help = Usage();
+  help.append(
          "\n"
          "Without --headless the game opens its window. Options:\n"
          "  --data-dir DIR     where the stored state lives (default $XDG_DATA_HOME/bamboo-house)\n"
@@ -52,6 +53,10 @@ std::string Help() {
          "Script verbs:\n"
          "  tap NAME                     press and release on the active collider of that name\n"
          "  press X Y, move X Y, release X Y   the pointer in screenshot pixels (origin top-left)\n"
+         "  touch ID press|move|release X Y   finger ID (0 to 9) of a multi-touch gesture; finger 0\n"
+         "                               is also the pointer\n"
+         "  pinch X Y FROM TO [SECONDS]  fingers 0 and 1 on a level line through X Y, FROM pixels\n"
+         "                               apart, moving evenly to TO apart over SECONDS (0.5), lifted\n"
          "  key NAME                     back, a letter or digit, space, return, backspace, tab,\n"
          "                               left, right, up, down (a letter, digit or space is also\n"
          "                               typed into a text field that has focus)\n"
@@ -66,7 +71,8 @@ std::string Help() {
          "  send OBJECT METHOD [int|float|string|bool VALUE]   a method by name on an active object\n"
          "\n"
          "Exit status: 0 after a clean run; 1 when a scene failed to load or a command failed (a\n"
-         "screenshot not written); 2 on bad arguments or a malformed script line (its number is given).\n";
+         "screenshot not written); 2 on bad arguments or a malformed script line (its number is given).\n");
+  return help;
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {

@@ -12,7 +12,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/input/Physics.h"
 #include "engine/render/Presentation.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/CameraPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/render/Text.h"
@@ -279,7 +279,7 @@ TEST(PresentationTest, ACameraWithARenderTextureDrawsIntoItsOwnPicture) {
   auto* kamera = kartaKamera->AddComponent<Camera>();
   kamera->orthographicSize = 1;  // 16 pixels per unit on a 64 x 32 picture
   kamera->backgroundColor = {1, 0, 0, 1};
-  auto* rt = kartaKamera->AddComponent<RenderTexture>();
+  auto* rt = kartaKamera->AddComponent<CameraPicture>();
   rt->width = 64;
   rt->height = 32;
   rt->name = "#Karta";

@@ -11,8 +11,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/Interface.h"
 #include "engine/kernel/Log.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/CameraPicture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Textures.h"
 
 namespace bamboo {
 
@@ -119,20 +120,25 @@ void DrawItems(std::vector<DrawItem>& items, GraphicsDevice& dev, FontLibrary* f
   }
 }
 
-}  // namespace
-
-namespace {
-
-std::vector<Canvas*> RootCanvases(Engine& engine) {
+// What the cameras may draw: every renderer and every root canvas of the scene.
+struct SceneDrawables {
+  std::vector<Renderer*> renderers;
   std::vector<Canvas*> canvases;
+};
+
+SceneDrawables Collect(Engine& engine) {
+  SceneDrawables d;
+  d.renderers = engine.FindObjectsOfType<Renderer>();
   for (Canvas* c : engine.FindObjectsOfType<Canvas>())
-    if (IsRootCanvas(c)) canvases.push_back(c);
-  return canvases;
+    if (IsRootCanvas(c)) d.canvases.push_back(c);
+  return d;
 }
 
-// One camera's part of a frame: its viewport cleared, then what it sees in drawing order.
-void DrawCamera(Presentation& p, Camera* cam, GraphicsDevice* dev, const std::vector<Renderer*>& renderers,
-                const std::vector<Canvas*>& canvases, FontLibrary* fonts) {
+// One camera's viewport: cleared as its clear flags say, then its renderers and canvases.
+void DrawCamera(const Presentation& p, Camera* cam, GraphicsDevice* dev, FontLibrary* fonts, const SceneDrawables& scene,
+                std::vector<DrawItem>& items) {
+  IntRect vr = cam->deviceRect();
+  if (vr.width <= 0 || vr.height <= 0) return;
   auto canvasKey = [&p](Canvas* c, float depth) {
     DrawItem k;
     k.layer = p.SortingLayerIndex(c->sortingLayerName);
@@ -140,15 +146,13 @@ void DrawCamera(Presentation& p, Camera* cam, GraphicsDevice* dev, const std::ve
     k.depth = depth;
     return k;
   };
-  std::vector<DrawItem> items;
-  IntRect vr = cam->deviceRect();
-  if (vr.width <= 0 || vr.height <= 0) return;
   dev->SetClip(vr);
   if (cam->clearFlags == CameraClearFlags::SolidColor) dev->FillRect(vr, cam->backgroundColor);
   const Affine toView = cam->WorldToView();
   const Affine viewToDevice = cam->ViewToDevice();
   const Affine toDevice = viewToDevice * toView;
-  for (Renderer* r : renderers) {
+  items.clear();
+  for (Renderer* r : scene.renderers) {
     if (!cam->SeesLayer(r->gameObject()->layer())) continue;
     Affine world = r->transform().worldMatrix();
     float z = toView.Apply(world.Apply({})).z;
@@ -162,7 +166,7 @@ void DrawCamera(Presentation& p, Camera* cam, GraphicsDevice* dev, const std::ve
     it.toDevice = toDevice * world;
     items.push_back(it);
   }
-  for (Canvas* c : canvases) {
+  for (Canvas* c : scene.canvases) {
     if (!cam->SeesLayer(c->gameObject()->layer())) continue;
     if (c->renderMode == RenderMode::ScreenSpaceCamera && c->worldCamera == cam) {
       Rect pr = cam->pixelRect();
@@ -189,10 +193,10 @@ void DrawCamera(Presentation& p, Camera* cam, GraphicsDevice* dev, const std::ve
   DrawItems(items, *dev, fonts, cam->applyAmbientLight ? Color{amb.r, amb.g, amb.b, 1} : Color{1, 1, 1, 1});
 }
 
-// A camera that draws into a picture of its own is no part of the screen's frame.
+// A camera with a picture of its own beside it is no part of the screen's frame.
 bool DrawsIntoAPicture(Camera* cam) {
-  auto* rt = cam->GetComponent<RenderTexture>();
-  return rt && rt->enabled();
+  auto* pic = cam->GetComponent<CameraPicture>();
+  return pic && pic->enabled();
 }
 
 }  // namespace
@@ -203,9 +207,7 @@ bool DrawCameraOn(Camera& camera, GraphicsDevice& device) {
   p.SetScreenSize(device.width(), device.height());
   device.SetClip({});
   device.Clear({0, 0, 0, 1});
-  DrawCamera(p, &camera, &device, camera.engine().FindObjectsOfType<Renderer>(), RootCanvases(camera.engine()),
-             camera.engine().Service<FontLibrary>());
-  device.SetClip({});
+  p.RenderCamera(camera, device);
   p.SetScreenSize(w, h);
   return true;
 }
@@ -213,6 +215,8 @@ bool DrawCameraOn(Camera& camera, GraphicsDevice& device) {
 bool Presentation::Render(GraphicsDevice* device) {
   GraphicsDevice* dev = device ? device : engine_.Service<GraphicsDevice>();
   if (!dev) return false;
+  // The render textures this frame shows are drawn first (once a frame).
+  if (auto* textures = engine_.Service<Textures>()) textures->DrawTargets();
   SetScreenSize(dev->width(), dev->height());
   FontLibrary* fonts = engine_.Service<FontLibrary>();
   const float W = static_cast<float>(width_), H = static_cast<float>(height_);
@@ -220,15 +224,14 @@ bool Presentation::Render(GraphicsDevice* device) {
   dev->SetClip({});
   dev->Clear({0, 0, 0, 1});
 
-  auto renderers = engine_.FindObjectsOfType<Renderer>();
-  std::vector<Canvas*> canvases = RootCanvases(engine_);
-  for (Camera* cam : Camera::AllCameras(engine_))
-    if (!DrawsIntoAPicture(cam)) DrawCamera(*this, cam, dev, renderers, canvases, fonts);
-
+  const SceneDrawables scene = Collect(engine_);
   std::vector<DrawItem> items;
+  for (Camera* cam : Camera::AllCameras(engine_))
+    if (cam->targetTexture.empty() && !DrawsIntoAPicture(cam)) DrawCamera(*this, cam, dev, fonts, scene, items);
+
   dev->SetClip({});
   std::vector<Canvas*> overlays;
-  for (Canvas* c : canvases)
+  for (Canvas* c : scene.canvases)
     if (c->renderMode == RenderMode::ScreenSpaceOverlay ||
         (c->renderMode == RenderMode::ScreenSpaceCamera && !c->worldCamera))
       overlays.push_back(c);
@@ -247,6 +250,14 @@ bool Presentation::Render(GraphicsDevice* device) {
     DrawItems(items, *dev, fonts, {1, 1, 1, 1});
   }
   return true;
+}
+
+void Presentation::RenderCamera(Camera& camera, GraphicsDevice& device) {
+  const SceneDrawables scene = Collect(engine_);
+  std::vector<DrawItem> items;
+  device.SetClip({});
+  DrawCamera(*this, &camera, &device, engine_.Service<FontLibrary>(), scene, items);
+  device.SetClip({});
 }
 
 bool Presentation::CaptureScreenshot(const std::string& path) {

@@ -1,45 +1,43 @@
 #pragma once
-// A camera that draws into a picture of its own instead of onto the screen. Put it beside a
-// Camera: the frame's drawing leaves that camera out, and Read() draws what it sees (at the
-// picture's size, with the camera's own viewport and background) and gives the pixels back. The
-// picture is also handed to the drawing device under `name`, so a material can show it.
-//
-// The offscreen pictures come from the platform's OffscreenSurfaces service; without it (or
-// without a device) Read() gives nothing.
+// A picture that cameras draw into instead of the screen (see Camera::targetTexture): a coloring
+// page of 512 x 512, the fortune card's 768 x 1024. Sprites and materials show it by its name,
+// and its pixels can be read back into a texture or written as PNG.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/kernel/Component.h"
-#include "engine/kernel/FieldBinder.h"
 #include "engine/render/Image.h"
 
 namespace bamboo {
 
-class Camera;
 class GraphicsDevice;
+class Textures;
 
-class OffscreenSurfaces {
+class RenderTexture {
  public:
-  virtual ~OffscreenSurfaces() = default;
-  // A drawing device on a fresh picture of that size; null when none can be made.
-  virtual std::unique_ptr<GraphicsDevice> Make(int width, int height) = 0;
+  RenderTexture(std::string name, int width, int height);
+  ~RenderTexture();
+  RenderTexture(const RenderTexture&) = delete;
+  RenderTexture& operator=(const RenderTexture&) = delete;
+
+  const std::string& name() const { return name_; }
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+  // What its cameras drew last (rows from the top); transparent black before the first drawing.
+  const Image& image() const { return image_; }
+  // The frame whose end it was last drawn at; -1 before the first drawing.
+  int64_t drawnFrame() const { return drawnFrame_; }
+  // The picture as PNG bytes; nullopt (logged) without an image codec.
+  std::optional<std::string> EncodeToPNG() const;
+
+ private:
+  friend class Textures;
+  std::string name_;
+  Image image_;
+  std::unique_ptr<GraphicsDevice> device_;  // made when first drawn
+  int64_t drawnFrame_ = -1;
+  Textures* owner_ = nullptr;
 };
-
-class RenderTexture : public Component {
-  BAMBOO_COMPONENT(RenderTexture)
- public:
-  int width = 256, height = 256;
-  std::string name;  // the picture's name on the drawing device ("#Karta"); empty: not handed on
-
-  void Bind(FieldBinder& b) override;
-  // Draws the camera on this object into a new picture of width x height; nullopt (logged) when
-  // there is no camera, no offscreen surface or no way to read it back.
-  std::optional<Image> Read();
-};
-
-// Draws what one camera sees onto a device (its viewport cleared first), as the frame's drawing
-// does for each camera; the screen size is the device's for the duration.
-bool DrawCameraOn(Camera& camera, GraphicsDevice& device);
 
 }  // namespace bamboo

@@ -7,7 +7,7 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/CameraPicture.h"
 #include "engine/render/Text.h"
 #include "engine/services/DataFolder.h"
 #include "ui/photos/ShareScreenDovovadAzared.h"

@@ -10,7 +10,7 @@
 
 namespace bamboo {
 
-class RenderTexture;
+class CameraPicture;
 class TextMesh;
 
 class dovovadAzaredScreenShootControler : public Component {
@@ -19,7 +19,7 @@ class dovovadAzaredScreenShootControler : public Component {
   static constexpr int kBrojTeksta = 16;
   static constexpr int kSirina = 768, kVisina = 1024;
 
-  RenderTexture* rt = nullptr;
+  CameraPicture* rt = nullptr;
   GameObject* xmlParser = nullptr;  // carries the word wrap
   TextMesh* tekst = nullptr;
 

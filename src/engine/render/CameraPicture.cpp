@@ -1,4 +1,4 @@
-#include "engine/render/RenderTexture.h"
+#include "engine/render/CameraPicture.h"
 
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
@@ -8,21 +8,21 @@
 
 namespace bamboo {
 
-BAMBOO_REGISTER_COMPONENT(RenderTexture);
+BAMBOO_REGISTER_COMPONENT(CameraPicture);
 
-void RenderTexture::Bind(FieldBinder& b) { b("width", width)("height", height)("name", name); }
+void CameraPicture::Bind(FieldBinder& b) { b("width", width)("height", height)("name", name); }
 
-std::optional<Image> RenderTexture::Read() {
+std::optional<Image> CameraPicture::Read() {
   Camera* cam = GetComponent<Camera>();
   auto* surfaces = engine().Service<OffscreenSurfaces>();
   std::unique_ptr<GraphicsDevice> dev = surfaces && cam && width > 0 && height > 0 ? surfaces->Make(width, height) : nullptr;
   if (!dev || !DrawCameraOn(*cam, *dev)) {
-    Log::Error("render texture " + gameObject()->name() + ": nothing to draw with");
+    Log::Error("camera picture " + gameObject()->name() + ": nothing to draw with");
     return std::nullopt;
   }
   std::optional<Image> slika = dev->ReadPixels();
   if (!slika) {
-    Log::Error("render texture " + gameObject()->name() + ": the picture cannot be read back");
+    Log::Error("camera picture " + gameObject()->name() + ": the picture cannot be read back");
     return std::nullopt;
   }
   if (!name.empty())
