@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/DateTime.h"
 #include "engine/kernel/Engine.h"
@@ -101,9 +102,12 @@ struct QuietLog {
   ~QuietLog() { Log::SetSink(previous); }
 };
 
+// Arg 0 mixes the sound of every frame, as a run with --audio-out does; Arg 1 only moves the
+// sounds on, as the headless runner does when nobody listens.
 void BM_HeadlessHouseFrame(benchmark::State& state) {
   QuietLog quiet;
   GameRig rig(false);
+  AudioSystem::Of(*rig.engine).MixOnlyWhenAsked(state.range(0) == 1);
   if (!rig.Load(2)) {
     state.SkipWithError("the house does not load");
     return;
@@ -112,7 +116,7 @@ void BM_HeadlessHouseFrame(benchmark::State& state) {
   for (auto _ : state) rig.engine->Step(1.0 / 60);
   state.counters["game_s_per_wall_s"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_HeadlessHouseFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessHouseFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_AgeScreenFrame(benchmark::State& state) {
   QuietLog quiet;

@@ -79,6 +79,23 @@ void BM_FindByName(benchmark::State& state) {
 }
 BENCHMARK(BM_FindByName)->Arg(100)->Arg(1000)->Arg(10000);
 
+// Asking for the few components of one type among 2000 others, as each ray cast asks for the
+// colliders and each frame for the cameras. Arg 0: the active ones (the engine's live list);
+// Arg 1: active or not, which scans every component (what every question cost before).
+class Lens : public Component {
+  BAMBOO_COMPONENT(Lens)
+};
+
+void BM_FindObjectsOfTypeAmong2000(benchmark::State& state) {
+  Engine engine;
+  BuildScene(engine, 2000);
+  for (int i = 0; i < 4; ++i) engine.CreateObject("Lens" + std::to_string(i))->AddComponent<Lens>();
+  engine.Step(1.0 / 60);
+  const bool includeInactive = state.range(0) == 1;
+  for (auto _ : state) benchmark::DoNotOptimize(engine.FindObjectsOfType<Lens>(includeInactive));
+}
+BENCHMARK(BM_FindObjectsOfTypeAmong2000)->Arg(0)->Arg(1);
+
 }  // namespace
 }  // namespace bamboo
 

@@ -61,6 +61,8 @@ bool InstallHeadlessSound(Engine& engine, const std::string& micFile, const std:
     if (!out) return false;
     AudioSystem::Of(engine).SetOutput(std::move(out));
   }
+  // Nobody hears the run: sound is mixed only once something in the game asks for it.
+  if (micFile.empty() && audioOutFile.empty()) AudioSystem::Of(engine).MixOnlyWhenAsked(true);
   return true;
 }
 
@@ -68,6 +70,7 @@ void InstallSoundVerbs(HeadlessRunner& runner, Engine& engine) {
   runner.SetHandler("mic", [&runner, &engine](const ScriptCommand& c) {
     std::string error;
     if (!Feed(engine, c.args[0], error)) runner.Fail(c, error);
+    AudioSystem::Of(engine).Asked();  // the game is about to listen: mix from here on
   });
 }
 

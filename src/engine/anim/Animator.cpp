@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/kernel/ComponentRegistry.h"
@@ -115,6 +116,8 @@ std::vector<std::string> AnimatorController::Link() {
   }
   if (!defaultState.empty() && find(states, defaultState) < 0)
     errors.push_back("no default state '" + defaultState + "'");
+  anyStateTransitions.clear();
+  stateTransitions.assign(states.size(), {});
   for (auto& t : transitions) {
     std::string what = "transition " + (t.from.empty() ? std::string("from any state") : "from '" + t.from + "'") +
                        " to '" + t.to + "'";
@@ -123,6 +126,11 @@ std::vector<std::string> AnimatorController::Link() {
     if (!t.from.empty() && t.fromIndex < 0) errors.push_back(what + ": no state '" + t.from + "'");
     if (t.toIndex < 0) errors.push_back(what + ": no state '" + t.to + "'");
     if (!t.hasExitTime && t.conditions.empty()) errors.push_back(what + ": needs conditions or an exit time");
+    const int index = int(&t - transitions.data());
+    if (t.fromIndex < 0)
+      anyStateTransitions.push_back(index);
+    else
+      stateTransitions[size_t(t.fromIndex)].push_back(index);
     for (auto& c : t.conditions) {
       c.parameterIndex = find(parameters, c.parameter);
       if (c.parameterIndex < 0) {
@@ -160,6 +168,7 @@ void Animator::Bind(FieldBinder& b) {
   controller_ = std::move(result);
   pose_.clear();
   poseCaptured_ = false;
+  quiet_ = false;
   values_.clear();
   for (const auto& p : controller_.parameters) values_.push_back(p.defaultValue);
 }
@@ -185,6 +194,7 @@ bool Animator::SetController(AnimatorController controller) {
   controller_ = errors.empty() ? std::move(controller) : AnimatorController{};
   pose_.clear();
   poseCaptured_ = false;
+  quiet_ = false;
   values_.clear();
   for (const auto& p : controller_.parameters) values_.push_back(p.defaultValue);
   current_ = -1;
@@ -213,21 +223,21 @@ int Animator::Checked(std::string_view name, AnimatorParameterType type) const {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-  if (int i = Checked(name, AnimatorParameterType::Int); i >= 0) values_[size_t(i)] = value;
+  if (int i = Checked(name, AnimatorParameterType::Int); i >= 0) SetValue(i, float(value));
 }
 int Animator::GetInteger(std::string_view name) const {
   int i = Checked(name, AnimatorParameterType::Int);
   return i >= 0 ? int(values_[size_t(i)]) : 0;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-  if (int i = Checked(name, AnimatorParameterType::Float); i >= 0) values_[size_t(i)] = value;
+  if (int i = Checked(name, AnimatorParameterType::Float); i >= 0) SetValue(i, value);
 }
 float Animator::GetFloat(std::string_view name) const {
   int i = Checked(name, AnimatorParameterType::Float);
   return i >= 0 ? float(values_[size_t(i)]) : 0.0f;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-  if (int i = Checked(name, AnimatorParameterType::Bool); i >= 0) values_[size_t(i)] = value ? 1 : 0;
+  if (int i = Checked(name, AnimatorParameterType::Bool); i >= 0) SetValue(i, value ? 1 : 0);
 }
 bool Animator::GetBool(std::string_view name) const {
   int i = Checked(name, AnimatorParameterType::Bool);
@@ -240,10 +250,10 @@ bool Animator::DriverValue(std::string_view name, float& value) const {
   return true;
 }
 void Animator::SetTrigger(std::string name) {
-  if (int i = Checked(name, AnimatorParameterType::Trigger); i >= 0) values_[size_t(i)] = 1;
+  if (int i = Checked(name, AnimatorParameterType::Trigger); i >= 0) SetValue(i, 1);
 }
 void Animator::ResetTrigger(std::string_view name) {
-  if (int i = Checked(name, AnimatorParameterType::Trigger); i >= 0) values_[size_t(i)] = 0;
+  if (int i = Checked(name, AnimatorParameterType::Trigger); i >= 0) SetValue(i, 0);
 }
 
 // --- playing ---
@@ -304,15 +314,40 @@ bool Animator::Ready(const AnimatorTransition& t) const {
   return true;
 }
 
-const AnimatorTransition* Animator::Pick() const {
-  for (const auto& t : controller_.transitions)
-    if (t.fromIndex < 0 && (t.toIndex != current_ || t.canTransitionToSelf) && Ready(t)) return &t;
-  for (const auto& t : controller_.transitions)
-    if (t.fromIndex >= 0 && t.fromIndex == current_ && Ready(t)) return &t;
+void Animator::SetValue(int index, float value) {
+  float& v = values_[size_t(index)];
+  if (v == value) return;
+  v = value;
+  quiet_ = false;
+}
+
+const AnimatorTransition* Animator::Pick() {
+  if (quiet_ && quietState_ == current_ && info_.normalizedTime + 1e-6f < quietUntil_) return nullptr;
+  const auto& all = controller_.transitions;
+  if (controller_.stateTransitions.size() != controller_.states.size()) controller_.Link();
+  float until = std::numeric_limits<float>::infinity();
+  auto ready = [&](const AnimatorTransition& t) {
+    if (t.hasExitTime && info_.normalizedTime + 1e-6f < t.exitTime) {
+      until = std::min(until, t.exitTime);
+      return false;
+    }
+    return Ready(t);
+  };
+  for (int i : controller_.anyStateTransitions) {
+    const AnimatorTransition& t = all[size_t(i)];
+    if ((t.toIndex != current_ || t.canTransitionToSelf) && ready(t)) return &t;
+  }
+  if (current_ >= 0 && size_t(current_) < controller_.stateTransitions.size())
+    for (int i : controller_.stateTransitions[size_t(current_)])
+      if (ready(all[size_t(i)])) return &all[size_t(i)];
+  quiet_ = true;
+  quietState_ = current_;
+  quietUntil_ = until;
   return nullptr;
 }
 
 void Animator::Enter(int state) {
+  quiet_ = false;
   current_ = state;
   stateTime_ = 0;
   Refresh();
@@ -396,7 +431,7 @@ void Animator::Tick(double seconds) {
     // asks for a new transition.
     for (const auto& c : t->conditions)
       if (controller_.parameters[size_t(c.parameterIndex)].type == AnimatorParameterType::Trigger)
-        values_[size_t(c.parameterIndex)] = 0;
+        SetValue(c.parameterIndex, 0);
     int to = t->toIndex;
     float blend = t->duration;
     Exit();
@@ -422,6 +457,7 @@ void Animator::Tick(double seconds) {
 }
 
 void Animator::OnEnable() {
+  quiet_ = false;
   values_.clear();
   for (const auto& p : controller_.parameters) values_.push_back(p.defaultValue);
   current_ = -1;

@@ -145,6 +145,9 @@ struct AnimatorController {
   std::vector<AnimatorTransition> transitions;
   std::string defaultState;
   bool restorePose = false;
+  // Filled by Link(): the any-state transitions, and each state's own, in their order.
+  std::vector<int> anyStateTransitions;
+  std::vector<std::vector<int>> stateTransitions;
   void Bind(FieldBinder& b);
   // Resolves names to indices; returns the problems found.
   std::vector<std::string> Link();
@@ -198,7 +201,8 @@ class Animator : public Component, public ClipDrivers {
   int Checked(std::string_view name, AnimatorParameterType type) const;
   int StateIndex(std::string_view name) const;
   bool Ready(const AnimatorTransition& t) const;
-  const AnimatorTransition* Pick() const;
+  const AnimatorTransition* Pick();
+  void SetValue(int index, float value);
   void Enter(int state);
   void Exit();
   void Refresh();
@@ -225,6 +229,11 @@ class Animator : public Component, public ClipDrivers {
   int pendingPlay_ = -1;
   double stateTime_ = 0;
   AnimatorStateInfo info_;
+  // After a pick found nothing: no transition can fire before a parameter changes, the state
+  // changes or the state's normalised time reaches quietUntil_ (the next exit time).
+  bool quiet_ = false;
+  int quietState_ = -1;
+  float quietUntil_ = 0;
   mutable std::set<std::string, std::less<>> warned_;
 };
 

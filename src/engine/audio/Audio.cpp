@@ -220,6 +220,11 @@ void AudioSystem::Advance(double seconds) {
   if (frames <= 0) return;
   framesMixed_ = target;
   ++block_;
+  if (unheard_) {
+    for (AudioSource* s : sources_) s->Skip(frames);
+    output_->SubmitSilence(size_t(frames));
+    return;
+  }
   // With no source sounding the listener hears silence: nothing to mix, and the output window
   // only needs zeros until it holds nothing else.
   if (std::none_of(sources_.begin(), sources_.end(), [](const AudioSource* s) { return s->sounding(); })) {
@@ -272,6 +277,7 @@ void AudioSystem::Advance(double seconds) {
 }
 
 void AudioSystem::GetOutputData(float* out, int count, int channel) const {
+  Asked();
   if (count <= 0) return;
   int n = std::min(count, kHistoryFrames);
   int ch = std::clamp(channel, 0, 1);

@@ -163,6 +163,13 @@ class AudioSystem {
 
   // Renders `seconds` of sound (the frame hook passes the frame's real duration).
   void Advance(double seconds);
+  // For a run nobody listens to (headless without a sound file): the sources only move on, their
+  // positions and ends exact and the output device told of the silent frames, until something
+  // asks for the output (GetOutputData, GetSpectrumData, a source's GetOutputData); every block
+  // after that question is mixed.
+  void MixOnlyWhenAsked(bool on) { unheard_ = on; }
+  bool mixing() const { return !unheard_; }
+  void Asked() const { unheard_ = false; }
   int64_t framesMixed() const { return framesMixed_; }
 
   // Sources register themselves when they first play.
@@ -177,6 +184,7 @@ class AudioSystem {
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
   std::vector<AudioSource*> sources_;
   float listenerVolume_ = 1;
+  mutable bool unheard_ = false;
   double elapsed_ = 0;
   int64_t framesMixed_ = 0;
   std::vector<float> mix_;

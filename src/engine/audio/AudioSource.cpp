@@ -158,7 +158,26 @@ void AudioSource::Render(float* mix, int frames, float gain) {
   }
 }
 
+void AudioSource::Skip(int frames) {
+  if (!(isPlaying() && clip_ && clip_->samples() > 0 && isActiveAndEnabled())) return;
+  // The same steps as Render's, so that the position lands on the same value.
+  const int n = clip_->samples();
+  const double step = double(clip_->frequency()) / AudioSystem::kOutputRate * pitch_;
+  for (int i = 0; i < frames; ++i) {
+    if (position_ >= n) {
+      if (!loop_) {
+        playing_ = false;
+        position_ = 0;
+        break;
+      }
+      position_ = std::fmod(position_, double(n));
+    }
+    position_ += step;
+  }
+}
+
 void AudioSource::GetOutputData(float* out, int count, int channel) const {
+  if (system_) system_->Asked();
   if (count <= 0) return;
   std::fill(out, out + count, 0.0f);
   if (history_.empty()) return;

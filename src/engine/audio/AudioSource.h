@@ -75,6 +75,8 @@ class AudioSource : public Component {
 
   // Used by the mixer: adds `frames` stereo frames of this source into `mix`, scaled by `gain`.
   void Render(float* mix, int frames, float gain);
+  // Moves on by `frames` as Render would, without a sound (nobody listens).
+  void Skip(int frames);
   // The mixer group's gain for this source (1 without a mixer).
   float OutputGain();
   // The pitch-shift effect of its mixer group, if that group has one.

@@ -34,6 +34,7 @@ void Component::setEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
   if (!object_ || !object_->registered_ || !object_->activeInHierarchy() || destroyed_) return;
+  object_->engine().RefreshLive(this);
   if (on && !enabledCalled_) {
     enabledCalled_ = true;
     OnEnable();

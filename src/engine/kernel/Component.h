@@ -133,6 +133,8 @@ class Component {
   bool noUpdate_ = false, noLateUpdate_ = false, noFixedUpdate_ = false;
   uint64_t order_ = 0;   // place in the creation order
   uint8_t listed_ = 0;   // bit n: an entry in the engine's phase list n
+  uint64_t liveMask_ = 0;  // bit n: of the type of the engine's live list n
+  uint64_t liveIn_ = 0;    // bit n: an entry in live list n (active and enabled)
   int iterating_ = 0;  // >0 while one of its routines or timers runs: slots are not freed then
   std::vector<RoutineSlot*> routines_;
   std::vector<TimerSlot*> timers_;

@@ -71,8 +71,56 @@ void Engine::Register(GameObject* o) {
 
 void Engine::RegisterComponent(Component* c) {
   c->order_ = nextOrder_++;
+  c->liveMask_ = LiveMask(c);
   components_.push_back(c);
   Refresh(c);
+}
+
+const std::vector<Component*>* Engine::LiveList(std::type_index type, TypeTest test) const {
+  auto it = liveByType_.find(type);
+  if (it != liveByType_.end()) return &live_[it->second].items;
+  if (live_.size() >= 64) return nullptr;
+  const size_t n = live_.size();
+  const uint64_t bit = uint64_t(1) << n;
+  live_.push_back({test, {}});
+  liveByType_.emplace(type, n);
+  liveMaskByType_.clear();  // every type's mask is asked again with the new list
+  for (Component* c : components_) {
+    if (c->destroyed_ || !test(c)) continue;
+    c->liveMask_ |= bit;
+    if (c->isActiveAndEnabled()) {
+      live_[n].items.push_back(c);
+      c->liveIn_ |= bit;
+    }
+  }
+  return &live_[n].items;
+}
+
+uint64_t Engine::LiveMask(const Component* c) const {
+  if (live_.empty()) return 0;
+  auto [it, fresh] = liveMaskByType_.try_emplace(std::type_index(typeid(*c)), 0);
+  if (fresh)
+    for (size_t i = 0; i < live_.size(); ++i)
+      if (live_[i].test(c)) it->second |= uint64_t(1) << i;
+  return it->second;
+}
+
+void Engine::RefreshLive(Component* c) const {
+  for (uint64_t m = c->liveMask_; m; m &= m - 1) {
+    const int i = __builtin_ctzll(m);
+    const uint64_t bit = uint64_t(1) << i;
+    const bool in = (c->liveIn_ & bit) != 0;
+    if (in == c->isActiveAndEnabled()) continue;
+    auto& items = live_[size_t(i)].items;
+    auto at = std::lower_bound(items.begin(), items.end(), c,
+                               [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    if (in) {
+      if (at != items.end() && *at == c) items.erase(at);
+    } else {
+      items.insert(at, c);
+    }
+    c->liveIn_ ^= bit;
+  }
 }
 
 bool Engine::Belongs(const Component* c, int phase) const {
@@ -86,6 +134,7 @@ bool Engine::Belongs(const Component* c, int phase) const {
 }
 
 void Engine::Refresh(Component* c) {
+  RefreshLive(c);
   for (int phase = 0; phase < kPhaseCount; ++phase) {
     PhaseList& list = phases_[phase];
     const uint8_t bit = uint8_t(1u << phase);
@@ -159,6 +208,8 @@ void Engine::Adopt(std::vector<std::unique_ptr<GameObject>> objects) {
   // Active flags first, so that Awake sees the whole scene as it will be.
   for (GameObject* o : order)
     o->activeInHierarchy_ = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
+  for (GameObject* o : order)
+    for (auto& c : o->components_) RefreshLive(c.get());
   for (GameObject* o : order) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();

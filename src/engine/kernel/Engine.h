@@ -77,8 +77,13 @@ class Engine {
   // Every registered object with that name, active or not.
   const std::vector<GameObject*>& FindAllNamed(std::string_view name) const;
   const std::vector<GameObject*>& roots() const { return roots_; }
+  // The active and enabled ones come from a live list per asked type, kept as components start,
+  // stop and change state, so cameras and colliders asked for every frame cost what exists.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
+    if (!includeInactive)
+      if (const std::vector<Component*>* live = LiveList(typeid(T), &IsA<T>))
+        return live->empty() ? nullptr : dynamic_cast<T*>(live->front());
     for (auto* c : components_)
       if (!c->destroyed_ && (includeInactive || c->isActiveAndEnabled()))
         if (auto* t = dynamic_cast<T*>(c)) return t;
@@ -87,6 +92,12 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
+    if (!includeInactive)
+      if (const std::vector<Component*>* live = LiveList(typeid(T), &IsA<T>)) {
+        out.reserve(live->size());
+        for (Component* c : *live) out.push_back(dynamic_cast<T*>(c));
+        return out;
+      }
     for (auto* c : components_)
       if (!c->destroyed_ && (includeInactive || c->isActiveAndEnabled()))
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
@@ -149,6 +160,17 @@ class Engine {
   friend class GameObject;
   friend class Component;
 
+  template <class T>
+  static bool IsA(const Component* c) {
+    return dynamic_cast<const T*>(c) != nullptr;
+  }
+  using TypeTest = bool (*)(const Component*);
+  // The active and enabled components of a type, in creation order; made on the first request
+  // (null past the 64 types a component can record).
+  const std::vector<Component*>* LiveList(std::type_index type, TypeTest test) const;
+  uint64_t LiveMask(const Component* c) const;
+  void RefreshLive(Component* c) const;
+
   void Register(GameObject* o);
   void RegisterComponent(Component* c);
   // Puts the component into or takes it out of the phase lists after its enabled or active state,
@@ -198,6 +220,13 @@ class Engine {
   std::vector<std::function<void(bool)>> pauseListeners_;
   std::vector<std::function<void()>> quitListeners_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  struct Live {
+    TypeTest test;
+    std::vector<Component*> items;  // in creation order
+  };
+  mutable std::vector<Live> live_;
+  mutable std::unordered_map<std::type_index, size_t> liveByType_;
+  mutable std::unordered_map<std::type_index, uint64_t> liveMaskByType_;  // by a component's own type
   bool paused_ = false;
   bool quit_ = false;
   bool shutDown_ = false;

@@ -16,14 +16,20 @@ Transform* Transform::parent() const {
 Affine Transform::worldMatrix() const {
   if (worldKept_) return world_;
   Affine m = localMatrix();
-  for (GameObject* p = owner_->parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
+  for (GameObject* p = owner_->parent(); p; p = p->parent()) {
+    m = p->transform().localMatrix() * m;
+    p->transform().keptBelow_ = true;
+  }
   world_ = m;
   worldKept_ = true;
   return m;
 }
 
 void Transform::Moved() {
+  // Nothing kept here or below: an animated part written every frame costs no walk at all.
+  if (!worldKept_ && !keptBelow_) return;
   worldKept_ = false;
+  keptBelow_ = false;
   for (GameObject* child : owner_->children()) child->transform().Moved();
 }
 
@@ -74,6 +80,9 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive, bool allowCallbacks)
   bool now = parentActive && activeSelf_;
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
+    // The callbacks below already find this object's components by type as they are now.
+    if (registered_)
+      for (size_t i = 0; i < components_.size(); ++i) engine_->RefreshLive(components_[i].get());
     if (allowCallbacks && !destroyed_) {
       // Index loops: a callback may add components.
       for (size_t i = 0; i < components_.size(); ++i) {

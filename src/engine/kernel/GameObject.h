@@ -48,6 +48,7 @@ class Transform {
   GameObject* owner_;
   mutable Affine world_;
   mutable bool worldKept_ = false;
+  mutable bool keptBelow_ = false;  // some object below may keep its world matrix
   Vec3 localPosition_{};
   Vec3 localEuler_{};
   Vec3 localScale_ = Vec3::One();

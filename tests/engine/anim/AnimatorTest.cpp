@@ -523,5 +523,33 @@ TEST(AnimatorStateUpdateTest, ABehaviourHearsEveryUpdateOfItsStateFromTheOneThat
   EXPECT_TRUE(a->IsInState("Idle"));
 }
 
+TEST(AnimatorWaitTest, AnExitTimeWithAConditionFiresWhicheverComesLast) {
+  // A -> B once half of A has played and Go is set: the frame B is entered, by the frame Go is set in.
+  struct Case {
+    int setAt;
+    int enteredAt;
+  };
+  for (Case k : {Case{6, 31}, Case{40, 40}, Case{200, 200}}) {
+    SCOPED_TRACE(k.setAt);
+    Engine engine;
+    GameObject* o = engine.scenes().Instantiate(nlohmann::json::parse(R"({"name": "Cekac",
+      "components": [{"type": "Animator", "parameters": [{"name": "Go", "type": "bool"}],
+        "states": [{"name": "A", "length": 1, "loop": true}, {"name": "B", "length": 1}], "defaultState": "A",
+        "transitions": [{"from": "A", "to": "B", "hasExitTime": true, "exitTime": 0.5,
+                         "conditions": [{"parameter": "Go"}]}]}]})"));
+    Animator* a = o->GetComponent<Animator>();
+    int entered = 0;
+    for (int frame = 1; frame <= 240 && !entered; ++frame) {
+      if (frame == k.setAt) {
+        a->SetBool("Go", false);  // the same value: nothing changes
+        a->SetBool("Go", true);
+      }
+      engine.Step(kFrame);
+      if (a->IsInState("B")) entered = frame;
+    }
+    EXPECT_EQ(entered, k.enteredAt);
+  }
+}
+
 }  // namespace
 }  // namespace bamboo::test

@@ -450,6 +450,56 @@ TEST_F(AudioTest, SilenceAfterASoundReadsAsZerosAndTheClockStaysExact) {
   EXPECT_EQ(PeakBin(audio), AudioSystem::SpectrumBin(440, 1024));
 }
 
+// A run nobody listens to moves the sounds on without mixing them: every position and every end
+// lands where a mixed run puts it, and the first question for the output starts the mixing.
+TEST(UnheardAudioTest, SoundsMoveOnExactlyAsMixedOnesUntilTheOutputIsAsked) {
+  struct Run {
+    Engine engine{kFixtures};
+    AudioSystem& audio = AudioSystem::Of(engine);
+    std::vector<AudioSource*> sources;
+    explicit Run(bool unheard) {
+      audio.MixOnlyWhenAsked(unheard);
+      struct Sound {
+        double seconds;
+        int rate;
+        float pitch;
+        bool loop;
+      };
+      for (Sound k : {Sound{0.5, 44100, 1, false}, Sound{0.3, 22050, 1.37f, true}, Sound{0.25, 48000, 2, false},
+                      Sound{0.7, 44100, 0.83f, true}}) {
+        auto* s = engine.CreateObject("Zvuk")->AddComponent<AudioSource>();
+        s->setClip(Tone(440, k.seconds, k.rate));
+        s->setPitch(k.pitch);
+        s->setLoop(k.loop);
+        s->Play();
+        sources.push_back(s);
+      }
+    }
+  };
+  Run heard(false), unheard(true);
+  EXPECT_FALSE(unheard.audio.mixing());
+  for (int frame = 1; frame <= 50; ++frame) {
+    heard.engine.Step(kFrame);
+    unheard.engine.Step(kFrame);
+    for (size_t i = 0; i < heard.sources.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "frame " << frame << ", sound " << i);
+      ASSERT_EQ(unheard.sources[i]->isPlaying(), heard.sources[i]->isPlaying());
+      ASSERT_EQ(unheard.sources[i]->timeSamples(), heard.sources[i]->timeSamples());
+      ASSERT_EQ(unheard.sources[i]->playbackTime(), heard.sources[i]->playbackTime());
+    }
+  }
+  EXPECT_FALSE(unheard.sources[0]->isPlaying());  // 0.5 s played out at 0.83 s
+  EXPECT_EQ(unheard.audio.framesMixed(), heard.audio.framesMixed());
+  EXPECT_EQ(dynamic_cast<NullAudioOutput&>(unheard.audio.output()).framesSubmitted(), 36750);
+
+  EXPECT_EQ(MeanAbs(Listener(unheard.audio, 256)), 0.0f);  // nothing was mixed
+  EXPECT_TRUE(unheard.audio.mixing());
+  unheard.engine.Step(kFrame);
+  heard.engine.Step(kFrame);
+  EXPECT_EQ(Listener(unheard.audio, 256), Listener(heard.audio, 256));
+  EXPECT_GT(MeanAbs(Listener(unheard.audio, 256)), 0.1f);
+}
+
 }  // namespace
 
 // One damaged sound file is named in the log and plays as silence; the scene that names it still

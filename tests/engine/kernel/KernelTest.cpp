@@ -453,5 +453,80 @@ TEST(Transforms, WorldPositionFollowsTheParentChain) {
   EXPECT_NEAR(g->transform().position().y, 1, 1e-5);
 }
 
+TEST(Transforms, AKeptMatrixBelowAnUnreadParentFollowsEveryMoveOfIt) {
+  Engine engine;
+  GameObject* p = engine.CreateObject("P");
+  GameObject* c = engine.CreateObject("C", p);
+  GameObject* g = engine.CreateObject("G", c);
+  c->transform().setLocalPosition({1, 0, 0});
+  g->transform().setLocalPosition({0, 1, 0});
+  EXPECT_NEAR(g->transform().position().x, 1, 1e-5);
+  // P and C are never read, so they hold no matrix of their own; only G does.
+  for (float x : {10.0f, 20.0f, 30.0f}) {
+    p->transform().setLocalPosition({x, 0, 0});
+    EXPECT_NEAR(g->transform().position().x, x + 1, 1e-5);
+  }
+  // Moving C twice without a read in between, then P.
+  c->transform().setLocalPosition({2, 0, 0});
+  c->transform().setLocalPosition({3, 0, 0});
+  p->transform().setLocalPosition({0, 0, 0});
+  EXPECT_NEAR(g->transform().position().x, 3, 1e-5);
+  EXPECT_NEAR(c->transform().position().x, 3, 1e-5);
+  // Under a new parent that is itself moved afterwards.
+  GameObject* q = engine.CreateObject("Q");
+  g->SetParent(q);
+  EXPECT_NEAR(g->transform().position().y, 1, 1e-5);
+  q->transform().setLocalPosition({0, 5, 0});
+  EXPECT_NEAR(g->transform().position().y, 6, 1e-5);
+}
+
+// Counts the Recorders it finds when it is switched on.
+class CountsOnEnable : public Component {
+  BAMBOO_COMPONENT(CountsOnEnable)
+ public:
+  size_t seen = 0;
+  void OnEnable() override { seen = engine().FindObjectsOfType<Recorder>().size(); }
+};
+
+TEST(Find, ObjectsOfTypeFollowActivationEnablingAndDestruction) {
+  Engine engine;
+  GameObject* a = engine.CreateObject("A");
+  GameObject* b = engine.CreateObject("B");
+  GameObject* c = engine.CreateObject("C");
+  Recorder* ra = a->AddComponent<Recorder>();
+  Recorder* rb = b->AddComponent<Recorder>();
+  using List = std::vector<Recorder*>;
+  EXPECT_EQ(engine.FindObjectsOfType<Recorder>(), (List{ra, rb}));
+  Recorder* rc = c->AddComponent<Recorder>();  // after the first question
+  EXPECT_EQ(engine.FindObjectsOfType<Recorder>(), (List{ra, rb, rc}));
+
+  b->SetActive(false);
+  rc->setEnabled(false);
+  EXPECT_EQ(engine.FindObjectsOfType<Recorder>(), (List{ra}));
+  EXPECT_EQ(engine.FindObjectsOfType<Recorder>(true), (List{ra, rb, rc}));
+  rc->setEnabled(true);
+  b->SetActive(true);  // back in its place of the creation order
+  EXPECT_EQ(engine.FindObjectsOfType<Recorder>(), (List{ra, rb, rc}));
+
+  // A component switched on beside another finds it already; one under an inactive parent is not found.
+  GameObject* d = engine.CreateObject("D");
+  d->SetActive(false);
+  Recorder* rd = d->AddComponent<Recorder>();
+  auto* probe = d->AddComponent<CountsOnEnable>();
+  GameObject* e = engine.CreateObject("E", d);
+  e->AddComponent<Recorder>();
+  e->SetActive(false);
+  d->SetActive(true);
+  EXPECT_EQ(probe->seen, 4u);
+  EXPECT_EQ(engine.FindObjectsOfType<Recorder>(), (List{ra, rb, rc, rd}));
+
+  // Destruction waits for the end of the frame.
+  engine.Destroy(a);
+  EXPECT_EQ(engine.FindObjectOfType<Recorder>(), ra);
+  engine.Step(kFrame);
+  EXPECT_EQ(engine.FindObjectOfType<Recorder>(), rb);
+  EXPECT_EQ(engine.FindObjectsOfType<Recorder>(), (List{rb, rc, rd}));
+}
+
 }  // namespace
 }  // namespace bamboo::test
