@@ -58,7 +58,7 @@ TEST(FloodFillTest, FillsAClosedAreaUpToItsBorderAndNoFurther) {
                                       "......."}));
 }
 
-TEST(FloodFillTest, ADiagonalLineWhosePixelsTouchOnlyAtCornersHoldsTheFill) {
+TEST(FloodFillTest, DiagonalLinesWhosePixelsTouchOnlyAtCornersHoldTheFill) {
   EXPECT_EQ(FillAt({"...#",
                     "..#.",
                     ".#..",
@@ -68,6 +68,17 @@ TEST(FloodFillTest, ADiagonalLineWhosePixelsTouchOnlyAtCornersHoldsTheFill) {
                                       "FF#.",
                                       "F#..",
                                       "#..."}));
+  // Leaning the other way, the line pixel under a filled row has paper of the other side to its
+  // left.
+  EXPECT_EQ(FillAt({"#...",
+                    ".#..",
+                    "..#.",
+                    "...#"},
+                   3, 0),
+            (std::vector<std::string>{"#FFF",
+                                      ".#FF",
+                                      "..#F",
+                                      "...#"}));
 }
 
 TEST(FloodFillTest, AnAreaTouchingThePageEdgesIsFilledToTheEdges) {
