@@ -52,8 +52,7 @@ std::string Verbs() {
 }  // namespace
 
 std::string Usage() {
-  return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N] [--seconds N] [--script FILE] [--clock T]\n"
-         "              [--verbose]\n"
+  return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N] [--seconds N] [--script FILE] [--clock T] [--verbose]\n"
          "       bamboo --headless --data-dir DIR --seconds N [--script FILE] [--dump] [--screen WxH] [--seed N]\n"
          "              [--clock YYYY-MM-DDTHH:MM:SS] [--dev-keys] [--downloads] [--mic FILE.wav] [--audio-out FILE.wav] [--verbose]\n";
 }

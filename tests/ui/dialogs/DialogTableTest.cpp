@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/UiTest.h"
+#include "album/core/StickersMain.h"
 #include "core/flow/TapPattern.h"
 #include "core/state/KeyStore.h"
 #include "engine/anim/Animator.h"
@@ -192,9 +193,13 @@ TEST_F(Dijalozi, TheAlbumButtonOpensTheAlbumAtItsPage) {
   hub->PrikaziDijalogZaGameStone(2);  // page 5
   engine.Step(1.0 / 60);
   Tapni("OpenGameStoneDugme");
-  EXPECT_EQ(Konstante::kojiEkranOtvoritiGameStone, 4);
-  engine.Step(1.0 / 60);
-  EXPECT_EQ(engine.scenes().activeIndex(), 11);
+  for (int i = 0; i < 10 && engine.scenes().activeIndex() != 11; ++i) engine.Step(1.0 / 60);
+  ASSERT_EQ(engine.scenes().activeIndex(), 11);
+  // The album takes the page it was asked for and forgets the request.
+  StickersMain* album = engine.FindObjectOfType<StickersMain>();
+  ASSERT_NE(album, nullptr);
+  EXPECT_EQ(album->currentPageIndex, 4);
+  EXPECT_EQ(Konstante::kojiEkranOtvoritiGameStone, 0);
 }
 
 TEST_F(Dijalozi, TheTooTiredDialogsMoonShowsTheBedroomAndItsXTheMenu) {
