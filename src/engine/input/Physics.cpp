@@ -7,6 +7,7 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace bamboo {
 
@@ -25,6 +26,17 @@ bool InMask(const GameObject* o, int mask) {
 float MaxScale(Vec3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
 
 }  // namespace
+
+void Collider::OnEnable() { PhysicsWorld::Of(engine()).Add(this); }
+void Collider::OnDisable() { PhysicsWorld::Of(engine()).Remove(this); }
+
+namespace {
+uint64_t nextCollider2D = 0;
+}  // namespace
+
+Collider2D::Collider2D() : serial_(nextCollider2D++) {}
+void Collider2D::OnEnable() { PhysicsWorld::Of(engine()).Add(this); }
+void Collider2D::OnDisable() { PhysicsWorld::Of(engine()).Remove(this); }
 
 bool BoxCollider::Intersect(const Ray& ray, float& distance) const {
   // In local space the box is axis-aligned; an affine map keeps the ray's parameter, so the
@@ -111,10 +123,11 @@ std::string Physics::TapName(const Camera& camera, Vec2 screen, int layerMask) {
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Engine& engine, Vec2 world, int layerMask) {
   std::vector<Collider2D*> out;
-  for (Collider2D* c : engine.FindObjectsOfType<Collider2D>())
+  for (Collider2D* c : PhysicsWorld::Of(engine).colliders2D())
     if (InMask(c->gameObject(), layerMask) && c->OverlapPoint(world)) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) {
-    return a->transform().position().z < b->transform().position().z;
+  std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) {
+    const float za = a->transform().position().z, zb = b->transform().position().z;
+    return za != zb ? za < zb : a->serial() < b->serial();
   });
   return out;
 }

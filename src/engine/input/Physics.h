@@ -4,6 +4,11 @@
 // A 3D ray cast sees the boxes and spheres of active objects whose collider is enabled and whose
 // layer is in the mask; it reports the nearest hit. A ray that starts inside a collider does not
 // hit that collider. 2D colliders are seen only by the 2D queries.
+//
+// Enabled colliders of active objects are members of the engine's physics world (see
+// engine/physics/PhysicsWorld.h), which reports trigger contacts; `isTrigger` marks a collider
+// whose contacts are reported. A collider class that overrides OnEnable or OnDisable calls these.
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -16,10 +21,23 @@
 
 namespace bamboo {
 
+class Rigidbody;
+class Rigidbody2D;
+
 class Collider : public Component {
  public:
+  bool isTrigger = false;
   // Distance along the ray to where it enters the collider; false when it misses.
   virtual bool Intersect(const Ray& ray, float& distance) const = 0;
+  void OnEnable() override;
+  void OnDisable() override;
+  // The body on this object or the nearest object above it; null when there is none.
+  Rigidbody* attachedRigidbody() const;
+
+ private:
+  friend class PhysicsWorld;
+  mutable Rigidbody* body_ = nullptr;
+  mutable uint64_t bodyGeneration_ = 0;  // of the world's bodies when body_ was looked up
 };
 
 // A box of `size` around `center`, in the object's local space (turns and scales with it).
@@ -28,7 +46,7 @@ class BoxCollider : public Collider {
  public:
   Vec3 center;
   Vec3 size{1, 1, 1};
-  void Bind(FieldBinder& b) override { b("center", center)("size", size); }
+  void Bind(FieldBinder& b) override { b("center", center)("size", size)("isTrigger", isTrigger); }
   bool Intersect(const Ray& ray, float& distance) const override;
 };
 
@@ -38,13 +56,26 @@ class SphereCollider : public Collider {
  public:
   Vec3 center;
   float radius = 0.5f;
-  void Bind(FieldBinder& b) override { b("center", center)("radius", radius); }
+  void Bind(FieldBinder& b) override { b("center", center)("radius", radius)("isTrigger", isTrigger); }
   bool Intersect(const Ray& ray, float& distance) const override;
 };
 
 class Collider2D : public Component {
  public:
+  bool isTrigger = false;
+  Collider2D();
   virtual bool OverlapPoint(Vec2 world) const = 0;
+  void OnEnable() override;
+  void OnDisable() override;
+  Rigidbody2D* attachedRigidbody() const;
+  // Creation order of the 2D colliders, which breaks ties of the point queries.
+  uint64_t serial() const { return serial_; }
+
+ private:
+  friend class PhysicsWorld;
+  uint64_t serial_;
+  mutable Rigidbody2D* body_ = nullptr;
+  mutable uint64_t bodyGeneration_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -52,7 +83,7 @@ class CircleCollider2D : public Collider2D {
  public:
   Vec2 offset;
   float radius = 0.5f;
-  void Bind(FieldBinder& b) override { b("offset", offset)("radius", radius); }
+  void Bind(FieldBinder& b) override { b("offset", offset)("radius", radius)("isTrigger", isTrigger); }
   bool OverlapPoint(Vec2 world) const override;
 };
 
@@ -61,7 +92,7 @@ class BoxCollider2D : public Collider2D {
  public:
   Vec2 offset;
   Vec2 size{1, 1};
-  void Bind(FieldBinder& b) override { b("offset", offset)("size", size); }
+  void Bind(FieldBinder& b) override { b("offset", offset)("size", size)("isTrigger", isTrigger); }
   bool OverlapPoint(Vec2 world) const override;
 };
 
