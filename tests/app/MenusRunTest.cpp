@@ -78,12 +78,14 @@ TEST(MenusRun, TheMenuStartsEveryMiniGameAndBackLeadsToTheHouse) {
     // Tap the color opens on its how-to card, which a lifted finger puts away.
     if (i.scena == 8) script += Log::Cat(t + 0.7, " press 270 480\n", t + 0.75, " release 270 480\n");
     script += Log::Cat(t + 1, " key back\n");
+    // The monkeys' first Back puts their how-to card away; the next pauses.
+    if (i.scena == 7) script += Log::Cat(t + 1.5, " key back\n");
     // The built games pause on Back, and the pause screen's house button leaves; the spinner's
     // scene is left by Back itself.
     // Tic-tac-toe's top bar has a house button of the same name under the card: its pause card's
     // house button is tapped where it is drawn.
     if (i.scena == 5) script += Log::Cat(t + 2, " press 408 636\n", t + 2.05, " release 408 636\n");
-    if (i.scena == 8 || i.scena == 9) script += Log::Cat(t + 2, " tap ExitDugme\n");
+    if (i.scena == 7 || i.scena == 8 || i.scena == 9) script += Log::Cat(t + 2, " tap ExitDugme\n");
     t += 8;
   }
   script += Log::Cat(t, " inspect 4MiniGamesScreenController\n");
