@@ -77,7 +77,9 @@ TEST(MenusRun, TheMenuStartsEveryMiniGameAndBackLeadsToTheHouse) {
     script += Log::Cat(t, " tap MiniGamesKarta", i.karta, "\n");
     // Tap the color opens on its how-to card, which a lifted finger puts away.
     if (i.scena == 8) script += Log::Cat(t + 0.7, " press 270 480\n", t + 0.75, " release 270 480\n");
-    script += Log::Cat(t + 1, " key back\n");
+    // Connect three takes Back once its level's popup is gone; its pause screen's house button leaves.
+    if (i.scena == 4) script += Log::Cat(t + 3, " key back\n", t + 4, " tap ExitDugme\n");
+    else script += Log::Cat(t + 1, " key back\n");
     // The monkeys' first Back puts their how-to card away; the next pauses.
     if (i.scena == 7) script += Log::Cat(t + 1.5, " key back\n");
     // The built games pause on Back, and the pause screen's house button leaves; the spinner's

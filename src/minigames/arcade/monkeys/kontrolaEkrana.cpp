@@ -26,7 +26,9 @@ void kontrolaEkrana::Start() {
   const bool startStop = K::igra.StartStopNivo;
   K::igra = MajmuniIgra{};
   K::igra.StartStopNivo = startStop;
-  K::pauza = K::gamePlay = K::prviUdario = K::zastaniStartStop = K::animacijaZaKrajIgre = false;
+  K::pauza = K::prviUdario = K::zastaniStartStop = K::animacijaZaKrajIgre = false;
+  // The play screen may stand under the how-to card from the start.
+  K::gamePlay = glavnaKontrola && glavnaKontrola->isActiveAndEnabled();
   if (MisijeGlavnaKontrola* m = MisijeGlavnaKontrola::kontrolaMisija)
     for (int id : MajmuniIgra::kMisijeIgranja) m->IspunjenZadatak(id, 1, 0);
   podesiEkran = false;
