@@ -77,15 +77,17 @@ TEST(MenusRun, TheMenuStartsEveryMiniGameAndBackLeadsToTheHouse) {
     script += Log::Cat(t, " tap MiniGamesKarta", i.karta, "\n");
     // Tap the color opens on its how-to card, which a lifted finger puts away.
     if (i.scena == 8) script += Log::Cat(t + 0.7, " press 270 480\n", t + 0.75, " release 270 480\n");
-    // Connect three takes Back once its level's start card has gone.
-    const double back = i.scena == 4 ? t + 2.5 : t + 1;
-    script += Log::Cat(back, " key back\n");
+    // Connect three takes Back once its level's popup is gone; its pause screen's house button leaves.
+    if (i.scena == 4) script += Log::Cat(t + 3, " key back\n", t + 4, " tap ExitDugme\n");
+    else script += Log::Cat(t + 1, " key back\n");
+    // The monkeys' first Back puts their how-to card away; the next pauses.
+    if (i.scena == 7) script += Log::Cat(t + 1.5, " key back\n");
     // The built games pause on Back, and the pause screen's house button leaves; the spinner's
     // scene is left by Back itself.
     // Tic-tac-toe's top bar has a house button of the same name under the card: its pause card's
     // house button is tapped where it is drawn.
     if (i.scena == 5) script += Log::Cat(t + 2, " press 408 636\n", t + 2.05, " release 408 636\n");
-    if (i.scena == 4 || i.scena == 8 || i.scena == 9) script += Log::Cat(back + 1, " tap ExitDugme\n");
+    if (i.scena == 7 || i.scena == 8 || i.scena == 9) script += Log::Cat(t + 2, " tap ExitDugme\n");
     t += 8;
   }
   script += Log::Cat(t, " inspect 4MiniGamesScreenController\n");
