@@ -115,7 +115,12 @@ TEST(ChaosRun, SixHoursOfRandomPlayKeepMemoryFlatAfterTheFirstHour) {
   }
   std::string all;
   for (const auto& [at, kb] : samples) all += " " + std::to_string(long(at)) + "s:" + std::to_string(kb);
-  for (size_t hour = 2; hour < 6; ++hour) EXPECT_LE(floor[hour], floor[1] * 11 / 10) << "hour " << hour + 1 << ";" << all;
+  // The window's shape masks and tinted copies are kept within budgets of 12 MB and 8 MB: with
+  // every room, album page and mini-game the child may wander into they can fill over hours rather
+  // than in the first one, so they may come on top; what grows without bound still shows.
+  constexpr long kShapeCachesKb = 20 * 1024;
+  for (size_t hour = 2; hour < 6; ++hour)
+    EXPECT_LE(floor[hour], floor[1] * 11 / 10 + kShapeCachesKb) << "hour " << hour + 1 << ";" << all;
 }
 
 }  // namespace
