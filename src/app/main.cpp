@@ -1,4 +1,5 @@
 // The bamboo binary: the game in a window, or headless for tests and automation.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
+#include "engine/kernel/Time.h"
 #include "platform/CommandLine.h"
 #include "platform/CurlDownloader.h"
 #include "platform/DesktopHost.h"
@@ -20,6 +22,7 @@
 #include "platform/HeadlessSound.h"
 #include "platform/PlatformServices.h"
 #include "platform/PresentationVerbs.h"
+#include "platform/QuitSignals.h"
 #include "platform/RunnerScript.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlGraphics.h"
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
 
   DeveloperKeys::enabled = cl->devKeys;
   Log::SetVerbose(cl->verbose);
+  // SIGTERM and SIGINT quit the game through its quit path, in the window and headless alike.
+  InstallQuitSignals();
 
   std::vector<ScriptCommand> script;
   if (!cl->scriptFile.empty()) {
@@ -119,11 +124,22 @@ int main(int argc, char** argv) {
     std::cerr << "bamboo: " << engine.scenes().lastError() << "\n";
     return 1;
   }
-  if (window) return window->Run(cl->seconds, started);
-
   HeadlessRunner runner(engine, std::cout);
   InstallPresentationVerbs(runner, engine);
   InstallHostVerb(runner, engine);
   InstallSoundVerbs(runner, engine);
-  return runner.Run(cl->seconds, script, cl->dump);
+  if (!window) return runner.Run(cl->seconds, script, cl->dump);
+
+  // In the window a script runs by the game's own clock, as headless: the seconds its frames have
+  // played, each at most the engine's longest frame. A slow machine (a scene load, a sanitizer
+  // build) then plays the same steps in the same order instead of tapping what is not up yet.
+  if (script.empty()) return window->Run(cl->seconds, started);
+  runner.Play(std::move(script));
+  double sekundeIgre = 0;
+  const int status = window->Run(cl->seconds, started, [&] {
+    sekundeIgre += std::min(engine.time().unscaledDeltaTime(), Time::kMaximumDelta);
+    runner.RunDue(sekundeIgre);
+  });
+  const int scriptStatus = runner.Finish(engine.quitRequested() ? "the game quit first" : "the window closed first");
+  return status != 0 ? status : scriptStatus;
 }

@@ -40,7 +40,9 @@ void GPlaySkripta::Odjavljen() {
   if (GameObject* settings = engine().Find("0SettingsEkran")) settings->SendMessage("ProverioGoogle", std::string("nijelogovan"));
 }
 
-void GPlaySkripta::LogujSe(bool save) {
+void GPlaySkripta::LogujSe(bool save) { Prijavi(save ? Posle::Sacuvaj : Posle::Nista); }
+
+void GPlaySkripta::Prijavi(Posle posle) {
   Log::Info("krece logovanje");
   GameServices* s = servisi();
   if (!s) {
@@ -48,18 +50,22 @@ void GPlaySkripta::LogujSe(bool save) {
     Odjavljen();
     return;
   }
+  auto nastavi = [this, posle] {
+    if (posle == Posle::Sacuvaj) _SaveToCloud();
+    if (posle == Posle::Ucitaj) Ucitaj();
+  };
   if (s->IsSignedIn()) {
     Prijavljen();
-    if (save) _SaveToCloud();
+    nastavi();
     return;
   }
   std::weak_ptr<void> zivot = LifeToken();
-  s->SignIn([this, zivot, save](bool uspeh) {
+  s->SignIn([this, zivot, nastavi](bool uspeh) {
     if (zivot.expired()) return;
     if (uspeh) {
       Prijavljen();
       Log::Info("logovao se");
-      if (save) _SaveToCloud();
+      nastavi();
       return;
     }
     Log::Info("greska u logovanju");
@@ -113,7 +119,11 @@ void GPlaySkripta::PodesiProgress(int, int) {}
 void GPlaySkripta::PrikaziAchivmente() {}
 void GPlaySkripta::ProveriSignIn() {}
 void GPlaySkripta::IzlogujSe() {}
-void GPlaySkripta::SettingsProvera() {}
+// The save dialog asks when it opens: an account still signed in from an earlier start is the
+// signed-in player again, and the dialog learns whether the cloud holds a save.
+void GPlaySkripta::SettingsProvera() {
+  if (GameServices* s = servisi(); s && s->IsSignedIn()) Prijavljen();
+}
 void GPlaySkripta::AutoSave() { Log::Info("Pozvana Autosave funkcija"); }
 
 void GPlaySkripta::_SaveToCloud() {
@@ -128,6 +138,17 @@ void GPlaySkripta::_SaveToCloud() {
 }
 
 void GPlaySkripta::_LoadFromCloud() {
+  if (!kom) return;
+  // Reaching a cloud save never overwrites it: signed out, the player signs in and then it is read.
+  GameServices* s = servisi();
+  if (s && !s->IsSignedIn()) {
+    Prijavi(Posle::Ucitaj);
+    return;
+  }
+  Ucitaj();
+}
+
+void GPlaySkripta::Ucitaj() {
   if (!kom) return;
   kom->OnemoguciResume();
   Log::Info("Loading game progress from the cloud.");

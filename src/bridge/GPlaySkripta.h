@@ -69,6 +69,7 @@ class GPlaySkripta : public Component {
   void IzlogujSe();
   void SettingsProvera();
   void _SaveToCloud();
+  // Reads the cloud save; a player not signed in is signed in first, without a save before it.
   void _LoadFromCloud();
   void AutoSave();
   void ImaSaveove(bool ima);
@@ -80,6 +81,10 @@ class GPlaySkripta : public Component {
   static std::string GetString(std::span<const uint8_t> bytes);
 
  private:
+  // What follows a successful sign-in.
+  enum class Posle { Nista, Sacuvaj, Ucitaj };
+  void Prijavi(Posle posle);
+  void Ucitaj();
   GameServices* servisi() const;
   void Prijavljen();
   void Odjavljen();

@@ -52,7 +52,7 @@ std::string Verbs() {
 }  // namespace
 
 std::string Usage() {
-  return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N] [--seconds N] [--verbose]\n"
+  return "usage: bamboo [--data-dir DIR] [--resources DIR] [--dev-keys] [--seed N] [--seconds N] [--script FILE] [--clock T] [--verbose]\n"
          "       bamboo --headless --data-dir DIR --seconds N [--script FILE] [--dump] [--screen WxH] [--seed N]\n"
          "              [--clock YYYY-MM-DDTHH:MM:SS] [--dev-keys] [--downloads] [--mic FILE.wav] [--audio-out FILE.wav] [--verbose]\n";
 }
@@ -66,10 +66,11 @@ std::string Help() {
          "  --seed N           seed of the game's random numbers (default: a new one each run)\n"
          "  --dev-keys         the developer keyboard shortcuts that change the game's state\n"
          "  --headless         no window or sound device: 60 frames per game second, as fast as it goes\n"
-         "  --seconds N        headless: game seconds to run, 0 to 1e9\n"
-         "  --clock DATETIME   headless: the device's local date-time at the start (default: now)\n"
+         "  --seconds N        game seconds to run, 0 to 1e9 (the window: seconds shown)\n"
+         "  --clock DATETIME   the device's local date-time at the start (default: now)\n"
          "  --dump             headless: at exit print 'scene: INDEX NAME' and every active object\n"
-         "  --script FILE      headless: one command a line, 'AT VERB ARGS', AT in game seconds\n"
+         "  --script FILE      one command a line, 'AT VERB ARGS', AT in game seconds (in the window:\n"
+         "                     the seconds its frames have played, each at most 1/3 s)\n"
          "  --screen WxH       headless: the screen in pixels (default 540x960), e.g. 1080x2340\n"
          "  --mic FILE.wav     headless: the microphone hears this recording from the moment the game\n"
          "                     first opens it, then silence\n"
@@ -80,6 +81,9 @@ std::string Help() {
          "\n"
          "Script verbs:\n" +
          Verbs() +
+         "\n"
+         "SIGTERM and SIGINT (Ctrl+C) quit the game as closing its window does: what it stores when\n"
+         "it pauses or a screen hides is stored, then it exits with status 0.\n"
          "\n"
          "Exit status: 0 after a clean run; 1 when a scene failed to load or a command failed (a\n"
          "screenshot not written); 2 on bad arguments or a malformed script line (its number is given).\n";
@@ -165,9 +169,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       error = "--headless needs --data-dir DIR";
       return std::nullopt;
     }
-  } else if (!cl.scriptFile.empty() || cl.dump || !cl.clock.empty() || cl.screenWidth > 0 || !cl.micFile.empty() ||
-             !cl.audioOutFile.empty()) {
-    error = "--script, --dump, --clock, --screen, --mic and --audio-out are for --headless";
+  } else if (cl.dump || cl.screenWidth > 0 || !cl.micFile.empty() || !cl.audioOutFile.empty()) {
+    error = "--dump, --screen, --mic and --audio-out are for --headless";
     return std::nullopt;
   }
   return cl;

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/kernel/Log.h"
 #include "engine/render/Presentation.h"
+#include "platform/QuitSignals.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlGraphics.h"
 
@@ -47,6 +48,8 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::Open() {
+  // The game's own handlers (QuitSignals) turn SIGTERM and SIGINT into its quit path.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "bamboo: cannot open a window; run with --headless (" << SDL_GetError() << ")\n";
     return false;
@@ -153,7 +156,7 @@ void GameWindow::HandleEvents() {
   }
 }
 
-int GameWindow::Run(double seconds, std::chrono::steady_clock::time_point started) {
+int GameWindow::Run(double seconds, std::chrono::steady_clock::time_point started, const std::function<void()>& beforeFrame) {
   if (!window_ || !device_) return 1;
   Presentation& presentation = Presentation::Of(engine_);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -161,7 +164,12 @@ int GameWindow::Run(double seconds, std::chrono::steady_clock::time_point starte
   double next = 0;  // when the next frame is due, seconds on the performance counter
   bool screenSaverOff = false;
   while (!engine_.quitRequested()) {
+    if (QuitSignalRaised()) {
+      Log::Info("window: a quit signal arrived; the game quits");
+      break;
+    }
     HandleEvents();
+    if (beforeFrame) beforeFrame();
     if (engine_.quitRequested()) break;
     if (presentation.keepScreenOn != screenSaverOff) {
       screenSaverOff = presentation.keepScreenOn;
@@ -173,6 +181,8 @@ int GameWindow::Run(double seconds, std::chrono::steady_clock::time_point starte
     Uint64 now = SDL_GetPerformanceCounter();
     engine_.Step(static_cast<double>(now - last) / frequency);
     last = now;
+    // A quit asked for in that frame has taken the scene down: nothing is left to draw.
+    if (engine_.quitRequested()) break;
     device_->FitWindow();
     presentation.Render(device_);
     device_->Present();
@@ -192,6 +202,8 @@ int GameWindow::Run(double seconds, std::chrono::steady_clock::time_point starte
     next = std::max(next + frame, at);
     if (next - at >= 0.001) SDL_Delay(static_cast<Uint32>((next - at) * 1000));
   }
+  // Closing the window, a signal, the quit dialog and the end of --seconds all end through the
+  // engine's one quit path.
   engine_.Quit();
   return 0;
 }

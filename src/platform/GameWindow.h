@@ -2,8 +2,10 @@
 // The game in a window: SDL2, portrait 540 x 960 by default, resizable. Mouse and touch drive the
 // pointer (the first finger only), keys reach the game, Escape and the phone's back key are the
 // Back key. Frames are paced to the target frame rate, at most 60 a second (and to the display's
-// refresh where a GPU draws them); closing the window quits the game.
+// refresh where a GPU draws them); closing the window quits the game
+// through the engine's quit path.
 #include <chrono>
+#include <functional>
 #include <memory>
 
 struct SDL_Window;
@@ -31,8 +33,10 @@ class GameWindow {
   // Runs frames until the window is closed or the game quits, or (seconds >= 0) until that much game
   // time has been shown; 0 closes right after the first frame. Returns the exit status. The first
   // frame is logged with the time since `started` (the start of the program), to see how fast the
-  // game comes up.
-  int Run(double seconds = -1, std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now());
+  // game comes up. `beforeFrame` runs before every frame, after the window's events (a script's due
+  // commands). A SIGTERM or SIGINT ends the loop; every end goes through the engine's quit path.
+  int Run(double seconds = -1, std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now(),
+          const std::function<void()>& beforeFrame = {});
 
  private:
   void HandleEvents();

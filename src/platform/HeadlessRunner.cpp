@@ -7,6 +7,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/ObjectInspector.h"
 #include "engine/kernel/SceneManager.h"
+#include "platform/QuitSignals.h"
 
 namespace bamboo {
 
@@ -77,26 +78,47 @@ void HeadlessRunner::Execute(const ScriptCommand& c) {
   it->second(c);
 }
 
+void HeadlessRunner::Play(std::vector<ScriptCommand> script) {
+  script_ = std::move(script);
+  next_ = 0;
+}
+
+void HeadlessRunner::RunDue(double now) {
+  // A command is due in the first frame at or after its time (a little slack for rounding).
+  while (next_ < script_.size() && script_[next_].at <= now + 1e-9 && !engine_.quitRequested()) Execute(script_[next_++]);
+}
+
+int HeadlessRunner::Finish(const std::string& why) {
+  for (; next_ < script_.size(); ++next_)
+    Log::Warning(Log::Cat("runner: line ", script_[next_].line, ": '", script_[next_].verb, "' at ", script_[next_].at,
+                          " s was not run: ", why));
+  return engine_.scenes().failedLoads() > 0 || failed_ ? 1 : 0;
+}
+
 int HeadlessRunner::Run(double seconds, const std::vector<ScriptCommand>& script, bool dumpAtExit) {
   const long frames = std::lround(seconds / kFrame);
-  size_t next = 0;
+  Play(script);
+  bool signalled = false;
   for (long f = 0; f <= frames && !engine_.quitRequested(); ++f) {
-    double now = f * kFrame;
-    // A command is due in the first frame at or after its time (a little slack for rounding).
-    while (next < script.size() && script[next].at <= now + 1e-9) Execute(script[next++]);
+    if (QuitSignalRaised()) {
+      signalled = true;
+      break;
+    }
+    RunDue(f * kFrame);
     if (f == frames) break;
     if (engine_.applicationPaused())
       engine_.time().AdvanceAway(kFrame);
     else
       engine_.Step(kFrame);
   }
-  const std::string end = engine_.quitRequested() ? "the game quit first" : Log::Cat("the run ends at ", seconds, " s");
-  for (; next < script.size(); ++next)
-    Log::Warning(Log::Cat("runner: line ", script[next].line, ": '", script[next].verb, "' at ", script[next].at,
-                          " s was not run: ", end));
-  engine_.Quit();
+  const std::string end = signalled                 ? std::string("a quit signal ended the run")
+                          : engine_.quitRequested() ? std::string("the game quit first")
+                                                    : Log::Cat("the run ends at ", seconds, " s");
+  if (signalled) Log::Info("runner: a quit signal arrived; the game quits");
+  // The tree is printed while it stands: the quit path takes every object down.
   if (dumpAtExit) Dump(engine_, out_);
-  return engine_.scenes().failedLoads() > 0 || failed_ ? 1 : 0;
+  engine_.Quit();
+  return Finish(end);
 }
 
 namespace {

@@ -6,10 +6,20 @@
 
 namespace bamboo {
 
+LocalGameServices::LocalGameServices(DataFolder& folder, HostCallbacks& callbacks)
+    : folder_(folder), callbacks_(callbacks), signedIn_(folder.Exists(kAccountFile)) {}
+
+void LocalGameServices::Prijavljen(bool da) {
+  signedIn_ = da;
+  const bool zapamceno = da ? folder_.CreateFolder("cloud") && folder_.WriteAtomic(kAccountFile, "local player\n")
+                            : !folder_.Exists(kAccountFile) || folder_.Delete(kAccountFile);
+  if (!zapamceno) Log::Warning("game services: the account's sign-in is not remembered for the next start");
+}
+
 void LocalGameServices::SignIn(std::function<void(bool)> done) {
-  signedIn_ = !refuse_;
-  Log::Info(signedIn_ ? "game services: signed in as the local player" : "game services: sign-in refused");
-  done(signedIn_);
+  Prijavljen(!refuse_);
+  Log::Info(!refuse_ ? "game services: signed in as the local player" : "game services: sign-in refused");
+  done(!refuse_);
 }
 
 void LocalGameServices::ReportScore(std::string_view leaderboard, int64_t score, std::function<void(bool)> done) {
@@ -52,9 +62,9 @@ bool LocalGameServices::Command(const std::string& word) {
   } else if (word == "sign-in-works") {
     refuse_ = false;
   } else if (word == "sign-out") {
-    signedIn_ = false;
+    Prijavljen(false);
   } else if (word == "sign-in") {
-    signedIn_ = true;
+    Prijavljen(true);
   } else {
     return false;
   }

@@ -1,7 +1,9 @@
 #pragma once
 // The game services of a desktop: a local player account. Signing in makes the desktop's user the
-// signed-in player (unless the account is told to refuse, for tests); scores go to the log; the
-// cloud save is one file in the data folder, "cloud/playerData.dat", written whole. Cloud answers
+// signed-in player (unless the account is told to refuse, for tests), and the account stays signed
+// in from one start to the next ("cloud/account" in the data folder) until it signs out; scores go
+// to the log; the cloud save is one file in the data folder, "cloud/playerData.dat", written
+// whole. Cloud answers
 // reach the bridge as the host's would ("UspesnoSnimljenoNaClaud", "GreskaUSnimanju",
 // "NijeDostupanClaud").
 #include <string>
@@ -16,8 +18,9 @@ class HostCallbacks;
 class LocalGameServices : public GameServices {
  public:
   static constexpr const char* kCloudFile = "cloud/playerData.dat";
+  static constexpr const char* kAccountFile = "cloud/account";
 
-  LocalGameServices(DataFolder& folder, HostCallbacks& callbacks) : folder_(folder), callbacks_(callbacks) {}
+  LocalGameServices(DataFolder& folder, HostCallbacks& callbacks);
 
   bool IsSignedIn() const override { return signedIn_; }
   void SignIn(std::function<void(bool)> done) override;
@@ -32,6 +35,9 @@ class LocalGameServices : public GameServices {
   bool Command(const std::string& word);
 
  private:
+  // Signed in or out, and remembered for the next start.
+  void Prijavljen(bool da);
+
   DataFolder& folder_;
   HostCallbacks& callbacks_;
   bool signedIn_ = false;

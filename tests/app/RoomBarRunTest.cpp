@@ -49,9 +49,9 @@ TEST(RoomBarRun, TapsWalkTheRoomsAndTheKitchenBarIsDrawn) {
     EXPECT_TRUE(Prikazano(out, "/" + std::string(k.soba3d))) << k.dugme << "\n" << out;
     EXPECT_TRUE(Prikazano(out, "/" + std::string(k.soba2d))) << k.dugme;
   }
-  // After the first tap the kitchen is shown: its green table fills the bottom of the screen, where
-  // the living room has its wooden floor.
-  EXPECT_GT(test::CountRgb(slika.string(), {0, 700, 540, 840}, 0xA9CFA9), 30000);
+  // After the first tap the kitchen is shown: the green checks of its first style's tablecloth fill
+  // the bottom of the screen, where the living room has its wooden floor.
+  EXPECT_GT(test::CountRgb(slika.string(), {0, 700, 540, 840}, 0xABDBBF), 10000);
 }
 
 }  // namespace

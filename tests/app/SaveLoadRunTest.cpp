@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/InspectLine.h"
 #include "support/RunBamboo.h"
 #include "support/TempDir.h"
 
@@ -69,6 +70,68 @@ TEST(SaveLoadRun, TheDesktopCloudSignsInSavesAndRestores) {
   EXPECT_TRUE(fs::exists(dir / "data/cloud/playerData.dat"));
   EXPECT_NE(out.find("Decoding cloud data from bytes."), std::string::npos) << out;
   EXPECT_NE(out.find("prefs brojKoina = 2468\n"), std::string::npos) << out;
+}
+
+// The slot rows describe this device's files. Slot 3 was saved while slot 2 held an older game;
+// slot 2 was saved again since. After slot 3 is loaded, row 2 still shows slot 2's own save time,
+// and row 3 its own, read from the files when the screen shows.
+TEST(SaveLoadRun, AfterARestoreEverySlotRowShowsItsOwnFilesHeader) {
+  test::TempDir dir("slot-rows-run");
+  std::ofstream(dir / "script.txt") << "0.5 prefs-set string OdgledaoIntroIGodine aaa\n8 tap OkDugme\n"
+                                       "12.5 tap ProgressSyncButton\n13 tap SaveGameDugme\n13.5 tap EmptyDugme2\n"
+                                       "14.5 tap EmptyDugme3\n15.5 tap Dugme2\n16 tap YesDugme\n"
+                                       "16.5 tap xDugmeSaveLoad\n17 tap LoadGameDugme\n17.5 tap Dugme3\n18 tap YesDugme\n"
+                                       "27 prefs-get string VremeCuvanja2\n27.5 tap ProgressSyncButton\n"
+                                       "28 tap LoadGameDugme\n28.5 inspect Red2/Dugme2/Vreme\n28.5 inspect Red3/Dugme3/Vreme\n";
+  int status = 0;
+  const std::string out = test::RunBamboo("--headless --seed 37 --data-dir " + (dir / "data").string() +
+                                              " --clock 2026-03-03T10:00:00 --seconds 29 --script " +
+                                              (dir / "script.txt").string(),
+                                          &status, "LC_ALL=C");
+  ASSERT_EQ(status, 0) << out;
+  ASSERT_NE(out.find("restoring the saved game from slot 3"), std::string::npos) << out;
+  // Slot 2 was written last at 16 s, slot 3 at 14.5 s.
+  EXPECT_NE(out.find("prefs VremeCuvanja2 = March 3rd, 2026 @ 10:00:16\n"), std::string::npos) << out;
+  auto red = [&](int n) {
+    return test::ComponentOf(test::InspectLine(out, "Red" + std::to_string(n) + "/Dugme" + std::to_string(n) + "/Vreme"),
+                             "TextMesh")
+        .value("string", "");
+  };
+  EXPECT_EQ(red(2), "March 3rd, 2026 @ 10:00:16") << out;
+  EXPECT_EQ(red(3), "March 3rd, 2026 @ 10:00:14") << out;
+}
+
+// A cloud save made in one start is loaded in the next as it was: the account is still signed in,
+// and Load reaches the cloud without saving the game of this start over it first.
+TEST(SaveLoadRun, TheCloudSaveMadeInOneStartLoadsInTheNext) {
+  test::TempDir dir("cloud-next-run");
+  Play(dir.path(), "12 prefs-set int brojKoina 770001\n12.5 tap ProgressSyncButton\n13 tap SaveDugme\n14 tap xDugme\n",
+       15);
+  const fs::path oblak = dir / "data/cloud/playerData.dat";
+  ASSERT_TRUE(fs::exists(oblak));
+  const auto pre = fs::file_size(oblak);
+  const std::string out = Play(dir.path(),
+                               "12 prefs-set int brojKoina 5432\n12.5 tap ProgressSyncButton\n13 tap LoadDugme\n"
+                               "21 prefs-get int brojKoina\n",
+                               22);
+  EXPECT_EQ(out.find("cloud save written"), std::string::npos) << "the cloud save was written over\n" << out;
+  EXPECT_EQ(fs::file_size(oblak), pre);
+  EXPECT_NE(out.find("Decoding cloud data from bytes."), std::string::npos) << out;
+  EXPECT_NE(out.find("prefs brojKoina = 770001\n"), std::string::npos) << out;
+}
+
+// Signed out (the account signed out outside the game), Load signs in and loads; it saves nothing.
+TEST(SaveLoadRun, LoadSignsInWithoutSavingFirst) {
+  test::TempDir dir("cloud-load-run");
+  Play(dir.path(), "12 prefs-set int brojKoina 770001\n12.5 tap ProgressSyncButton\n13 tap SaveDugme\n14 tap xDugme\n",
+       15);
+  const std::string out = Play(dir.path(),
+                               "11 host GameServices sign-out\n12 prefs-set int brojKoina 5432\n"
+                               "12.5 tap ProgressSyncButton\n13 tap LoadDugme\n21 prefs-get int brojKoina\n",
+                               22);
+  EXPECT_NE(out.find("game services: signed in as the local player"), std::string::npos) << out;
+  EXPECT_EQ(out.find("cloud save written"), std::string::npos) << out;
+  EXPECT_NE(out.find("prefs brojKoina = 770001\n"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ TEST(ShowerRun, TheSpongeLeavesFoamAndTheShowerWashesItOff) {
   std::ostringstream s;
   double t = 13;
   auto u = [&](double dt) { return (t += dt); };
+  // A pet a little dirty (15 of 35): the wash brings it to 25.
+  s << t << " send KontrolaEnergija SmanjiEnergijuCistoce int 20\n";
   s << t << " tap KupatiloSobaDugme\n";
   s << u(1) << " tap Kade\n";
   s << u(1) << " press 453 858\n";  // the sponge on the floor

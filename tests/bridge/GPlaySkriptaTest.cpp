@@ -29,7 +29,10 @@ class FakeGameServices : public GameServices {
     cloudSaves.push_back(std::move(bytes));
     done(true);
   }
-  void LoadFromCloud(std::function<void(std::vector<uint8_t>)> done) override { done({}); }
+  void LoadFromCloud(std::function<void(std::vector<uint8_t>)> done) override {
+    ++loads;
+    done({});
+  }
 
   // The services answer the pending sign-in.
   void Answer(bool ok) {
@@ -44,6 +47,7 @@ class FakeGameServices : public GameServices {
   std::function<void(bool)> pendingSignIn;
   std::vector<std::string> scores;
   std::vector<std::vector<uint8_t>> cloudSaves;
+  int loads = 0;
 };
 
 // The settings screen, as far as the game services talk to it.
@@ -149,6 +153,26 @@ TEST_F(GPlaySkriptaTest, AFailedSignInPollsAndALateSignInSavesNothing) {
   Run(5);
   EXPECT_EQ(settings->odgovori.size(), before + 9);
   EXPECT_FALSE(gplay->IsRoutineRunning("ProveravajPrijavu"));
+}
+
+// Load while signed out signs in and then reads the cloud; it never saves over the cloud first.
+TEST_F(GPlaySkriptaTest, LoadingFromTheCloudSignsInWithoutSavingFirst) {
+  gplay->_LoadFromCloud();
+  EXPECT_EQ(services->loads, 0);
+  ASSERT_TRUE(services->pendingSignIn);
+  services->Answer(true);
+  EXPECT_TRUE(Konstante::prijavljenNaGoogle);
+  EXPECT_EQ(services->loads, 1);
+  EXPECT_TRUE(services->cloudSaves.empty());
+  // Signed in already, it reads at once.
+  gplay->_LoadFromCloud();
+  EXPECT_EQ(services->loads, 2);
+  // A refused sign-in reads nothing.
+  services->signedIn = false;
+  gplay->_LoadFromCloud();
+  services->Answer(false);
+  EXPECT_EQ(services->loads, 2);
+  EXPECT_TRUE(services->cloudSaves.empty());
 }
 
 TEST_F(GPlaySkriptaTest, CloudRequestsNeedTheBridge) {

@@ -72,5 +72,30 @@ TEST(LocalGameServices, TheLocalPlayersCloudSaveIsAFileInTheDataFolder) {
   fs::remove_all(dir);
 }
 
+// The account is the desktop's: signed in once, it is signed in at the next start, until it signs
+// out.
+TEST(LocalGameServices, TheAccountStaysSignedInFromOneStartToTheNext) {
+  const fs::path dir = fs::temp_directory_path() / ("bamboo-account-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  Engine engine;
+  FileDataFolder folder(dir);
+  HostCallbacks& callbacks = InstallHostCallbacks(engine);
+  {
+    LocalGameServices prvi(folder, callbacks);
+    EXPECT_FALSE(prvi.IsSignedIn());
+    prvi.SignIn([](bool ok) { EXPECT_TRUE(ok); });
+  }
+  {
+    LocalGameServices drugi(folder, callbacks);
+    EXPECT_TRUE(drugi.IsSignedIn());
+    drugi.SaveToCloud({7}, [](bool ok) { EXPECT_TRUE(ok); });
+    ASSERT_TRUE(drugi.Command("sign-out"));
+  }
+  LocalGameServices treci(folder, callbacks);
+  EXPECT_FALSE(treci.IsSignedIn());
+  EXPECT_TRUE(folder.Exists(LocalGameServices::kCloudFile)) << "signing out keeps the cloud save";
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace bamboo

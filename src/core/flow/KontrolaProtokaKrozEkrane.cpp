@@ -172,6 +172,13 @@ void KontrolaProtokaKrozEkrane::UpaliShopZaPremium() {
   UpaliEkran(kEkranShop, false);
 }
 
+void KontrolaProtokaKrozEkrane::UpaliShopNaKoinima() {
+  // The shop picks its tab from these flags when it shows.
+  Konstante::coinsShop = true;
+  Konstante::diamondsShop = false;
+  UpaliEkran(kEkranShop, false);
+}
+
 // ---------------------------------------------------------------- dialogs
 
 void KontrolaProtokaKrozEkrane::PodesiPrePaljenjaDialoga(bool ugasiSveZvuke) {

@@ -119,6 +119,8 @@ class KontrolaProtokaKrozEkrane : public Component {
   // --- full-screen screens ---
   void UpaliMiniGames() { UpaliEkran(4, false); }
   void UpaliShopZaPremium();
+  // The shop on its coins tab (the living room's chest button once every chest is owned).
+  void UpaliShopNaKoinima();
   void UpaliShopZaCoins() {}
   void UpaliShopZaDijamante() {}
   void UpaliShare() { UpaliEkran(7, false); }
@@ -255,6 +257,7 @@ void KontrolaProtokaKrozEkrane::RegisterMethods(auto& t) {
   // Full-screen screens.
   t.Add("UpaliMiniGames", &K::UpaliMiniGames);
   t.Add("UpaliShopZaPremium", &K::UpaliShopZaPremium);
+  t.Add("UpaliShopNaKoinima", &K::UpaliShopNaKoinima);
   t.Add("UpaliShopZaCoins", &K::UpaliShopZaCoins);
   t.Add("UpaliShopZaDijamante", &K::UpaliShopZaDijamante);
   t.Add("UpaliShare", &K::UpaliShare);

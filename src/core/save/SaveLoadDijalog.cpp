@@ -75,8 +75,11 @@ void SaveLoadDijalog::KlikNa2DObjekat(std::string name) {
 
 void SaveLoadDijalog::ImaSaveove(bool ima) {
   Konstante::imaSaveGame = ima;
-  if (loadDugme) loadDugme->SetActive(ima);
-  if (loadDugmeNeAktivno) loadDugmeNeAktivno->SetActive(!ima);
+  // Signed out, whether the cloud holds a save is not known: Load is offered, signs in and reads
+  // it, so reaching a save never needs the save button that would write over it.
+  const bool load = ima || !Konstante::prijavljenNaGoogle;
+  if (loadDugme) loadDugme->SetActive(load);
+  if (loadDugmeNeAktivno) loadDugmeNeAktivno->SetActive(!load);
 }
 
 void SaveLoadDijalog::OsveziPosleSnimanja() { ImaSaveove(Konstante::imaSaveGame); }

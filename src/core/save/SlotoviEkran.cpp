@@ -24,6 +24,8 @@ void SlotoviEkran::OnEnable() {
   // Both screens hold the flag while they are shown, so the room beneath takes neither taps nor
   // the Back key meant for the screen.
   Konstante::dialogActive = true;
+  // Each row shows its own file's header, whatever the store was given since (a restored record).
+  if (SaveLoadControll::control) SaveLoadControll::control->ProcitajZaglavlja(SaveLoadControll::kBrojSlotova);
   Prebroj();
 }
 

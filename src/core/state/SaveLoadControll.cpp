@@ -43,6 +43,21 @@ bool JeKljucIndeksa(std::string_view kljuc) {
   return true;
 }
 
+// The slot header keys: what the save screens show of slot n ("TrenutniLevelZaLoadSave" + n ...).
+constexpr const char* kZaglavlja[] = {"TrenutniLevelZaLoadSave", "brojKoinaZaLoadSave", "brojDijamanataZaLoadSave",
+                                      "VremeCuvanja", "imeUredjaja"};
+
+bool JeZaglavljeSlota(std::string_view kljuc) {
+  for (std::string_view z : kZaglavlja) {
+    if (!kljuc.starts_with(z)) continue;
+    const std::string_view broj = kljuc.substr(z.size());
+    int n = 0;
+    for (char c : broj) n = c >= '0' && c <= '9' && n < 100 ? n * 10 + (c - '0') : 1000;
+    if (!broj.empty() && broj[0] != '0' && n >= 1 && n <= SaveLoadControll::kBrojSlotova) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void SaveLoadControll::Awake() {
@@ -234,6 +249,8 @@ void SaveLoadControll::PokreniVracanje(PlayerPrefsData podaci, std::string odakl
 
 void SaveLoadControll::UpisiKljuceve(const PlayerPrefsData& p) {
   auto preskoci = [](const std::string& kljuc) {
+    // The slot headers describe this device's slot files, which the restore leaves as they are.
+    if (JeZaglavljeSlota(kljuc)) return true;
     // The key index is the store's own and is written below; a record cannot bring one in.
     if (!JeKljucIndeksa(kljuc)) return false;
     Log::Warning("restore: key " + kljuc + " of the record is left out");
@@ -250,8 +267,14 @@ void SaveLoadControll::UpisiKljuceve(const PlayerPrefsData& p) {
 
 Routine SaveLoadControll::Vracanje(PlayerPrefsData podaci) {
   co_await Wait(kCekanje);
+  // The store's slot headers stay as they are: they are this device's, not the record's.
+  std::vector<std::pair<std::string, std::string>> zaglavlja;
+  for (int n = 1; n <= kBrojSlotova; ++n)
+    for (const char* z : kZaglavlja)
+      if (const std::string k = z + std::to_string(n); KeyStore::HasKey(k)) zaglavlja.emplace_back(k, KeyStore::GetString(k));
   KeyStore::DeleteAll();
   UpisiKljuceve(podaci);
+  for (const auto& [k, v] : zaglavlja) KeyStore::SetString(k, v);
   // The index is written back with the keys, so a process killed now leaves none of them out.
   KeyStore::SacuvajCeluListu();
   KeyStore::Save();
@@ -266,6 +289,12 @@ void SaveLoadControll::PodesiLoadSaveEkranNaPocetku(int arg) {
   NastaviBrojanje(sledeci, broj);
   Log::Debug("Broj nadjenih fajlova je " + std::to_string(broj));
   KeyStore::SetInt("brojSacuvanihProgresa", broj);
+  ProcitajZaglavlja(arg);
+  if (GameObject* ekran = engine().Find("28.SaveGameEkran"))
+    ekran->SendMessage("OsveziEkran", {}, SendMessageOptions::DontRequireReceiver);
+}
+
+void SaveLoadControll::ProcitajZaglavlja(int arg) {
   for (int i = 1; i <= std::min(arg, kBrojSlotova); ++i) {
     if (!PostojiSlot(i)) continue;
     brojZaUcitavanjeVremenaFajla = i;
@@ -283,8 +312,6 @@ void SaveLoadControll::PodesiLoadSaveEkranNaPocetku(int arg) {
     upisi("VremeCuvanja" + n, loadovani_podaci.vremeFajla);
     upisi("imeUredjaja" + n, loadovani_podaci.DeviceID);
   }
-  if (GameObject* ekran = engine().Find("28.SaveGameEkran"))
-    ekran->SendMessage("OsveziEkran", {}, SendMessageOptions::DontRequireReceiver);
 }
 
 void SaveLoadControll::CallBackSnimljenFajlOsvezi(std::string) {

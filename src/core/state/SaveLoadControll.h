@@ -69,6 +69,9 @@ class SaveLoadControll : public Component {
   // Counts the slot files into "brojSacuvanihProgresa" and copies the headers of slots 1 to `arg`
   // into the slot header keys.
   void PodesiLoadSaveEkranNaPocetku(int arg);
+  // Copies the headers of the slot files 1 to `arg` that exist into the slot header keys (the
+  // save screens call it when they show, so each row shows its own file).
+  void ProcitajZaglavlja(int arg);
   void CallBackSnimljenFajlOsvezi(std::string arg);
   static bool DaLiDaSkipujeKljuc(std::string_view kljuc);
   std::string VratiFormatiranoVreme() const;

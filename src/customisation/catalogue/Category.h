@@ -10,13 +10,13 @@
 namespace bamboo {
 
 struct Category {
-  // The two rooms number their kinds alike; each name belongs to one room.
+  // The rooms number their kinds alike; each name belongs to one room or more.
   enum Type : int {
-    KonzolaGames = 0, Kreveti = 0,
-    KonzolaSlike = 1, Lampe = 1,
+    KonzolaGames = 0, Kreveti = 0, Frizideri = 0, Lavaboi = 0,
+    KonzolaSlike = 1, Lampe = 1, Elementi = 1, Kade = 1,
     Zid = 2,
-    Pod = 3, Posteljina = 3,
-    Tepih = 4, Slike = 4,
+    Pod = 3, Posteljina = 3, Stoljnak = 3,
+    Tepih = 4, Slike = 4, Prozor = 4,
     Upgrade = 5,
   };
 

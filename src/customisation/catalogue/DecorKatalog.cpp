@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "bridge/Komunikacija.h"
 #include "core/flow/KontrolaProtokaKrozEkrane.h"
 #include "core/flow/ZvukIEkrani.h"
 #include "core/state/ArrayStore.h"
@@ -289,7 +290,16 @@ bool DecorKatalog::IsCurrentElementTempBought() const {
 
 // ---------------------------------------------------------------- prices and deliveries
 
-int DecorKatalog::getCurrentElementPrice() const { return Prikazan() ? Prikazan()->price : 0; }
+int DecorKatalog::CenaSaDoplatom(int cena, int nivoElementa, int nivo) {
+  if (nivo >= nivoElementa) return cena;
+  return std::min(cena + (nivoElementa - nivo) * kDoplataPoNivou, kNajvecaCena);
+}
+
+int DecorKatalog::getCurrentElementPrice() const {
+  const Element* e = Prikazan();
+  if (!e) return 0;
+  return ImaDoplatu() ? CenaSaDoplatom(e->price, e->unlockAtLvl, Nivo()) : e->price;
+}
 
 std::string DecorKatalog::KljucIsporuke(int i) const { return kljucevi().isporuka + std::to_string(i); }
 
@@ -303,6 +313,7 @@ std::optional<DateTime> DecorKatalog::PocetakIsporuke(int i) const {
 
 double DecorKatalog::GetFullTime() {
   const Element* s = Stil(getCurrentElementIndex(0));
+  if (!s) Log::Info("GetFullTime: no style shown, 0");
   return s ? s->timeForUnlock : 0;
 }
 
@@ -329,7 +340,10 @@ bool DecorKatalog::GetRemainingTime2(int i) const {
 double DecorKatalog::GetRemainingTime() {
   const int i = getCurrentElementIndex(0);
   const Element* s = Stil(i);
-  if (!s) return -1;
+  if (!s) {
+    Log::Info("GetRemainingTime: no style shown, -1");
+    return -1;
+  }
   const double ostalo = Ostalo(i, *s);
   return ostalo < 0 ? -1 : ostalo;
 }
@@ -386,6 +400,14 @@ void DecorKatalog::Potrosi(int koina, int dijamanata) const {
   if (dijamanata) novcanik->SmanjiBrojDijamanata(dijamanata);
 }
 
+// What was bought is written first and the wallet's flush then commits it with the payment, so
+// a process killed at any moment leaves the style paid and owned, or neither.
+void DecorKatalog::Plati(int koina, int dijamanata) {
+  SetBoughtElements();
+  Potrosi(koina, dijamanata);
+  KeyStore::Save();
+}
+
 void DecorKatalog::Primeni() {
   SetActiveProp(currentCategoryIndex, getCurrentElementIndex(currentCategoryIndex));
   gameObject()->SendMessage("SetActiveDataForCategory", currentCategoryIndex, SendMessageOptions::DontRequireReceiver);
@@ -419,8 +441,8 @@ DecorKatalog::Dugme DecorKatalog::KupiZaKoine() {
   if (Konstante::brojKoina >= cena) {
     Log::Info("kupio za koine");
     Zvuk(kZvukKupio);
-    Potrosi(cena, 0);
     SetCurrentElementTempBought();
+    Plati(cena, 0);
     return Dugme::Timer;
   }
   const int fali = cena - Konstante::brojKoina;
@@ -446,24 +468,30 @@ DecorKatalog::Dugme DecorKatalog::ZavrsiZaDijamante() {
   }
   Log::Info("kupio za dijamante");
   Zvuk(kZvukKupio);
-  Potrosi(0, e->diamonds);
   e->bought = true;
+  Plati(0, e->diamonds);
   Primeni();
   return Dugme::Selected;
 }
 
 DecorKatalog::Dugme DecorKatalog::BuyItem() {
   if (!Prikazan()) return Dugme::Isto;
-  // The dialog may have stayed open while the balances changed: spend only what still covers it.
-  const int trazi = Konstante::brojDijamantaZaTrade;
-  if (Konstante::brojDijamanata < trazi || Konstante::brojKoina + Konstante::brojKoinaKojiFaleDoCene < getCurrentElementPrice()) {
+  // The dialog may have stayed open while the balances changed, and a screen control may call this
+  // with no dialog at all: the coins go up to the price, the diamonds pay what is still missing, and
+  // never more of them than the dialog showed.
+  const int cena = getCurrentElementPrice();
+  const int koina = std::min(std::max(Konstante::brojKoina, 0), cena);
+  const int fali = cena - koina;
+  const int dijamanata = fali > 0 ? DijamantiZaKoine(fali) : 0;
+  if (fali > Konstante::brojKoinaKojiFaleDoCene || dijamanata > Konstante::brojDijamanata) {
     Log::Warning("BuyItem: the balances no longer cover the exchange, nothing spent");
     Zvuk(kZvukNemaDovoljno);
+    KontrolaProtoka("UpaliNotEnoughCoinsDijalog");
     return Dugme::Isto;
   }
-  Potrosi(Konstante::brojKoina, trazi);
   Zvuk(kZvukKupio);
   SetCurrentElementTempBought();
+  Plati(koina, dijamanata);
   return Dugme::Timer;
 }
 
@@ -485,14 +513,21 @@ DecorKatalog::Dugme DecorKatalog::KupiItemSkuplje() {
     return Dugme::Isto;
   }
   Zvuk(kZvukKupio);
-  Potrosi(cena, 0);
   if (IsporukaPriKupoviniOdmah())
     e->bought = true;
   else
     SetCurrentElementTempBought();
+  Plati(cena, 0);
   Primeni();
   KontrolaProtoka("UgasiSveDijaloge");
   return Dugme::Selected;
+}
+
+void DecorKatalog::CheckIfExternalGamesInstalled() {
+  if (!engine().Find("Komunikacija")) return;
+  const auto& paketi = Konstante::paketiEksternihIgara;
+  if (Komunikacija::IsAppInstalled(paketi[0])) SetItemsUnlocked(Konstante::InstallGame1);
+  if (Komunikacija::IsAppInstalled(paketi[1])) SetItemsUnlocked(Konstante::InstallGame2);
 }
 
 }  // namespace bamboo

@@ -3,7 +3,8 @@
 // elements, ownership and seen flags in the key store, the unlock sources, the new-element count
 // on the room's decorate button, the level lists, the state tests of the shown element, the coin
 // delivery with its timer and notice, and the purchases the decoration screen runs. Each room
-// gives its key words, its room number and its level-list kind; the bedroom adds a surcharge.
+// gives its key words, its room number and its level-list kind; the bedroom, the kitchen and the
+// bathroom add a surcharge and the partner apps' elements.
 //
 // The shown element is the element with `current` set in category `currentCategoryIndex`.
 // The catalogue is the one list of the room's elements: the style view on the same object
@@ -28,6 +29,9 @@ class RoomFinished;
 class DecorKatalog : public KatalogNivoa, public DostavaDekoracije, public TipKovcega {
  public:
   static constexpr int kNema = 1000;  // "no such element"
+  // Above the pet's level an element costs this much more per missing level, the sum at most kNajvecaCena.
+  static constexpr int kDoplataPoNivou = 500;
+  static constexpr int kNajvecaCena = 5000;
   // Interface sounds of the purchases.
   static constexpr int kZvukNemaDovoljno = 2, kZvukKupio = 8;
 
@@ -53,6 +57,18 @@ class DecorKatalog : public KatalogNivoa, public DostavaDekoracije, public TipKo
   virtual const Kljucevi& kljucevi() const = 0;
   virtual int BrojSobe() const = 0;  // for the delivery notice: living room 0, bedroom 3
   virtual TypeOfDressElement VrstaNaListi() const = 0;
+
+  // ---- what differs from room to room besides the keys (the style view asks these too)
+  // The element's price grows by kDoplataPoNivou per level the pet is short of it.
+  virtual bool ImaDoplatu() const { return false; }
+  // Looks named by the element's number (materialID) rather than by the per-surface names.
+  virtual bool IzgledPoBroju() const { return false; }
+  // Paging's last scan also stops at elements that come from a source other than the level.
+  virtual bool PretragaVidiIzvore() const { return false; }
+  // Where applying an element of category cat is remembered; empty: that category is not applied.
+  virtual std::string KljucPrimenjenog(int cat) const { return cat == 0 ? kljucevi().active0 : ""; }
+  // Where the colour chosen for element e of category cat is written; empty: nowhere.
+  virtual std::string KljucBoje(int /*cat*/, int /*e*/) const { return ""; }
 
   void BindKatalog(FieldBinder& b);
   void OnEnable() override;
@@ -115,7 +131,10 @@ class DecorKatalog : public KatalogNivoa, public DostavaDekoracije, public TipKo
   bool IsCurrentElementTempBought() const;
 
   // ---- prices and deliveries
-  virtual int getCurrentElementPrice() const;
+  // With the surcharge when the room has one.
+  int getCurrentElementPrice() const;
+  // The price of an element of level `nivoElementa` at pet level `nivo`, surcharged.
+  static int CenaSaDoplatom(int cena, int nivoElementa, int nivo);
   double GetFullTime() override;
   double GetRemainingTime() override;
   bool GetRemainingTime2(int i) const;
@@ -130,7 +149,10 @@ class DecorKatalog : public KatalogNivoa, public DostavaDekoracije, public TipKo
   Dugme KupiZaKoine();
   // The select button in state Timer: the delivery ends at once for diamonds.
   Dugme ZavrsiZaDijamante();
-  // The exchange dialog's buy button: the missing coins paid with diamonds.
+  // The exchange dialog's buy button: the coins the player has, and diamonds for the ones missing.
+  // The balances are tested again and only the price is taken: the coins up to the price, and no
+  // more diamonds than the dialog showed. When they no longer cover it nothing is taken and the
+  // not-enough-coins dialog opens.
   Dugme BuyItem();
   // The delivery ended while the element is shown.
   Dugme IstekloVremeOtkljucajItem();
@@ -141,6 +163,8 @@ class DecorKatalog : public KatalogNivoa, public DostavaDekoracije, public TipKo
   // Makes style e of category 0 the shown element (scripts and the decoration screen) and has the
   // style view beside the catalogue preview it; a number outside the category is logged and ignored.
   void PokaziStil(int e);
+  // Grants the partner apps' elements when their apps are on the device (only with the bridge).
+  void CheckIfExternalGamesInstalled();
 
  // The shown element; null when the current category has none.
   const Element* Prikazan() const;
@@ -156,6 +180,8 @@ class DecorKatalog : public KatalogNivoa, public DostavaDekoracije, public TipKo
   void KontrolaProtoka(const char* metoda) const;
   void Zvuk(int n) const;
   void Potrosi(int koina, int dijamanata) const;
+  // Stores what was bought, then pays: both in one commit of the store.
+  void Plati(int koina, int dijamanata);
   std::optional<DateTime> PocetakIsporuke(int i) const;
   double Ostalo(int i, const Element& stil) const;
   DateTime Sada() const;

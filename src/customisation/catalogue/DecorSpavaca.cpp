@@ -1,11 +1,6 @@
 #include "customisation/catalogue/DecorSpavaca.h"
 
-#include <algorithm>
-
-#include "bridge/Komunikacija.h"
-#include "core/state/Konstante.h"
 #include "engine/kernel/ComponentRegistry.h"
-#include "engine/kernel/Engine.h"
 
 namespace bamboo {
 
@@ -27,21 +22,8 @@ void DecorSpavaca::OnEnable() {
   CheckIfExternalGamesInstalled();
 }
 
-int DecorSpavaca::CenaSaDoplatom(int cena, int nivoElementa, int nivo) {
-  if (nivo >= nivoElementa) return cena;
-  return std::min(cena + (nivoElementa - nivo) * kDoplataPoNivou, kNajvecaCena);
-}
-
-int DecorSpavaca::getCurrentElementPrice() const {
-  const Element* e = Prikazan();
-  return e ? CenaSaDoplatom(e->price, e->unlockAtLvl, Nivo()) : 0;
-}
-
-void DecorSpavaca::CheckIfExternalGamesInstalled() {
-  if (!engine().Find("Komunikacija")) return;
-  const auto& paketi = Konstante::paketiEksternihIgara;
-  if (Komunikacija::IsAppInstalled(paketi[0])) SetItemsUnlocked(Konstante::InstallGame1);
-  if (Komunikacija::IsAppInstalled(paketi[1])) SetItemsUnlocked(Konstante::InstallGame2);
+std::string DecorSpavaca::KljucBoje(int cat, int e) const {
+  return "colorActiveSpavacaC" + std::to_string(cat) + "E" + std::to_string(e);
 }
 
 }  // namespace bamboo

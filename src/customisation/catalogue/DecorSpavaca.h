@@ -12,8 +12,6 @@ class DecorSpavaca : public DecorKatalog {
   BAMBOO_COMPONENT(DecorSpavaca)
  public:
   static constexpr const char* kObjectName = "DecorSpavaca";
-  static constexpr int kDoplataPoNivou = 500;
-  static constexpr int kNajvecaCena = 5000;
 
   std::string pathToResourcesZidovi = "MenjanjeSoba/ZajednickiPaterniZid/";
   std::string pathToResourcesPosteljine = "MenjanjeSoba/PaterniPosteljine/";
@@ -31,10 +29,8 @@ class DecorSpavaca : public DecorKatalog {
   int BrojSobe() const override { return 3; }
   TypeOfDressElement VrstaNaListi() const override { return TypeOfDressElement::elementiSpavaca; }
 
-  int getCurrentElementPrice() const override;
-  // The price of an element of level `nivoElementa` at pet level `nivo`.
-  static int CenaSaDoplatom(int cena, int nivoElementa, int nivo);
-  void CheckIfExternalGamesInstalled();
+  bool ImaDoplatu() const override { return true; }
+  std::string KljucBoje(int cat, int e) const override;
 };
 
 }  // namespace bamboo

@@ -1,10 +1,13 @@
 #include "customisation/decor/DecorInterfejs.h"
 
 #include "core/flow/ZvukIEkrani.h"
+#include "core/sound/KontrolaZvuka.h"
 #include "core/state/Konstante.h"
 #include "core/text/TekstoviFajla.h"
 #include "customisation/catalogue/DecorKatalog.h"
 #include "customisation/decor/ViewElement.h"
+#include "customisation/pickers/BojaDugmeMenjanjeBoja.h"
+#include "customisation/pickers/SliderClickerRotational.h"
 #include "customisation/widgets/SelectButtonInterface.h"
 #include "economy/MisijeGlavnaKontrola.h"
 #include "engine/input/Input.h"
@@ -33,7 +36,7 @@ void Tekst(GameObject* o, const std::string& s) {
 void DecorInterfejs::Bind(FieldBinder& b) {
   b("logicScript", logicScript)("kategorije", kategorije)("btnLeft", btnLeft)("btnRight", btnRight);
   b("btnExit", btnExit)("btnSelect", btnSelect)("btnCoins", btnCoins)("btnDiamonds", btnDiamonds);
-  b("coloringScript", coloringScript)("forColoring", forColoring)("ControlFlow", ControlFlow);
+  b("coloringScript", coloringScript)("forColoring", forColoring)("bezBoja", bezBoja)("ControlFlow", ControlFlow);
   b("newItemBadges", newItemBadges)("newItemDugme", newItemDugme)("activeButtons", activeButtons);
   b("ElementName", ElementName)("ElementNameFront", ElementNameFront)("HUDCamera", HUDCamera);
 }
@@ -114,7 +117,7 @@ void DecorInterfejs::KlikNa(std::string ime) {
     DeactivateColoringButtons();
     ClickOnButton(static_cast<int>(i), next);
     DeactivateColoringButtons();
-    if (!r.spavaca && i == 3) Log::Info("Element se ne boji");
+    if (!r.spavaca && static_cast<int>(i) == r.dugmeBezBoje) Log::Info("Element se ne boji");
     return;
   }
   auto je = [&](GameObject* o) { return o && o->name() == ime; };
@@ -122,6 +125,9 @@ void DecorInterfejs::KlikNa(std::string ime) {
     ekrani::PustiZvukInterface(engine(), 3);
     ClickOnButton(0, je(btnLeft) ? previous : next);
     DeactivateColoringButtons();
+  } else if (r.dugmeZaBoje && ime == r.dugmeZaBoje) {
+    ekrani::PustiZvukInterface(engine(), 0);
+    PrekidacBoja();
   } else if (je(btnSelect) || ime == "SelectButtons") {
     ClickedSelectedButton();
   } else if (je(btnCoins) || je(btnDiamonds)) {
@@ -232,7 +238,7 @@ void DecorInterfejs::SetAppropriateSelectButton() {
   SelectButtonType s = OdrediStanje(*k);
   if (s == Timer) Log::Info("kupljen ali se ceka vreme");
   if (s == Nista) {
-    if (!razlike().spavaca) Log::Info("Greska Decor Dnevna Interfejs");
+    if (!razlike().spavaca && razlike().javiBezStanja) Log::Info("Greska Decor Dnevna Interfejs");
     return;
   }
   SetSelectButton(s);
@@ -311,6 +317,50 @@ void DecorInterfejs::KupiItemSkuplje() {
 void DecorInterfejs::DeactivateColoringButtons() {
   Upali(coloringScript, false);
   Upali(forColoring, false);
+  Upali(bezBoja, true);
+}
+
+void DecorInterfejs::PrekidacBoja() {
+  DecorKatalog* k = Katalog();
+  if (!k) return;
+  if (coloringScript && coloringScript->activeSelf())
+    DeactivateColoringButtons();
+  else
+    ActivateColoringButtons(k->currentCategoryIndex, next);
+}
+
+void DecorInterfejs::ActivateColoringButtons(int testCategoryIndex, int) {
+  ViewElement* l = Logika();
+  DecorKatalog* k = Katalog();
+  auto* tocak = coloringScript ? coloringScript->GetComponentInChildren<SliderClickerRotational>(true) : nullptr;
+  if (!l || !k || !tocak) return;
+  const int e = k->getCurrentElementIndex(testCategoryIndex);
+  Upali(bezBoja, false);
+  Upali(coloringScript, true);
+  Upali(forColoring, true);
+  const std::vector<Color> boje = l->getColorsForElement(testCategoryIndex, e);
+  const int boja = l->getCurrentColorIndex(testCategoryIndex, e);
+  tocak->Setuj_Vrednosti(boje, boja);
+  // The colour button beside the wheel, where the screen has one, wears the same colour.
+  if (auto* dugme = coloringScript->GetComponentInChildren<BojaDugmeMenjanjeBoja>(true)) dugme->Setuj_Vrednosti(boje, boja);
+}
+
+void DecorInterfejs::ActivateColoringButtonsForCurrentElement(int testCategoryIndex) {
+  ViewElement* l = Logika();
+  DecorKatalog* k = Katalog();
+  if (!l || !k) return;
+  const int e = k->getCurrentElementIndex(testCategoryIndex);
+  l->Prikazi(testCategoryIndex, e);
+  const std::vector<Color> boje = l->getColorsForElement(testCategoryIndex, e);
+  auto* dugme = coloringScript ? coloringScript->GetComponentInChildren<BojaDugmeMenjanjeBoja>(true) : nullptr;
+  if (boje.size() < 2 || !dugme) {
+    DeactivateColoringButtons();
+    return;
+  }
+  Upali(bezBoja, false);
+  Upali(coloringScript, true);
+  Upali(forColoring, true);
+  dugme->Setuj_Vrednosti(boje, l->getCurrentColorIndex(testCategoryIndex, e));
 }
 
 void DecorInterfejs::ColorStuff(int colorIndex) {
@@ -319,12 +369,23 @@ void DecorInterfejs::ColorStuff(int colorIndex) {
   if (!l || !k) return;
   const int cat = k->currentCategoryIndex;
   l->ColorElement(cat, k->getCurrentElementIndex(cat), colorIndex);
+  // The wheel and the colour button show one choice: the one that did not pick follows the other.
+  if (!coloringScript || !coloringScript->activeSelf()) return;
+  const std::vector<Color> boje = l->getColorsForElement(cat, k->getCurrentElementIndex(cat));
+  auto* tocak = coloringScript->GetComponentInChildren<SliderClickerRotational>(true);
+  if (tocak && tocak->indeksiBoja.size() > size_t(SliderClickerRotational::kGore) &&
+      tocak->indeksiBoja[SliderClickerRotational::kGore] != colorIndex)
+    tocak->Setuj_Vrednosti(boje, colorIndex);
+  auto* dugme = coloringScript->GetComponentInChildren<BojaDugmeMenjanjeBoja>(true);
+  if (dugme && dugme->trenutniIndeks != colorIndex) dugme->Setuj_Vrednosti(boje, colorIndex);
 }
 
 void DecorInterfejs::Exit() {
   VratiPrimenjen();
   if (auto* res = engine().Service<Resources>()) res->UnloadUnused();
   Zahtev(razlike().soba);
+  if (razlike().zvukNaIzlazu >= 0 && KontrolaZvuka::kontrolaZvuka)
+    KontrolaZvuka::kontrolaZvuka->ZaustaviJedanZvuk(razlike().zvukNaIzlazu);
 }
 
 }  // namespace bamboo

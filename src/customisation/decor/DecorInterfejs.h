@@ -1,7 +1,7 @@
 #pragma once
 // The decoration screen of a room: the player pages the room's catalogue while the room itself
 // previews each element, and buys, unlocks or applies the shown element with one select button.
-// The living room's and the bedroom's screens differ only in what `Razlike` holds.
+// The four rooms' screens differ only in what `Razlike` holds.
 #include <string>
 #include <vector>
 
@@ -31,6 +31,12 @@ class DecorInterfejs : public Component {
     int misija;               // the mission counted on apply
     const char* soba;         // the screen-flow request that goes back to the room
     bool spavaca;
+    int dugmeBezBoje = 3;     // the category button whose tap logs that its elements take no colour; -1: none
+    bool javiBezStanja = true;  // logs when no state of the select button fits the shown element
+    int zvukNaIzlazu = -1;    // the sound that stops when the player leaves; -1: none
+    // The button that opens and closes the colour wheel for the element shown (the kitchen's
+    // tablecloth); none elsewhere, and there the wheel stays hidden.
+    const char* dugmeZaBoje = nullptr;
   };
 
   GameObject* logicScript = nullptr;
@@ -43,6 +49,7 @@ class DecorInterfejs : public Component {
   GameObject* btnDiamonds = nullptr;
   GameObject* coloringScript = nullptr;
   GameObject* forColoring = nullptr;
+  GameObject* bezBoja = nullptr;  // hidden while the colour widget shows (the paging and select row)
   GameObject* ControlFlow = nullptr;
   std::vector<GameObject*> newItemBadges;
   GameObject* newItemDugme = nullptr;
@@ -79,6 +86,12 @@ class DecorInterfejs : public Component {
   void SetSelectButton(int selectButtType);
   void ClickedSelectedButton();
   void DeactivateColoringButtons();
+  // The colour wheel for the shown element of category c, turned to its colour.
+  void ActivateColoringButtons(int testCategoryIndex, int nextOrPrev);
+  // The colour button for the shown element of category c; hidden for a palette of one colour.
+  void ActivateColoringButtonsForCurrentElement(int testCategoryIndex);
+  // A colour picked on the wheel or the colour button: the shown element takes it, and the other
+  // widget turns to it.
   void ColorStuff(int colorIndex);
   void Exit();
   // Purchases completed elsewhere (the exchange dialog, the countdown, a buy-at-once control): the
@@ -107,6 +120,8 @@ class DecorInterfejs : public Component {
   void Zahtev(const char* operacija, MessageArg arg = {});
   void UShop(const char* zahtev);
   void VratiPrimenjen();
+  // The colour button's tap: the wheel opens for the element shown, or closes.
+  void PrekidacBoja();
   // What the select button shows after a purchase step of the catalogue.
   void PosleKupovine(int dugme);
   TapPattern taps_;

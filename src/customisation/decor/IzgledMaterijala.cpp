@@ -90,6 +90,19 @@ std::vector<Oblik> Oblici(const nlohmann::json& j, bool elipsa, Vec2 size, int t
         if (px > -size.x / 2 && px < size.x / 2) o.push_back({ShapeKind::Rectangle, {px, py - h / 2}, {0.05f, h}, uzorak});
       }
     }
+  } else if (vrsta == "plocice") {
+    // Tiles: x by y of them, every other one in the second colour when there is one, with grout
+    // lines between them.
+    float w = size.x / tx, h = size.y / ty;
+    if (j.contains("bojaDruge")) {
+      Color druga = Boja(j, "bojaDruge", osnova);
+      for (int y = 0; y < ty; ++y)
+        for (int x = 0; x < tx; ++x)
+          if ((x + y) % 2 == 1)
+            o.push_back({ShapeKind::Rectangle, {-size.x / 2 + w * (x + 0.5f), -size.y / 2 + h * (y + 0.5f)}, {w, h}, druga});
+    }
+    for (int x = 1; x < tx; ++x) o.push_back({ShapeKind::Rectangle, {-size.x / 2 + w * x, 0}, {0.05f, size.y}, uzorak});
+    for (int y = 1; y < ty; ++y) o.push_back({ShapeKind::Rectangle, {0, -size.y / 2 + h * y}, {size.x, 0.05f}, uzorak});
   } else if (vrsta == "prstenovi") {
     for (int i = 1; i <= tx; ++i) {
       float s = 1 - static_cast<float>(i) / (tx + 1);

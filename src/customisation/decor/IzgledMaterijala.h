@@ -5,7 +5,8 @@
 // optionally a second colour it fades to, and a pattern repeated by the style's tiling
 //   {"boja": "#FDE8C8", "boja2": "#F6D3A8", "uzorak": "pruge", "bojaUzorka": "#FFFFFF80"}
 // Patterns: "pruge" (stripes, x tiling of them), "tacke" (dots, x by y), "kocke" (checks, x by y),
-// "daske" (boards: y rows of planks with x joints), "prstenovi" (rings, x of them). The pattern
+// "daske" (boards: y rows of planks with x joints), "prstenovi" (rings, x of them), "plocice" (x by
+// y tiles with grout lines, every other tile in "bojaDruge" when the look has it). The pattern
 // is drawn by child shapes of the surface (under "<surface>Uzorak", which also notes the look
 // worn, IzgledPovrsine) that are reused from look to look. A look that cannot be
 // read leaves the surface plain: its own colour, no pattern.

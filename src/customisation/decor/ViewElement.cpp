@@ -1,5 +1,8 @@
 #include "customisation/decor/ViewElement.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
 #include "customisation/catalogue/DecorKatalog.h"
@@ -44,7 +47,8 @@ void ViewElement::Start() {
 }
 
 std::string ViewElement::TeksturaZa(const Element& e, size_t materijal) const {
-  if (spavaca) return std::to_string(e.materialID);
+  const DecorKatalog* k = Katalog();
+  if (spavaca || (k && k->IzgledPoBroju())) return std::to_string(e.materialID);
   switch (materijal) {
     case 0: return e.ZidTextureName;
     case 1: return e.PodTextureName;
@@ -70,12 +74,42 @@ void ViewElement::ChangeMaterialForCategory(int cat, int e) {
   if (!el) return;
   if (!spavaca && k->catArray[cat].categoryType != Category::Upgrade) return;
   for (size_t i = 0; i < materijali.size(); ++i) {
-    GameObject* o = Nadji(engine(), materijali[i].objekat);
+    const Materijal& m = materijali[i];
+    GameObject* o = Nadji(engine(), m.objekat);
     if (!o) continue;
-    MaterialProps tiling = i < el->materialElements.size() ? el->materialElements[i] : MaterialProps{};
+    const size_t t = m.tiling >= 0 ? static_cast<size_t>(m.tiling) : i;
+    MaterialProps tiling = t < el->materialElements.size() ? el->materialElements[t] : MaterialProps{};
+    if (m.kvadrat) {
+      // The y tiling on both axes: as many across as keep the pattern's cells square on the surface.
+      tiling.xTiling = tiling.yTiling;
+      const auto* sr = o->GetComponent<SpriteRenderer>();
+      if (sr && sr->size.y > 0)
+        tiling.xTiling = std::max(1, static_cast<int>(std::lround(sr->size.x / sr->size.y * tiling.yTiling)));
+    }
     Color izvorna = i < izvorneBoje_.size() ? izvorneBoje_[i] : Color{};
-    IzgledMaterijala::Primeni(engine(), *o, materijali[i].folder + TeksturaZa(*el, i), tiling, izvorna);
+    IzgledMaterijala::Primeni(engine(), *o, m.folder + TeksturaZa(*el, t), tiling, izvorna);
   }
+  Oboji(cat, e);
+}
+
+int ViewElement::BojaElementa(int cat, int e) const {
+  const DecorKatalog* k = Katalog();
+  const Element* el = k && !obojeno.empty() ? k->ElementU(cat, e) : nullptr;
+  return el ? el->currentColorIndex : -1;
+}
+
+void ViewElement::Oboji(int cat, int e) {
+  if (obojeno.empty()) return;
+  GameObject* o = Nadji(engine(), obojeno);
+  auto* sr = o ? o->GetComponent<SpriteRenderer>() : nullptr;
+  if (!sr) return;
+  const int boja = BojaElementa(cat, e);
+  // A palette that does not reach the style's colour leaves the surface as it was.
+  if (boja < 0 || boja >= static_cast<int>(palette.size())) {
+    Log::Warning(Log::Cat("ViewElement: no colour ", boja, " in a palette of ", palette.size(), " for ", obojeno));
+    return;
+  }
+  sr->color = palette[static_cast<size_t>(boja)];
 }
 
 void ViewElement::Prikazi(int cat, int e) {
@@ -104,12 +138,12 @@ void ViewElement::Prikazi(int cat, int e) {
 void ViewElement::SetActiveDataForCategory(int cat) {
   DecorKatalog* k = Katalog();
   if (!k) return;
-  if (cat == 0) {
-    const int i = k->getCurrentElementIndex(0);
-    if (const Element* el = k->ElementU(0, i)) {
-      KeyStore::SetInt(k->kljucevi().active0, i);
-      SetElement(0, i);
-      if (spavaca) KeyStore::SetInt(Log::Cat("colorActiveSpavacaC0E", i), el->currentColorIndex);
+  if (const std::string kljuc = k->KljucPrimenjenog(cat); !kljuc.empty()) {
+    const int i = k->getCurrentElementIndex(cat);
+    if (const Element* el = k->ElementU(cat, i)) {
+      KeyStore::SetInt(kljuc, i);
+      SetElement(cat, i);
+      if (const std::string boja = k->KljucBoje(cat, i); !boja.empty()) KeyStore::SetInt(boja, el->currentColorIndex);
     }
   }
   if (!spavaca) k->SetItemsVisible();
@@ -139,24 +173,37 @@ void ViewElement::GetActiveData() {
 
 void ViewElement::ViewNextElement(int cat) {
   if (DecorKatalog* k = Katalog())
-    PretragaKataloga(k->catArray, spavaca).ViewNextElement(cat, Level(), [this](int c, int e) { Prikazi(c, e); });
+    PretragaKataloga(k->catArray, spavaca || k->PretragaVidiIzvore()).ViewNextElement(cat, Level(), [this](int c, int e) { Prikazi(c, e); });
 }
 
 void ViewElement::ViewPrevElement(int cat) {
   if (DecorKatalog* k = Katalog())
-    PretragaKataloga(k->catArray, spavaca).ViewPrevElement(cat, Level(), [this](int c, int e) { Prikazi(c, e); });
+    PretragaKataloga(k->catArray, spavaca || k->PretragaVidiIzvore()).ViewPrevElement(cat, Level(), [this](int c, int e) { Prikazi(c, e); });
 }
 
 bool ViewElement::ViewNextUnseenElement(int cat) {
   DecorKatalog* k = Katalog();
-  return k && PretragaKataloga(k->catArray, spavaca).ViewNextUnseenElement(cat, Level(), [this](int c, int e) {
+  return k && PretragaKataloga(k->catArray, spavaca || k->PretragaVidiIzvore()).ViewNextUnseenElement(cat, Level(), [this](int c, int e) {
     Prikazi(c, e);
   });
 }
 
 void ViewElement::ColorElement(int cat, int e, int palletteColorIndex) {
-  // The room's surfaces take their colours from the style's looks; a picked colour changes none.
-  Log::Info(Log::Cat("ColorElement: ", cat, " ", e, " colour ", palletteColorIndex, " (nothing to colour here)"));
+  DecorKatalog* k = Katalog();
+  const Element* el = k ? k->ElementU(cat, e) : nullptr;
+  if (obojeno.empty() || !el) {
+    // The room's surfaces take their colours from the style's looks; a picked colour changes none.
+    Log::Info(Log::Cat("ColorElement: ", cat, " ", e, " colour ", palletteColorIndex, " (nothing to colour here)"));
+    return;
+  }
+  const int tip = k->catArray[static_cast<size_t>(cat)].categoryType;
+  if (tip != Category::Upgrade && tip != Category::Stoljnak) {
+    Log::Info(Log::Cat("ColorElement: category ", cat, " has no tablecloth"));
+    return;
+  }
+  Log::Info(Log::Cat("boji: ", palletteColorIndex));
+  setCurrentColorIndex(cat, e, palletteColorIndex);
+  if (el->current) Oboji(cat, e);
 }
 
 int ViewElement::getCurrentColorIndex(int cat, int e) const {
@@ -176,7 +223,7 @@ void ViewElement::setCurrentColorIndex(int cat, int e, int colorIndex) {
   Element* el = k ? k->ElementU(cat, e) : nullptr;
   if (!el) return;
   el->currentColorIndex = colorIndex;
-  KeyStore::SetInt(Log::Cat("colorActiveSpavacaC", cat, "E", e), colorIndex);
+  if (const std::string kljuc = k->KljucBoje(cat, e); !kljuc.empty()) KeyStore::SetInt(kljuc, colorIndex);
 }
 
 }  // namespace bamboo

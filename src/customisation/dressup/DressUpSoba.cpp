@@ -368,6 +368,16 @@ void DressUpSoba::Obuci() {
   Konstante::promenioOutFit = true;
 }
 
+// The look is put on and its ownership written before the wallet's flush, which commits both
+// with the payment: a process killed at any moment leaves it paid and owned, or neither.
+void DressUpSoba::Kupi(CoinsKontroler& novcanik, int koina, int dijamanti) {
+  Obuci();
+  if (DressCharacter* k = Katalog()) k->SetBoughtElements();
+  if (koina) novcanik.SmanjiBrojKoina(koina);
+  if (dijamanti) novcanik.SmanjiBrojDijamanata(dijamanti);
+  KeyStore::Save();
+}
+
 void DressUpSoba::UShop(const char* zahtev) {
   if (DressCharacter* k = Katalog()) {
     k->SetOnEnd();
@@ -403,8 +413,7 @@ void DressUpSoba::ClickedSelectedButton() {
       CoinsKontroler* novcanik = Novcanik();
       if (cena <= Konstante::brojKoina && novcanik) {
         Zvuk(kZvukKupovina);
-        novcanik->SmanjiBrojKoina(cena);
-        Obuci();
+        Kupi(*novcanik, cena, 0);
         break;
       }
       if (!novcanik) Log::Warning("DressUpSoba: no wallet to pay with");
@@ -420,8 +429,7 @@ void DressUpSoba::ClickedSelectedButton() {
       CoinsKontroler* novcanik = Novcanik();
       if (cena <= Konstante::brojDijamanata && novcanik) {
         Zvuk(kZvukKupovina);
-        novcanik->SmanjiBrojDijamanata(cena);
-        Obuci();
+        Kupi(*novcanik, 0, cena);
         break;
       }
       Zvuk(kZvukOdbijen);
@@ -472,10 +480,8 @@ void DressUpSoba::BuyItem() {
     Zvuk(kZvukOdbijen);
     return;
   }
-  novcanik->SmanjiBrojKoina(Konstante::brojKoina);
-  novcanik->SmanjiBrojDijamanata(dijamanti);
   Zvuk(kZvukKupovina);
-  Obuci();
+  Kupi(*novcanik, Konstante::brojKoina, dijamanti);
 }
 
 void DressUpSoba::UnlockNowItem() {
@@ -488,10 +494,9 @@ void DressUpSoba::UnlockNowItem() {
     Zvuk(kZvukOdbijen);
     return;
   }
-  novcanik->SmanjiBrojDijamanata(cena);
   Zvuk(kZvukKupovina);
   k->setCurrentElementUnlockedNow();
-  Obuci();
+  Kupi(*novcanik, 0, cena);
 }
 
 void DressUpSoba::OdgledaoVideoZaItem() { Obuci(); }
@@ -509,8 +514,7 @@ void DressUpSoba::KupiItemSkuplje() {
     return;
   }
   Zvuk(kZvukKupovina);
-  novcanik->SmanjiBrojKoina(cena);
-  Obuci();
+  Kupi(*novcanik, cena, 0);
   Zahtev("UgasiSveDijaloge");
 }
 

@@ -162,6 +162,8 @@ class DressUpSoba : public Component {
   void ZaustaviZvuk(int n);
   void Zahtev(const char* operacija, MessageArg arg = {});
   void Obuci();
+  // Puts the current look on, owned, and pays for it: one commit of the store.
+  void Kupi(CoinsKontroler& novcanik, int koina, int dijamanti);
   void PosleListanja(int category);
   bool JeDugmeEkrana(const GameObject* o) const;
   GameObject* Pogodak(Vec3 ekran) const;

@@ -109,13 +109,12 @@ void MenjacnicaDijalog::Update() {
 void MenjacnicaDijalog::KlikNa2DObjekat(std::string name) {
   if (name != "xDugmeMenjacnica" && name != "BuyDugme") return;
   ekrani::PustiZvuk(engine(), kZvukDugme);
-  if (name == "BuyDugme") {
-    if (GameObject* ekran = AktivniEkran())
-      ekran->SendMessage("BuyItem");
-    else
-      Log::Warning("MenjacnicaDijalog: no customisation screen is open to complete the purchase");
-  }
+  GameObject* ekran = name == "BuyDugme" ? AktivniEkran() : nullptr;
+  if (name == "BuyDugme" && !ekran) Log::Warning("MenjacnicaDijalog: no customisation screen is open to complete the purchase");
+  // The dialogs close before the purchase runs, so that a purchase the balances no longer cover
+  // can show the not-enough-coins dialog in this one's place.
   if (kontrolaProtoka) kontrolaProtoka->UgasiSveDijalogeBezPustanjeAnimcije();
+  if (ekran) ekran->SendMessage("BuyItem");
 }
 
 }  // namespace bamboo

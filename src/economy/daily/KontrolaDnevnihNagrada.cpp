@@ -32,14 +32,15 @@ void KontrolaDnevnihNagrada::Bind(FieldBinder& b) {
     b.BindResourceFile("spisakNagrada", spisakNagradaFajl, [this](FieldBinder& fb) { spisakNagrada.Bind(fb); });
 }
 
+// A finished month is no end: the check still runs, and the next day starts a new round.
 void KontrolaDnevnihNagrada::OnApplicationPause(bool paused) {
-  if (paused || !pauza || KeyStore::HasKey(kZavrsio)) return;
+  if (paused || !pauza) return;
   ProveriDnevniZadatak();
 }
 
 void KontrolaDnevnihNagrada::PodesiDnevneNagrade() {
   Log::Debug("PodesiDnevneNagrade");
-  if (!KeyStore::HasKey(kZavrsio)) ProveriDnevniZadatak();
+  ProveriDnevniZadatak();
 }
 
 int KontrolaDnevnihNagrada::SatiOdPoslednjeNagrade() const {
@@ -70,6 +71,7 @@ void KontrolaDnevnihNagrada::ObrisiOznakeDana() {
     KeyStore::DeleteKey(kPokupio + std::to_string(n));
     KeyStore::DeleteKey(kPodesio + std::to_string(n));
   }
+  KeyStore::DeleteKey(kZavrsio);
 }
 
 void KontrolaDnevnihNagrada::ProveriDnevniZadatak() {
@@ -98,8 +100,8 @@ void KontrolaDnevnihNagrada::OtvoriNoviDan(int day) {
   if (KeyStore::HasKey(kPokupio + std::to_string(day))) {
     ++day;
     if (day >= BrojDana()) {
-      // The last day was claimed but its cards were never all shown (the game closed during the
-      // reveal), so the month never finished: a new month starts rather than a day past the table.
+      // After the last day of the table (its cards all shown or not) a new round starts at the
+      // first day, never a day past the table.
       ObrisiOznakeDana();
       day = 0;
       Log::Info("Dnevne nagrade: novi krug od dana 0");

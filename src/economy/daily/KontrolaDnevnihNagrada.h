@@ -29,6 +29,7 @@ class KontrolaDnevnihNagrada : public Component {
   static constexpr const char* kPokupio = "PokupioDnevnuNagradu";
   static constexpr const char* kPodesio = "PodesioNagradu";
   static constexpr const char* kPrviPut = "PrviPutSetujVreme";
+  // The last day of the round is done (its cards all shown); the next day starts a new round.
   static constexpr const char* kZavrsio = "ZavrsioSaNagradama";
 
   // The catalogues by object name, in the order they unlock and save.

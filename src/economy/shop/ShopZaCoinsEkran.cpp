@@ -116,12 +116,7 @@ void ShopZaCoinsEkran::OnEnable() {
   rez2dKamera.clear();
   aktivanSlajder = false;
   UgasiCodeShareingDeo();
-  if (Konstante::coinsShop && !Konstante::diamondsShop)
-    UpaliShopZaKoine();
-  else if (Konstante::diamondsShop && !Konstante::coinsShop)
-    UpaliShopZaDijamante();
-  else
-    UpaliShopZaKovcege();
+  IzaberiTab();
   PodesiCenu();
   ProveraVidea();
   InvokeRepeating("ProveraVidea", 1, 1);
@@ -144,8 +139,19 @@ void ShopZaCoinsEkran::OnApplicationPause(bool paused) {
   if (!paused && gameObject()->activeInHierarchy()) Invoke("PodesiDugmice", kKasnjenjePosleResume);
 }
 
+void ShopZaCoinsEkran::IzaberiTab() {
+  if (Konstante::coinsShop && !Konstante::diamondsShop)
+    UpaliShopZaKoine();
+  else if (Konstante::diamondsShop && !Konstante::coinsShop)
+    UpaliShopZaDijamante();
+  else
+    UpaliShopZaKovcege();
+}
+
 void ShopZaCoinsEkran::PodesiShopZaAmazon() {
-  UpaliShopZaKovcege();
+  // The tab the shop was opened on stays: the chests, or the coins page the living room's chest
+  // button asks for once every chest is owned.
+  IzaberiTab();
   for (GameObject* o : zaGashenje) Postavi(o, false);
   if (dugmePremium) dugmePremium->transform().setLocalPosition({0, -0.175f, 0.35f});
 }
@@ -434,6 +440,8 @@ void ShopZaCoinsEkran::VratiNaDijalogSpavanja() {
   if (!kontrolaProtoka) return;
   kontrolaProtoka->UpaliPrethodnuSobu();
   Konstante::vratiMeNaDijalogSpavanja = false;
+  // A pet woken meanwhile has no sleep dialog to come back to.
+  if (!Konstante::spavaAvatar) return;
   if (Konstante::brojDijamanata < Konstante::brojDijamanataZaBudjenje)
     kontrolaProtoka->UpaliSleepTajmerDijalogBezDijamanta();
   else

@@ -125,6 +125,8 @@ class ShopZaCoinsEkran : public Component {
   void PodesiCenu();
   virtual void PodesiDugmice();
   void PodesiDugmicePosleProvere() { PodesiDugmice(); }
+  // The tab by the flags the opening set: coins, diamonds, or else the chests.
+  void IzaberiTab();
   void PodesiShopZaAmazon();
   // The amount labels take their colours.
   void ObojiTekstove();

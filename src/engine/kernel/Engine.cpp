@@ -346,6 +346,8 @@ void Engine::RunPhase(int phase, bool Component::*skipFlag, F&& call) {
 }
 
 void Engine::Step(double realSeconds) {
+  if (shutDown_) return;
+  ++stepDepth_;
   for (size_t i = 0; i < frameStartHooks_.size(); ++i) frameStartHooks_[i]();
   time_.BeginFrame(realSeconds);
 
@@ -387,7 +389,11 @@ void Engine::Step(double realSeconds) {
   }
   Compact();
 
-  scenes_->AfterFrame();
+  // A quit asked for during the frame ends the game here, between frames: no scene load follows
+  // it, and one asked for while a scene loads ends the game right after that load.
+  if (!quit_) scenes_->AfterFrame();
+  --stepDepth_;
+  if (quit_ && stepDepth_ == 0) ShutDown();
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -403,10 +409,31 @@ void Engine::SetApplicationPaused(bool paused) {
 void Engine::Quit() {
   if (quit_) return;
   quit_ = true;
+  if (stepDepth_ == 0) ShutDown();
+}
+
+void Engine::ShutDown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  SetApplicationPaused(true);
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
     if (!c->destroyed_ && c->awoken_ && c->gameObject()->activeInHierarchy()) c->OnApplicationQuit();
   }
+  // The scene goes first, as at a scene load; then the objects kept across loads (the bridge, the
+  // game services, the missions), which the scene's objects may still reach while they go.
+  pendingDestroy_.clear();
+  pendingComponentDestroy_.clear();
+  std::vector<GameObject*> scene, kept;
+  for (GameObject* r : roots_) (r->keep_ ? kept : scene).push_back(r);
+  for (GameObject* r : scene) DestroyNow(r);
+  for (GameObject* r : kept) DestroyNow(r);
+  // Objects made while the others went (by an OnDisable) go too.
+  for (int pass = 0; pass < 8 && !roots_.empty(); ++pass) {
+    const std::vector<GameObject*> rest = roots_;
+    for (GameObject* r : rest) DestroyNow(r);
+  }
+  Compact();
   for (auto& l : quitListeners_) l();
 }
 

@@ -97,9 +97,17 @@ class Engine {
 
   void SetApplicationPaused(bool paused);
   bool applicationPaused() const { return paused_; }
-  // Sends OnApplicationQuit once and marks the game as ending.
+  // The one way the game ends (the window closed, the quit dialog, a signal, the runner's end):
+  // the pause callbacks (paused true), OnApplicationQuit of every awake component, then every
+  // object's disable and destroy (the scene's first, then those kept across loads), then the quit
+  // listeners (the store's flush). So what a component stores when its screen hides or the game
+  // pauses is stored when the game closes too. Runs once; called during a frame, it runs at the
+  // end of that frame (after its deferred destruction, instead of its scene loads).
   void Quit();
+  // True from the first call of Quit on.
   bool quitRequested() const { return quit_; }
+  // True once the quit path has run: no objects are left.
+  bool hasQuit() const { return shutDown_; }
 
   // Platform services by interface type (the preferences store, the host, audio ...). Each layer
   // installs its own; the game asks for them by type. Null when none is installed.
@@ -122,8 +130,9 @@ class Engine {
   void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
   // Called in phase 0 of every frame, in the order added.
   void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
-  // Called after every component has heard of a pause or resume, or of the quit, in the order added
-  // (the platform commits what the components wrote there).
+  // Pause listeners are called after every component has heard of a pause or resume; quit
+  // listeners last of the quit path, after every object is destroyed; both in the order added (the
+  // platform commits what the components wrote).
   void AddPauseListener(std::function<void(bool paused)> listener) { pauseListeners_.push_back(std::move(listener)); }
   void AddQuitListener(std::function<void()> listener) { quitListeners_.push_back(std::move(listener)); }
 
@@ -148,6 +157,7 @@ class Engine {
   void DestroyComponentNow(Component* c);
   void RemoveRoot(GameObject* o);
   void Compact();
+  void ShutDown();
   enum Phase { kStarting, kFixedUpdate, kUpdate, kLateUpdate, kPhaseCount };
   struct PhaseList {
     std::vector<Component*> items;  // in creation order
@@ -187,6 +197,8 @@ class Engine {
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   bool paused_ = false;
   bool quit_ = false;
+  bool shutDown_ = false;
+  int stepDepth_ = 0;  // >0 while a frame runs
   bool needsCompact_ = false;
   Engine* previousCurrent_ = nullptr;
 };

@@ -188,7 +188,6 @@ void DnevnaSoba::OnEnable() {
   CancelInvoke("ProveriSpinDugme");
   ProveriSpinDugme();
   InvokeRepeating("ProveriSpinDugme", 1, 1);
-  ProveriKovcezi();
   PodesiModel();
   if (dugmeSoba) dugmeSoba->PodesiStanjeDugmeta(true);
   Poruka(decorDnevna, "SetNewElementsBadgeMainInterface");
@@ -250,10 +249,12 @@ void DnevnaSoba::PodesiPozicijuUsta() {
   pozicijaUsta->transform().setLocalPosition(p);
 }
 
-void DnevnaSoba::ProveriKovcezi() {
+// The chest button stays once every chest is owned: it opens the shop on its coins page then, so
+// the packs, the offers and the codes stay within reach.
+bool DnevnaSoba::SviKovceziKupljeni() {
   for (const char* k : kKovcezi)
-    if (!KeyStore::HasKey(k)) return;
-  if (kovceziShopDugme) kovceziShopDugme->SetActive(false);
+    if (!KeyStore::HasKey(k)) return false;
+  return true;
 }
 
 void DnevnaSoba::ProveriSpinDugme() {
@@ -475,7 +476,10 @@ void DnevnaSoba::KlikNa2DObjekat(std::string name) {
   } else if (name == "PremiumShopDugme") {
     if (GameObject* most = engine().Find(HostCallbacks::kBridgeObject))
       Poruka(most, "LogujFlurryDogadjaj", std::string("Usao_Premium_Kovceg_DnevnaSoba"));
-    if (kontrolaProtoka) kontrolaProtoka->UpaliShopZaPremium();
+    if (kontrolaProtoka && SviKovceziKupljeni())
+      kontrolaProtoka->UpaliShopNaKoinima();
+    else if (kontrolaProtoka)
+      kontrolaProtoka->UpaliShopZaPremium();
   } else if (name == "SpinTheWheelDugme") {
     KeyStore::SetString("kliknuoPrviPutNaSpinDugme", "aaa");
     WatchVideoAwesome::lokacijaVideo = "tocakDugme";

@@ -105,7 +105,8 @@ class DnevnaSoba : public Component {
   void VratiLevelUp();
   void PodesiModel();
   void PodesiPozicijuUsta();
-  void ProveriKovcezi();
+  // All three chests owned (the chest button then opens the coins page).
+  static bool SviKovceziKupljeni();
   void ProveriSpinDugme();
   void PrekiniMazenjeZbogLevelUp();
   void ProveriMazenje();
@@ -158,7 +159,6 @@ void DnevnaSoba::RegisterMethods(auto& t) {
   t.Add("VratiLevelUp", &D::VratiLevelUp);
   t.Add("PodesiModel", &D::PodesiModel);
   t.Add("PodesiPozicijuUsta", &D::PodesiPozicijuUsta);
-  t.Add("ProveriKovcezi", &D::ProveriKovcezi);
   t.Add("ProveriSpinDugme", &D::ProveriSpinDugme);
   t.Add("PrekiniMazenjeZbogLevelUp", &D::PrekiniMazenjeZbogLevelUp);
   t.Add("ProveriMazenje", &D::ProveriMazenje);

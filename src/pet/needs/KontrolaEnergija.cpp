@@ -64,6 +64,8 @@ void KontrolaEnergija::Bind(FieldBinder& b) {
 // ---------------------------------------------------------------- lifecycle
 
 void KontrolaEnergija::Awake() {
+  // A house that starts is no game that is closing.
+  ubioIgru = false;
   if (kontrolaZvuka) kontrolaZvuka->InicijalizujZvuke();
   sekundeZaPovecanjeSpavaca = Konstante::konacnoVremePovecanjaSpavanja = Konstante::vremePovecanjaSpavanja1;
   energijaDnevnaSoba = KeyStore::GetInt("EnergijaSobaIgra", 50);
@@ -315,14 +317,15 @@ void KontrolaEnergija::PodesiVrednostCistoceZuba(int v) {
 void KontrolaEnergija::Opran() {
   pranjeAktivno = false;
   bool prljav = trenutnaVrednostCistoce <= 24;
-  trenutnaVrednostCistoce = 25;
+  // A wash never leaves a cleaner pet dirtier.
+  trenutnaVrednostCistoce = std::max(trenutnaVrednostCistoce, 25);
   ProveriEnergijuCistoce();
   if (prljav) DodajPoene(kPoeniPranje);
 }
 
 void KontrolaEnergija::OpraniZubi() {
   bool prljavi = trenutnaVrednostCistoceZuba <= 21;
-  trenutnaVrednostCistoceZuba = 25;
+  trenutnaVrednostCistoceZuba = std::max(trenutnaVrednostCistoceZuba, 25);
   ProveriEnergijuCistoceZuba();
   if (prljavi) DodajPoene(kPoeniPranje);
 }
@@ -415,12 +418,17 @@ void KontrolaEnergija::SacuvajEnergijeIvremeIzlaz() {
 void KontrolaEnergija::IzlaziIzIgreSigurno() {
   SacuvajEnergijeIvremeIzlaz();
   KeyStore::SetString("OstavljenDaSpava", Konstante::spavaAvatar ? "da" : "ne");
+  // The rest is the game's quit path, as for a closed window: the pause stores the meters again and
+  // schedules the notifications, OnApplicationQuit counts the time played, the rooms go and the
+  // store is flushed.
+  engine().Quit();
+}
+
+void KontrolaEnergija::OnApplicationQuit() {
   KeyStore::SetFloat("ukupnoVremeUApplikaciji",
                      KeyStore::GetFloat("ukupnoVremeUApplikaciji", 0) + static_cast<float>(time().time()));
-  if (kontrolaNotif) kontrolaNotif->ZakaziSveNotifikacije();
+  // The rooms switched off next keep their looks: the game is closing.
   ubioIgru = true;
-  KeyStore::Save();
-  engine().Quit();
 }
 
 void KontrolaEnergija::ProveriPosleVremenskePauze() {

@@ -52,7 +52,7 @@ class KontrolaEnergija : public Component {
   float trenutnaVrednostDnevna = -1, trenutnaVrednostKuhinja = -1, trenutnaVrednostKupatilo = -1,
         trenutnaVrednostSpavaca = -1;
   float brzinaLerpa = 0.1f;
-  // The game is being closed by the safe exit (the rooms read it when they are switched off).
+  // The game is being closed (the quit path sets it; the rooms read it when they are switched off).
   static bool ubioIgru;
 
   // --- scene references (all optional) ---
@@ -82,6 +82,7 @@ class KontrolaEnergija : public Component {
   void Update() override;
   void OnDisable() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
   // The six meters and their need flags, for the runner's inspect.
   void InspectExtra(nlohmann::json& out) const override;
 
@@ -144,6 +145,8 @@ class KontrolaEnergija : public Component {
 
   // --- storage and exit ---
   void SacuvajEnergijeIvremeIzlaz();
+  // The safe exit (the quit dialog, Back in the sleep dialogs): stores the meters and the sleep,
+  // then quits through the engine.
   void IzlaziIzIgreSigurno();
   void ProveriPosleVremenskePauze();
 

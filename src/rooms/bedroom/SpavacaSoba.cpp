@@ -151,7 +151,7 @@ void SpavacaSoba::ProveriSpavanje() {
     Tajmer(false);
     Zvezdice(false);
     Mrak();
-    Konstante::spavaAvatar = false;
+    Probudjen();
     UgasenoSvetlo = true;
     UgasiBubble();
     Ljubimac("NaspavaoSe");
@@ -193,6 +193,12 @@ void SpavacaSoba::OnDisable() {
   StopRoutine("Zaspi");
 }
 
+// Awake, the pet asks for no sleep dialog: a closing of the shop no longer brings one back.
+void SpavacaSoba::Probudjen() {
+  Konstante::spavaAvatar = false;
+  Konstante::vratiMeNaDijalogSpavanja = false;
+}
+
 void SpavacaSoba::UgasiBubble() {
   if (kontrolaProtoka) kontrolaProtoka->UgasiSveBubbloveZaSpavacu();
 }
@@ -218,7 +224,7 @@ void SpavacaSoba::Lampa() {
   Zvezdice(false);
   if (!Konstante::spavaAvatar) return;
   StopRoutine("Zaspi");
-  Konstante::spavaAvatar = false;
+  Probudjen();
   Tajmer(false);
   Zakljucaj(false);
   Ljubimac(San() < kUmoran ? "NijeSeNaspavao" : "NaspavaoSe");
@@ -251,7 +257,7 @@ void SpavacaSoba::ProbudiAvataraKadPopijePotion() {
   UgasenoSvetlo = false;
   KeyStore::SetString(kKljuc, "ne");
   if (Konstante::spavaAvatar) Ljubimac("NaspavaoSe");
-  Konstante::spavaAvatar = false;
+  Probudjen();
   Zakljucaj(false);
   Zvezdice(false);
 }

@@ -89,6 +89,7 @@ class SpavacaSoba : public Component {
   // --- operations ---
   void ProbudiAvataraKadJeEnergijaPuna();
   void ProbudiAvataraKadPopijePotion();
+  void Probudjen();
   void UgasiBubble();
   void PodesiModel();
   void ProveriSpavanje();

@@ -5,6 +5,7 @@
 #include "core/flow/KontrolaProtokaKrozEkrane.h"
 #include "core/flow/ZvukIEkrani.h"
 #include "core/state/CoinsKontroler.h"
+#include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
 #include "core/text/Jezici.h"
 #include "core/text/TekstoviFajla.h"
@@ -367,6 +368,8 @@ void FrizideriSvi::KupiHranu(int kojaHrana) {
     Zvuk(8);
     InstancirajHranu(kojaHrana);
     KupioHranu(kojaHrana);
+    // The payment and the stock go into the store in one commit, at once.
+    KeyStore::Save();
   } else {
     Konstante::shopIzFrizidera = true;
     Zvuk(2);

@@ -213,6 +213,7 @@ void KontrolaPranjaZuba::OnEnable() {
 
   pomocnaBoja = BojaPrljavstine();
   const int zubi = KeyStore::GetInt(kKljucZubi, kPunaCistoca);
+  zubiNaUlazu = zubi;
   prljaviSuMuZubi = zubi < kPragPrljavih;
   Konstante::prljaviZubi = prljaviSuMuZubi;
   if (prljaviSuMuZubi) {
@@ -412,8 +413,9 @@ void KontrolaPranjaZuba::PogodjeniZubi() {
   if (DaLiSisaljka()) return;  // the bits go first
   cistoca = std::min(cistoca + kKorakCistoce, kPunaCistoca);
   PodesiTint(1.0f - float(cistoca) / kPunaCistoca);
+  // The brushing starts from 0 however clean the teeth came in; the meter never goes below that.
   if (GameObject* e = engine().Find(KontrolaEnergija::kObjectName))
-    if (auto* k = e->GetComponent<KontrolaEnergija>()) k->PodesiVrednostCistoceZuba(cistoca);
+    if (auto* k = e->GetComponent<KontrolaEnergija>()) k->PodesiVrednostCistoceZuba(std::max(cistoca, zubiNaUlazu));
   if (DaLiJeZavrsioPranjeZuba() && prljaviSuMuZubi) {
     prljaviSuMuZubi = false;
     if (!dodajNovcicPoslePranja) {

@@ -95,6 +95,8 @@ class KontrolaPranjaZuba : public Component {
   // --- state ---
   bool UzeoCetkicu = false, UzeoSisaljku = false;
   int cistoca = kPunaCistoca;
+  // The teeth meter when the visit began: the room never writes a lower one.
+  int zubiNaUlazu = kPunaCistoca;
   bool prljaviSuMuZubi = false;
   int brojac = 0;
   float brzinaKretanja = 0;

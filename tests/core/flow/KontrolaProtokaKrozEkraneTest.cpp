@@ -87,7 +87,7 @@ TEST_F(HubTest, EveryRoomOpenerShowsItsRoomAndTreatsWhatIsAroundIt) {
       if (hud->sobe2D[i]) {
         EXPECT_EQ(hud->sobe2D[i]->activeInHierarchy(), static_cast<int>(i) == s.soba) << i;
       }
-    if (s.soba == 12 || s.soba == 4 || s.soba == 7) {
+    if (s.soba == 12 || (s.soba >= 4 && s.soba <= 7)) {
       // The teeth game and the decoration screens start from silence.
       EXPECT_EQ(zvuk.pozivi(), std::vector<std::string>{"ZaustaviSveZvuke"});
     } else {

@@ -220,13 +220,16 @@ TEST_P(KucaScena, TheRunnerDrivesTheHouse) {
   auto script = ParseRunnerScript("0.1 tap SpavacaSobaDugme\n"
                                   "0.3 tap DnevnaSobaDugme\n"
                                   "0.5 key back\n"
-                                  "0.7 screenshot " + shot + "\n",
+                                  "0.7 screenshot " + shot + "\n"
+                                  "0.8 dump\n",
                                   err);
   ASSERT_TRUE(script) << err;
   LogCapture log;
   EXPECT_EQ(runner.Run(1, *script, false), 0);
   EXPECT_TRUE(log.Contains("screenshot: " + shot));
-  EXPECT_TRUE(Vidi("12.QuitDijalog"));
+  // The run's end took the house down through the quit path; the dump saw the dialog open.
+  EXPECT_TRUE(engine.hasQuit());
+  EXPECT_NE(out.str().find("/12.QuitDijalog\n"), std::string::npos) << out.str();
   EXPECT_EQ(Konstante::kojaSoba, 0);
   EXPECT_EQ(Konstante::prethodnaSoba, 3);
 }

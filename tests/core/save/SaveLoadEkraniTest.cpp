@@ -160,12 +160,13 @@ TEST_F(SaveLoadEkrani, LoadAsksAndTheAnswerRestoresTheSlot) {
   EXPECT_EQ(engine.scenes().activeIndex(), SaveLoadControll::kScenaVracanja);
 }
 
-TEST_F(SaveLoadEkrani, TheCloudDialogSignsInFirstOrSavesAndShowsLoadOnlyWithACloudSave) {
+TEST_F(SaveLoadEkrani, TheCloudDialogSignsInFirstOrSavesAndOffersLoadSignedOutOrWithACloudSave) {
   Pozovi("UpaliSaveLoadDijalog");
   Run(kFrame);
   EXPECT_EQ(gplay->poruke, (std::vector<std::string>{"SettingsProvera"}));
-  EXPECT_FALSE(Vidi("LoadDugme"));
-  EXPECT_TRUE(Vidi("LoadDugmeNeAktivno"));
+  // Signed out, nobody knows whether the cloud holds a save: Load is offered (it signs in first).
+  EXPECT_TRUE(Vidi("LoadDugme"));
+  EXPECT_FALSE(Vidi("LoadDugmeNeAktivno"));
 
   // Signed out: sign in, then save; the indicator stays up (held long: the cloud dialog has no
   // press limit).
@@ -179,7 +180,10 @@ TEST_F(SaveLoadEkrani, TheCloudDialogSignsInFirstOrSavesAndShowsLoadOnlyWithAClo
   engine.SetApplicationPaused(false);
   EXPECT_FALSE(Vidi("LoaderCekanje"));
 
-  // The services find a cloud save: the load button shows and asks for it.
+  // Signed in, the services say whether there is a cloud save: none, then one.
+  engine.Find("17.SaveLoadEkran")->SendMessage("ImaSaveove", false);
+  EXPECT_FALSE(Vidi("LoadDugme"));
+  EXPECT_TRUE(Vidi("LoadDugmeNeAktivno"));
   engine.Find("17.SaveLoadEkran")->SendMessage("ImaSaveove", true);
   EXPECT_TRUE(Vidi("LoadDugme"));
   EXPECT_FALSE(Vidi("LoadDugmeNeAktivno"));

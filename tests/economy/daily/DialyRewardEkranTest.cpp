@@ -132,6 +132,25 @@ TEST_F(DialyRewardEkranTest, WithNoDayOpenOrTheMonthDoneTheScreenClosesAtOnce) {
   }
 }
 
+// The month finished: the next day the screen opens on day 1 of a new round, and its claim pays.
+TEST_F(DialyRewardEkranTest, TheDayAfterTheLastDayOneIsClaimedAndPaid) {
+  DoDana(29, true);
+  KeyStore::SetString(K::kZavrsio, "sss");
+  Posle(26);
+  kalendar->PodesiDnevneNagrade();
+  const int koini = Konstante::brojKoina;
+  Otvori();
+  ekran->KlikNa2DObjekat("ClaimDugme");
+  EXPECT_NE(ekran->TrenutnaKarta(), nullptr);
+  EXPECT_TRUE(Pokupljen(0));
+  EXPECT_EQ(Konstante::brojKoina, koini + 50);
+  Sekunde(1);
+  ekran->KlikNa2DObjekat("ClaimDugme");
+  Sekunde(1);
+  ekran->KlikNa2DObjekat("ComeBackTommorow");
+  EXPECT_FALSE(Otvoren());
+}
+
 TEST_F(DialyRewardEkranTest, DayLabelsShowTheirNumberInTheLanguagesFont) {
   Otvori();  // the strip finds its labels when first shown
   auto* labele = kalendar->slajder->GetComponent<LokalizujDane>();

@@ -134,16 +134,36 @@ TEST_F(KontrolaDnevnihNagradaTest, TheMonthEndsAfterTheLastCardsOrStartsAgainWhe
   EXPECT_FALSE(Pokupljen(29));
   EXPECT_FALSE(Pokupljen(0));
   EXPECT_FALSE(KeyStore::HasKey(K::kZavrsio));
-  // With the last day's cards all shown the calendar is finished for good.
-  DoDana(29, true);
-  kalendar->PodesiSlajderKadZavrsisSaKartama();
-  EXPECT_TRUE(KeyStore::HasKey(K::kZavrsio));
-  Posle(24);
-  Konstante::upaliDnevnenagradeEkran = false;
-  kalendar->PodesiDnevneNagrade();
-  kalendar->OnApplicationPause(false);
-  EXPECT_EQ(Dan(), 29);
-  EXPECT_FALSE(Konstante::upaliDnevnenagradeEkran);
+}
+
+// Thirty days done, with every card shown: the next day opens day 1 of a new round, which pays
+// as the first one did; so does a month finished before, whose mark is still stored, and one
+// whose next visit came too late (the calendar resets to wait for day 1).
+TEST_F(KontrolaDnevnihNagradaTest, AfterTheLastDayANewRoundOpensAtDayOneAndPays) {
+  for (int sati : {25, 60}) {
+    SCOPED_TRACE(sati);
+    DoDana(29, false);
+    kalendar->PokupiNagradu();
+    kalendar->PodesiSlajderKadZavrsisSaKartama();
+    EXPECT_TRUE(Pokupljen(29));
+    Konstante::upaliDnevnenagradeEkran = false;
+    Posle(sati);
+    kalendar->PodesiDnevneNagrade();
+    if (sati > 48) {
+      // Too late for the next day: reset, and day 1 opens a day after that.
+      EXPECT_EQ(Dan(), -1);
+      Posle(25);
+      kalendar->PodesiDnevneNagrade();
+    }
+    EXPECT_EQ(Dan(), 0);
+    EXPECT_TRUE(Konstante::upaliDnevnenagradeEkran);
+    EXPECT_FALSE(KeyStore::HasKey(K::kZavrsio));
+    for (int n = 0; n < 30; ++n) EXPECT_FALSE(Pokupljen(n)) << n;
+    const int koini = Konstante::brojKoina;
+    kalendar->PokupiNagradu();
+    EXPECT_TRUE(Pokupljen(0));
+    EXPECT_EQ(Konstante::brojKoina, koini + 50) << "day 1 gives 50 coins";
+  }
 }
 
 TEST_F(KontrolaDnevnihNagradaTest, ResumeRunsTheCheckButShowsNothing) {

@@ -347,6 +347,7 @@ TEST_F(ShopZaCoinsEkranTest, FromTheSleepDialogsClosingReopensTheDialogTheDiamon
     const char* dijalog;
   };
   Konstante::brojDijamanataZaBudjenje = 1;
+  Konstante::spavaAvatar = true;
   for (const Slucaj& s : {Slucaj{0, false, "6.SleepTajmerBezDijamanata"}, Slucaj{1, false, "5.SleepTajmerDijalogNormal"},
                           Slucaj{0, true, "6.SleepTajmerBezDijamanata"}, Slucaj{1, true, "5.SleepTajmerDijalogNormal"}}) {
     SCOPED_TRACE(std::string(s.dijalog) + (s.nazad ? " by Back" : ""));
@@ -363,6 +364,15 @@ TEST_F(ShopZaCoinsEkranTest, FromTheSleepDialogsClosingReopensTheDialogTheDiamon
     hub->UgasiSveDijaloge();
     Korak(0.1);
   }
+  // The pet awake (woken another way than the dialog): the request is dropped, no dialog opens.
+  Konstante::spavaAvatar = false;
+  OtvoriShop();
+  Konstante::vratiMeNaDijalogSpavanja = true;
+  Tapni("CloseDuggme");
+  EXPECT_FALSE(Konstante::vratiMeNaDijalogSpavanja);
+  EXPECT_TRUE(Vidi("0DnevnaSoba2d"));
+  EXPECT_FALSE(Vidi("5.SleepTajmerDijalogNormal"));
+  EXPECT_FALSE(Vidi("6.SleepTajmerBezDijamanata"));
 }
 
 }  // namespace

@@ -241,14 +241,45 @@ TEST(Lifecycle, RunsInTheDocumentedOrder) {
   r->setEnabled(false);
   engine.Step(kFrame);  // no updates while disabled
   r->setEnabled(true);
-  engine.Quit();
   engine.Destroy(o);
   EXPECT_NE(engine.Find("O"), nullptr);  // still there until the frame ends
   engine.Step(kFrame);
   EXPECT_EQ(engine.Find("O"), nullptr);
   EXPECT_EQ(j, (std::vector<std::string>{"r.added", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate",
-                                         "r.Pause", "r.Resume", "r.OnDisable", "r.OnEnable", "r.Quit",
-                                         "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+                                         "r.Pause", "r.Resume", "r.OnDisable", "r.OnEnable", "r.Update",
+                                         "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+}
+
+// The one way the game ends: the pause, the quit, every object disabled and destroyed (the scene's
+// before those kept across loads, inactive ones destroyed without a disable), then the listeners
+// that flush the store; once, whoever asks.
+TEST(Lifecycle, QuitPausesQuitsTakesEveryObjectDownThenCallsItsListeners) {
+  Engine engine;
+  std::vector<std::string> j;
+  auto make = [&](const char* name, const char* label) {
+    auto* r = engine.CreateObject(name)->AddComponent<Recorder>();
+    r->journal = &j;
+    r->label = label;
+    return r;
+  };
+  Recorder* kept = make("Kept", "kept");
+  engine.DontDestroyOnLoad(kept->gameObject());
+  make("Scene", "scene");
+  Recorder* off = make("Off", "off");
+  off->gameObject()->SetActive(false);
+  engine.AddQuitListener([&] { j.push_back("flush"); });
+  engine.AddPauseListener([&](bool paused) { j.push_back(paused ? "pause-listener" : "resume-listener"); });
+  j.clear();
+
+  engine.Quit();
+  engine.Quit();
+  EXPECT_TRUE(engine.quitRequested());
+  EXPECT_TRUE(engine.hasQuit());
+  EXPECT_EQ(j, (std::vector<std::string>{"kept.Pause", "scene.Pause", "pause-listener", "kept.Quit", "scene.Quit",
+                                         "scene.OnDisable", "scene.OnDestroy", "off.OnDestroy", "kept.OnDisable",
+                                         "kept.OnDestroy", "flush"}));
+  EXPECT_TRUE(engine.roots().empty());
+  engine.Step(kFrame);  // nothing is left to run
 }
 
 // Switches other objects on or off, or destroys one at once, from its Update.
@@ -261,6 +292,31 @@ class Switcher : public Recorder {
     if (onUpdate) std::exchange(onUpdate, nullptr)();
   }
 };
+
+// Asked for in the middle of a frame (a dialog's tap), the quit waits for the frame's end, so the
+// component that asked is never taken down under its own feet and no scene load follows.
+TEST(Lifecycle, AQuitAskedForDuringAFrameRunsAtItsEnd) {
+  Engine engine;
+  std::vector<std::string> j;
+  auto* asker = engine.CreateObject("Asker")->AddComponent<Switcher>();
+  asker->journal = &j;
+  asker->label = "asker";
+  auto* later = engine.CreateObject("Later")->AddComponent<Recorder>();
+  later->journal = &j;
+  later->label = "later";
+  engine.AddQuitListener([&] { j.push_back("flush"); });
+  engine.Step(kFrame);
+  j.clear();
+  asker->onUpdate = [&] {
+    engine.Quit();
+    j.push_back(engine.hasQuit() ? "gone already" : "asked");
+  };
+  engine.Step(kFrame);
+  std::erase_if(j, [](const std::string& e) { return e.ends_with(".FixedUpdate"); });
+  EXPECT_EQ(j, (std::vector<std::string>{"asker.Update", "asked", "later.Update", "asker.LateUpdate", "later.LateUpdate",
+                                         "asker.Pause", "later.Pause", "asker.Quit", "later.Quit", "asker.OnDisable",
+                                         "asker.OnDestroy", "later.OnDisable", "later.OnDestroy", "flush"}));
+}
 
 // Only runnable components are visited, but the order within a phase stays the creation order
 // however often objects go off and on, and a change in the middle of a phase takes effect at once.

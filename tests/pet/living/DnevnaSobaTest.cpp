@@ -13,6 +13,7 @@
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
 #include "economy/WatchVideoAwesome.h"
+#include "economy/shop/ShopZaCoinsEkran.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/kernel/SceneManager.h"
@@ -306,14 +307,14 @@ TEST_F(DnevnaSobaTest, TheWheelButtonShowsWithAVideoAndMovesTheChestShopDown) {
     EXPECT_FLOAT_EQ(p.x, 0.482f);
     EXPECT_FLOAT_EQ(p.y, video ? 1.629f : 2.632f);
   }
-  // Two chests bought: the shop stays; the third: it goes for good.
-  KeyStore::SetString("kovceg1kupljen", "a");
-  KeyStore::SetString("kovceg2kupljen", "a");
-  soba->ProveriKovcezi();
-  EXPECT_TRUE(Vidi("PremiumShopDugme"));
-  KeyStore::SetString("kovceg3kupljen", "a");
-  soba->ProveriKovcezi();
-  EXPECT_FALSE(Vidi("PremiumShopDugme"));
+  // Every chest bought: the button stays, for the shop's packs, offers and codes.
+  for (const char* k : {"kovceg1kupljen", "kovceg2kupljen", "kovceg3kupljen"}) {
+    KeyStore::SetString(k, "a");
+    hub->UpaliSobuKuhinju();
+    hub->UpaliSobuDnevnu();
+    Sekunde(0.1);
+    EXPECT_TRUE(Vidi("PremiumShopDugme")) << k;
+  }
 }
 
 // ---------------------------------------------------------------- showing and hiding
@@ -402,6 +403,7 @@ class DnevnaSobaDugmici : public DnevnaSobaTest, public ::testing::WithParamInte
   using DnevnaSobaTest::foto;
   using DnevnaSobaTest::most;
   using DnevnaSobaTest::Vidi;
+  using DnevnaSobaTest::Objekat;
   using DnevnaSobaTest::engine;
   RecordingHost* host = nullptr;
   int scena() { return engine.scenes().activeIndex(); }
@@ -451,6 +453,17 @@ INSTANTIATE_TEST_SUITE_P(
                     [](T& t) {
                       return t.Vidi("6.ShopZaCoinsEkran") &&
                              t.most->Broj("LogujFlurryDogadjaj(Usao_Premium_Kovceg_DnevnaSoba)") == 1;
+                    }},
+        // With every chest owned it opens the shop on its coins page.
+        DugmeSlucaj{"PremiumShopDugme", 0,
+                    [](T&) {
+                      for (const char* k : {"kovceg1kupljen", "kovceg2kupljen", "kovceg3kupljen"})
+                        KeyStore::SetString(k, "aaaa");
+                    },
+                    [](T& t) {
+                      auto* shop = t.Objekat("6.ShopZaCoinsEkran")->GetComponent<ShopZaCoinsEkran>();
+                      return t.Vidi("6.ShopZaCoinsEkran") && Konstante::coinsShop && shop->coinsDeo->activeSelf() &&
+                             !shop->chestsDeo->activeSelf();
                     }},
         DugmeSlucaj{"SpinTheWheelDugme", 0, {},
                     [](T&) {

@@ -2,6 +2,8 @@
 // run-down, the shop and video buttons, and the Back key. The bridge is a recorder.
 #include <gtest/gtest.h>
 
+#include "economy/shop/ShopZaCoinsEkran.h"
+
 #include <string>
 #include <vector>
 
@@ -180,6 +182,32 @@ TEST_P(SleepTajmerShop, TheShopButtonsCloseTheDialogAndRememberToComeBack) {
   EXPECT_TRUE(Konstante::spavaAvatar);
 }
 
+// Woken with the lamp after the shop button, the pet no longer asks for its dialog: opening and
+// closing the chest shop in the living room then leads back to the living room with its counters
+// and room bar, not to a sleep dialog over it.
+TEST_F(SleepTajmerTest, WakingThePetForgetsTheSleepDialogTheShopWouldReopen) {
+  Uspavaj(5);
+  normal->KlikNa2DObjekat("ShopDugme");
+  engine.Step(kFrame);
+  ASSERT_TRUE(Konstante::vratiMeNaDijalogSpavanja);
+  Konstante::zabranaKlika = false;  // no reaction of the pet holds the lamp back
+  soba->KlikNa3DObjekat(SpavacaSoba::kLampa);
+  engine.Step(kFrame);
+  ASSERT_FALSE(Konstante::spavaAvatar);
+  EXPECT_FALSE(Konstante::vratiMeNaDijalogSpavanja);
+  hub->UpaliSobuDnevnu();
+  hub->UpaliShopZaPremium();
+  Sekunde(0.2);
+  ASSERT_TRUE(Vidi("6.ShopZaCoinsEkran"));
+  Objekat("6.ShopZaCoinsEkran")->GetComponent<ShopZaCoinsEkran>()->KlikNa2DObjekat("CloseDuggme");
+  Sekunde(0.2);
+  EXPECT_FALSE(Vidi("5.SleepTajmerDijalogNormal"));
+  EXPECT_FALSE(Vidi("6.SleepTajmerBezDijamanata"));
+  EXPECT_TRUE(Vidi("0DnevnaSoba2d"));
+  EXPECT_TRUE(Vidi("ZajednickoZaSobe"));
+  EXPECT_TRUE(Vidi("KoiniBrojTekst"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Slucajevi, SleepTajmerShop,
                          ::testing::Values(ShopSlucaj{5, "5.SleepTajmerDijalogNormal", "ShopDugme"},
                                            ShopSlucaj{0, "6.SleepTajmerBezDijamanata", "ShopDugme"},
@@ -236,9 +264,8 @@ TEST_F(SleepTajmerTest, BackQuitsSafelyWithThePetLeftAsleep) {
   KeyStore::SetString(SpavacaSoba::kKljuc, "ne");
   Input::Of(engine).QueueKeyDown(std::string(Input::kBackKey));
   engine.Step(kFrame);
-  EXPECT_TRUE(engine.quitRequested());
+  EXPECT_TRUE(engine.hasQuit());
   EXPECT_EQ(KeyStore::GetString(SpavacaSoba::kKljuc, ""), "da");
-  EXPECT_TRUE(Vidi("5.SleepTajmerDijalogNormal"));
 }
 
 TEST_F(SleepTajmerTest, BackUnderAnAdvertOnlyAsksTheBridgeToTakeItAway) {

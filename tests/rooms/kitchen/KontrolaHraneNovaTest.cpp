@@ -190,14 +190,16 @@ TEST_F(KontrolaHraneNovaTest, APauseOrQuitInTheKitchenStoresWhatWasEatenButHidde
   engine.SetApplicationPaused(true);
   EXPECT_EQ(ArrayStore::ReadIntArray("kolicinaNamirnicaDrinks", 0, 8)[0], 1);
   engine.SetApplicationPaused(false);
-  k->PojeoHranu("HranaDrinks0");
-  engine.Quit();
-  EXPECT_EQ(ArrayStore::ReadIntArray("kolicinaNamirnicaDrinks", 0, 8)[0], 0);
   // Hidden, the plates' counts are older than what the fridge stored since.
   k->gameObject()->SetActive(false);
   ArrayStore::WriteIntArray("kolicinaNamirnicaDrinks", {4, 0, 0, 0, 0, 0, 0, 0});
   engine.SetApplicationPaused(true);
   EXPECT_EQ(ArrayStore::ReadIntArray("kolicinaNamirnicaDrinks", 0, 8)[0], 4);
+  engine.SetApplicationPaused(false);
+  k->gameObject()->SetActive(true);
+  k->PojeoHranu("HranaDrinks0");
+  engine.Quit();
+  EXPECT_EQ(ArrayStore::ReadIntArray("kolicinaNamirnicaDrinks", 0, 8)[0], 3);
 }
 
 TEST_F(KontrolaHraneNovaTest, ArraysRoundTripThroughTheKeyStoreByteForByte) {

@@ -167,10 +167,11 @@ TEST_F(MalaKuca, ASpongeHeldStillOrOffThePetMakesNoFoam) {
 }
 
 // The rinse: the drops pop every blob; a dirty pet pays 10 coins while the shower is still held,
-// and letting go with no foam left washes it (cleanliness 25). A clean pet is washed for nothing.
+// and letting go with no foam left washes it (cleanliness 25, or what it was when higher). A clean
+// pet is washed for nothing.
 struct SlucajIspiranja {
   const char* opis;
-  int cistoca, novcici;
+  int cistoca, novcici, posle;  // posle: cleanliness after the wash, never below where it was
 };
 void PrintTo(const SlucajIspiranja& s, std::ostream* os) { *os << s.opis; }
 class Ispiranje : public UTusu, public ::testing::WithParamInterface<SlucajIspiranja> {
@@ -191,14 +192,15 @@ TEST_P(Ispiranje, RinsingTheFoamOffWashesThePet) {
   PustiTus();
   EXPECT_TRUE(soba->washed);
   EXPECT_FALSE(soba->nasapunjan);
-  EXPECT_EQ(energija->trenutnaVrednostCistoce, 25);
+  EXPECT_EQ(energija->trenutnaVrednostCistoce, s.posle);
   EXPECT_TRUE(svedok->Ima("KadSeOkupa"));
   EXPECT_FALSE(Objekat("VodaTus")->activeInHierarchy());
   EXPECT_TRUE(Blizu(Objekat("TUSSS")->transform().position(), soba->pocetnaPozicijaTusa));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tus, Ispiranje,
-                         ::testing::Values(SlucajIspiranja{"dirty", 5, 10}, SlucajIspiranja{"clean", 40, 0}),
+                         ::testing::Values(SlucajIspiranja{"dirty", 5, 10, 25}, SlucajIspiranja{"clean", 40, 0, 40},
+                                           SlucajIspiranja{"clean at the top", 35, 0, 35}),
                          [](const auto& info) { return ImeSlucaja(info.param.opis); });
 
 TEST_F(MalaKuca, LettingTheShowerGoWithFoamLeftIsAnInterruptedWash) {

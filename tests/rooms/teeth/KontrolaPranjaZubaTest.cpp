@@ -3,6 +3,8 @@
 // seen by a camera of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,7 +176,7 @@ TEST_F(KontrolaPranjaZubaTest, EighteenScoringContactsCleanTheTeethFadeTheTintAn
     ++pogodaka;
     ASSERT_LE(pogodaka, 18);
     EXPECT_NEAR(Tint(), 1.0f - float(igra->cistoca) / 35.0f, 1e-6) << "contact " << pogodaka;
-    EXPECT_EQ(Zubi(), igra->cistoca) << "the meter follows the brushing";
+    EXPECT_EQ(Zubi(), std::max(igra->cistoca, 5)) << "the meter follows the brushing, never below its start";
     if (igra->cistoca < 35) {
       EXPECT_EQ(Zarada(), 0);
     }
@@ -187,6 +189,22 @@ TEST_F(KontrolaPranjaZubaTest, EighteenScoringContactsCleanTheTeethFadeTheTintAn
   Cetkaj(25);
   EXPECT_EQ(igra->cistoca, 35);
   EXPECT_EQ(Zarada(), 10) << "the brushing reward is paid once a visit";
+}
+
+// A visit never leaves the teeth dirtier than they came in: a short brushing of teeth at 15
+// leaves the meter at 15, and it rises only once the brushing passes it.
+TEST_F(KontrolaPranjaZubaTest, AShortBrushingVisitLeavesTheTeethMeterWhereItWas) {
+  Udji(15);
+  UkloniKomadice();
+  Cetkaj(10);  // two scoring contacts: the brushing is at 4
+  EXPECT_EQ(igra->cistoca, 4);
+  EXPECT_EQ(Zubi(), 15);
+  Izadji();
+  EXPECT_EQ(Zubi(), 15);
+  Udji(15);
+  UkloniKomadice();
+  Cetkaj(40);  // eight: 16
+  EXPECT_EQ(Zubi(), 16);
 }
 
 TEST_F(KontrolaPranjaZubaTest, OnlyTheSixZonesScoreAndEveryFifthFrameMakesFoam) {
