@@ -1,7 +1,9 @@
 // The preferences store on disk: a burst of writes with its one commit, a read from the cache, the
-// opening of a player's store (every value checked against its kind), and the start's repair of a
-// key index that lacks every stored key.
+// opening of a player's store (every value checked against its kind), the start's repair of a
+// key index that lacks every stored key, and a commit during play while another program holds the
+// file's write lock (it must cost a frame nothing like the lock's length).
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -78,6 +80,27 @@ void BM_KeyIndexRepairOf500Keys(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeyIndexRepairOf500Keys)->Unit(benchmark::kMicrosecond);
+
+void BM_PrefsCommitWhileAnotherHoldsTheLock(benchmark::State& state) {
+  BenchDir dir;
+  const auto file = dir.path / "prefs.sqlite";
+  LogCapture quiet;
+  SqliteKeyValueStore store(file);
+  store.SetInt("brojKoina", 1);
+  store.Save();
+  sqlite3* other = nullptr;
+  sqlite3_open(file.c_str(), &other);
+  sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  int round = 0;
+  for (auto _ : state) {
+    store.SetInt("brojKoina", ++round);
+    store.Save();
+  }
+  if (!store.HasUncommittedWrites()) state.SkipWithError("the commit got through the lock");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+}
+BENCHMARK(BM_PrefsCommitWhileAnotherHoldsTheLock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bamboo

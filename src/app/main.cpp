@@ -1,6 +1,9 @@
 // The bamboo binary: the game in a window, or headless for tests and automation.
 #include <algorithm>
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -33,6 +36,12 @@ using namespace bamboo;
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
+#if defined(__GLIBC__)
+  // Large buffers (shape masks, pictures, decoded sounds) come and go all through play. With a
+  // fixed threshold each is mapped on its own and given back when freed; glibc's own rising
+  // threshold would put them in the heap, where freed ones stay with the process.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto cl = ParseCommandLine(args, error);

@@ -9,6 +9,7 @@
 #include "core/startup/SnapujSlider.h"
 #include "core/state/SaveLoadControll.h"
 #include "core/text/Jezici.h"
+#include "core/text/TekstoviFajla.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/FieldBinder.h"
@@ -240,7 +241,8 @@ void Komunikacija::PozoviEclipse(const std::string& imeFunkcije, const std::stri
 void Komunikacija::RazneFunkcije(std::string arg) {
   if (arg != "UcitajNativeADObican" && arg != "NemaNetToast") Konstante::moguNotifikacije = false;
   if (arg == "NemaNetToast") ProveriNet();
-  PozoviHost("RazneFunkcije", {arg, KeyStore::GetString("jezik", "Engleski")});
+  // The language the game shows, not a stored name that is none of the 26.
+  PozoviHost("RazneFunkcije", {arg, lokalizacija::TrenutniJezik()});
 }
 
 // --- operations ---

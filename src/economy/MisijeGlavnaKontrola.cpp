@@ -59,13 +59,17 @@ void MisijeGlavnaKontrola::InspectExtra(nlohmann::json& entry) const {
     const Zadaci& z = spisakZadataka[i];
     misije.push_back({{"indeks", i},
                       {"id", static_cast<int>(z.idZadatka)},
-                      {"napredak", KeyStore::GetInt(z.ime_zadatka, 0)},
+                      {"napredak", Napredak(z)},
                       {"cilj", z.brojMisijaKojeTrebaIzvrsiti},
                       {"ispunjena", DaLiJeIspunjenaMisija(i)},
                       {"pokupljena", DaLiJePokupioNagradu(i)},
                       {"aktivna", z.aktivnaMisija}});
   }
   entry["misije"] = misije;
+}
+
+int MisijeGlavnaKontrola::Napredak(const Zadaci& z) {
+  return KeyStore::GetIntInRange(z.ime_zadatka, 0, 0, KeyStore::kNajveciBrojac);
 }
 
 int MisijeGlavnaKontrola::NadjiIndeks(int id) const {
@@ -86,7 +90,7 @@ void MisijeGlavnaKontrola::IspunjenZadatak(int kojaMisija2, int kolicina, int ko
   const Zadaci& z = spisakZadataka[i];
   if (DaLiJePokupioNagradu(i) || kolicina <= 0) return;
   const int cilj = std::max(z.brojMisijaKojeTrebaIzvrsiti, 1);
-  const int napredak = KeyStore::GetInt(z.ime_zadatka, 0);
+  const int napredak = Napredak(z);
   if (napredak >= cilj) {
     // Reached before (an older run that stopped between the two writes): complete it now.
     if (!DaLiJeIspunjenaMisija(i)) SetujDaJeZadatakIspunjen(i);
@@ -99,7 +103,7 @@ void MisijeGlavnaKontrola::IspunjenZadatak(int kojaMisija2, int kolicina, int ko
     KeyStore::SetString(uradjen, "sss");
     korak = 1;
   }
-  const int novi = std::min(napredak + korak, cilj);
+  const int novi = KeyStore::SumInRange(napredak, korak, 0, cilj);
   KeyStore::SetInt(z.ime_zadatka, novi);
   IspunjenAchivement(kojaMisija2, false);
   if (novi >= cilj) SetujDaJeZadatakIspunjen(i);
@@ -140,7 +144,7 @@ MisijeGlavnaKontrola::ElementiMisije MisijeGlavnaKontrola::VratiElementeMisije3(
   e.ime_zadatka = z.ime_zadatka;
   e.xmlBroj = z.xmlBrojZaImeMisije;
   e.brojMisijaKojeTrebaIzvrsiti = z.brojMisijaKojeTrebaIzvrsiti;
-  e.brojZavrsenihMisija = KeyStore::GetInt(z.ime_zadatka, 0);
+  e.brojZavrsenihMisija = Napredak(z);
   e.brojNovcica = z.kolicinaNagrade;
   e.tipNagrade = z.tipNagrade;
   return e;

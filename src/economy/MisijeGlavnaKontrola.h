@@ -191,6 +191,8 @@ class MisijeGlavnaKontrola : public Component {
  private:
   // The list index of the first record with that id; -1 when none has it.
   int NadjiIndeks(int id) const;
+  // The stored progress of a mission: a count, never below 0.
+  static int Napredak(const Zadaci& z);
   void Poruka(const char* objekat, const char* metoda, MessageArg arg = {}) const;
 };
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+
+#include <unistd.h>
 
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
@@ -11,11 +14,26 @@
 
 namespace bamboo {
 
+namespace {
+
+// The process's resident memory, from the kernel's count of its pages; 0 where there is none.
+long ResidentKilobytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+}  // namespace
+
 HeadlessRunner::HeadlessRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
   handlers_["pause"] = [this](const ScriptCommand&) { engine_.SetApplicationPaused(true); };
   handlers_["resume"] = [this](const ScriptCommand&) { engine_.SetApplicationPaused(false); };
   handlers_["advance-clock"] = [this](const ScriptCommand& c) { engine_.time().AdvanceAway(std::stod(c.args[0])); };
   handlers_["dump"] = [this](const ScriptCommand&) { Dump(engine_, out_); };
+  handlers_["memory"] = [this](const ScriptCommand& c) {
+    out_ << "memory " << c.at << " s: " << ResidentKilobytes() << " kB" << std::endl;
+  };
   handlers_["inspect"] = [this](const ScriptCommand& c) { Inspect(engine_, c.args[0], out_); };
   handlers_["prefs-set"] = [this](const ScriptCommand& c) {
     KeyValueStore& p = engine_.prefs();

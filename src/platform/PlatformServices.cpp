@@ -22,9 +22,9 @@ SqliteKeyValueStore& InstallPlatformServices(Engine& engine, const std::filesyst
   engine.SetService<KeyValueStore>(std::move(store));
   engine.AddFrameHook([raw] { raw->CommitIfDue(); });
   engine.AddPauseListener([raw](bool paused) {
-    if (paused) raw->Save();
+    if (paused) raw->SaveWaiting(SqliteKeyValueStore::kPauseBusyMilliseconds);
   });
-  engine.AddQuitListener([raw] { raw->Save(); });
+  engine.AddQuitListener([raw] { raw->SaveAtExit(); });
   return *raw;
 }
 

@@ -94,6 +94,7 @@ constexpr RunnerVerb kVerbs[] = {
     {"screenshot", "FILE.png", "the current frame (the folder must exist)"},
     {"mic", "FILE.wav", "the microphone hears this recording next (after any before it)"},
     {"dump", "", "the scene and every active object"},
+    {"memory", "", "the process's resident memory: memory AT s: N kB"},
     {"inspect", "PATH", "one JSON line: the active object at PATH and its components' fields"},
     {"prefs-set", "int|float|string KEY VALUE", "puts a value into the stored state"},
     {"prefs-get", "int|float|string KEY", "prints a value of the stored state"},
@@ -178,7 +179,7 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
         c.args.push_back(kind);
         c.args.push_back(value);
       }
-    } else if (v == "pause" || v == "resume" || v == "dump") {
+    } else if (v == "pause" || v == "resume" || v == "dump" || v == "memory") {
       if (argc != 0) return fail(v + " takes no argument");
     }
     out.push_back(std::move(c));

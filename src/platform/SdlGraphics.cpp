@@ -112,11 +112,7 @@ void SdlGraphics::FitWindow() {
   pictures_.clear();
   glyphPages_.clear();
   glyphCount_ = 0;
-  masks_.clear();
-  maskPixels_.clear();
-  maskCores_.clear();
-  circleMasks_.clear();
-  tintedMasks_.clear();
+  ForgetMasks();
   SDL_DestroyRenderer(renderer_);
   SDL_FreeSurface(surface_);
   renderer_ = renderer;
@@ -766,16 +762,9 @@ TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
     return {};
   radius = kind == ShapeKind::Ellipse ? 0 : std::clamp(radius, 0, std::min(w, h) / (kind == ShapeKind::Star ? 8 : 2));
   auto key = std::make_tuple(static_cast<int>(kind), w, h, radius);
-  if (auto it = masks_.find(key); it != masks_.end()) return it->second;
-  // Shapes are scaled through many sizes by animations; past this many the cache starts again.
-  if (masks_.size() >= 512) {
-    for (auto& [k, info] : masks_) DropTexture(info.handle);
-    for (auto& [k, h] : tintedMasks_) DropTexture(h);
-    masks_.clear();
-    maskPixels_.clear();
-    maskCores_.clear();
-    circleMasks_.clear();
-    tintedMasks_.clear();
+  if (auto it = masks_.find(key); it != masks_.end()) {
+    lastUse_[it->second.handle] = ++useTick_;
+    return it->second;
   }
   std::vector<Uint32> px(static_cast<size_t>(w) * h);
   const float cx = w / 2.0f, cy = h / 2.0f;
@@ -803,9 +792,71 @@ TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
     info = {AddTexture(t), w, h};
     maskPixels_.emplace(info.handle, std::move(px));
     if (kind == ShapeKind::Ellipse && w == h) circleMasks_.insert(info.handle);
+    lastUse_[info.handle] = ++useTick_;
+    maskBytes_ += size_t(w) * size_t(h) * 8;  // its pixels and its texture
   }
   masks_.emplace(key, info);
+  if (maskBytes_ > MaskBudget()) TrimMasks();
   return info;
+}
+
+void SdlGraphics::DropTinted(std::map<std::pair<TextureHandle, uint32_t>, TextureHandle>::iterator at) {
+  int w = 0, h = 0;
+  if (SDL_Texture* t = TextureOf(at->second)) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  tintedBytes_ -= std::min(tintedBytes_, size_t(w) * size_t(h) * 4);
+  DropTexture(at->second);
+  lastUse_.erase(at->second);
+  tintedMasks_.erase(at);
+}
+
+size_t SdlGraphics::MaskBudget() const {
+  return std::max<size_t>(12u << 20, size_t(std::max(width(), 1)) * size_t(std::max(height(), 1)) * 8 * 4);
+}
+
+size_t SdlGraphics::TintedBudget() const {
+  return std::max<size_t>(8u << 20, size_t(std::max(width(), 1)) * size_t(std::max(height(), 1)) * 4 * 4);
+}
+
+void SdlGraphics::TrimMasks() {
+  std::vector<std::pair<uint64_t, std::tuple<int, int, int, int>>> byUse;
+  for (const auto& [key, info] : masks_) byUse.emplace_back(lastUse_[info.handle], key);
+  std::sort(byUse.begin(), byUse.end());
+  const size_t goal = MaskBudget() / 4 * 3;
+  for (const auto& [use, key] : byUse) {
+    // The mask asked for last is the one being drawn.
+    if (maskBytes_ <= goal || use == useTick_) break;
+    const TextureInfo info = masks_.at(key);
+    for (auto it = tintedMasks_.lower_bound({info.handle, 0}); it != tintedMasks_.end() && it->first.first == info.handle;)
+      DropTinted(it++);
+    maskBytes_ -= std::min(maskBytes_, size_t(info.width) * size_t(info.height) * 8);
+    DropTexture(info.handle);
+    maskPixels_.erase(info.handle);
+    maskCores_.erase(info.handle);
+    circleMasks_.erase(info.handle);
+    lastUse_.erase(info.handle);
+    masks_.erase(key);
+  }
+}
+
+void SdlGraphics::TrimTinted() {
+  std::vector<std::pair<uint64_t, std::pair<TextureHandle, uint32_t>>> byUse;
+  for (const auto& [key, handle] : tintedMasks_) byUse.emplace_back(lastUse_[handle], key);
+  std::sort(byUse.begin(), byUse.end());
+  const size_t goal = TintedBudget() / 4 * 3;
+  for (const auto& [use, key] : byUse) {
+    if (tintedBytes_ <= goal || use == useTick_) break;
+    DropTinted(tintedMasks_.find(key));
+  }
+}
+
+void SdlGraphics::ForgetMasks() {
+  masks_.clear();
+  maskPixels_.clear();
+  maskCores_.clear();
+  circleMasks_.clear();
+  tintedMasks_.clear();
+  lastUse_.clear();
+  maskBytes_ = tintedBytes_ = 0;
 }
 
 IntRect SdlGraphics::OpaqueCore(TextureHandle mask) {
@@ -869,10 +920,9 @@ void SdlGraphics::DropTexture(TextureHandle h) {
 
 TextureHandle SdlGraphics::TintedMask(TextureHandle mask, uint32_t argb) {
   auto key = std::make_pair(mask, argb);
-  if (auto it = tintedMasks_.find(key); it != tintedMasks_.end()) return it->second;
-  if (tintedMasks_.size() >= 1024) {
-    for (auto& [k, h] : tintedMasks_) DropTexture(h);
-    tintedMasks_.clear();
+  if (auto it = tintedMasks_.find(key); it != tintedMasks_.end()) {
+    lastUse_[it->second] = ++useTick_;
+    return it->second;
   }
   const auto& src = maskPixels_.at(mask);
   int w = 0, h = 0;
@@ -884,8 +934,11 @@ TextureHandle SdlGraphics::TintedMask(TextureHandle mask, uint32_t argb) {
   if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)) {
     Upload(t, nullptr, px.data(), w * 4);
     handle = AddTexture(t);
+    lastUse_[handle] = ++useTick_;
+    tintedBytes_ += size_t(w) * size_t(h) * 4;
   }
   tintedMasks_.emplace(key, handle);
+  if (tintedBytes_ > TintedBudget()) TrimTinted();
   return handle;
 }
 

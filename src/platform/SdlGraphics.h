@@ -64,6 +64,8 @@ class SdlGraphics : public GraphicsDevice {
 
   // The colour of one pixel of what has been drawn (tests).
   Color PixelAt(int x, int y) const;
+  // The bytes the shape masks and their tinted copies hold now (tests).
+  size_t maskCacheBytes() const { return maskBytes_ + tintedBytes_; }
 
  private:
   SdlGraphics(SDL_Renderer* renderer, SDL_Surface* surface, SdlFonts* fonts, std::filesystem::path root);
@@ -148,6 +150,19 @@ class SdlGraphics : public GraphicsDevice {
   std::map<TextureHandle, IntRect> maskCores_;
   std::set<TextureHandle> circleMasks_;  // masks of circles, which look the same turned
   void DropTexture(TextureHandle h);
+  // Animations scale shapes through many sizes and tints, so the masks and their tinted copies are
+  // kept within a budget of bytes: past it the least recently used go (a mask with its copies),
+  // down to three quarters of it, and the shapes still in use stay. The budgets grow with the
+  // screen: room for a few masks as large as the screen.
+  size_t MaskBudget() const;
+  size_t TintedBudget() const;
+  std::map<TextureHandle, uint64_t> lastUse_;
+  uint64_t useTick_ = 0;
+  size_t maskBytes_ = 0, tintedBytes_ = 0;
+  void TrimMasks();
+  void TrimTinted();
+  void DropTinted(std::map<std::pair<TextureHandle, uint32_t>, TextureHandle>::iterator at);
+  void ForgetMasks();
   size_t glyphCount_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/SqliteKeyValueStore.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -164,8 +165,9 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, Clock realT
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
-  if (db_) sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
-  Save();
+  // Writes made after the quit's commit (by whatever ran after it) get theirs; a quit that already
+  // waited in vain is not waited for again.
+  if (!exitLost_) SaveAtExit();
   Close();
 }
 
@@ -178,8 +180,8 @@ bool SqliteKeyValueStore::Open(bool loadValues, std::string& reason, int& code) 
     return false;
   };
   if (code != SQLITE_OK) return fail(Message(db_, code));
-  // The start waits for another process; a retry during play must not stall the game as long.
-  sqlite3_busy_timeout(db_, loadValues ? kOpenBusyMilliseconds : kCommitBusyMilliseconds);
+  // The start waits for another process; a retry during play must not stall the game.
+  sqlite3_busy_timeout(db_, loadValues ? kOpenBusyMilliseconds : busyMilliseconds_);
   std::string error, mode, check;
   // A file SQLite can open only for reading (a read-only folder or file) is not writable.
   if (sqlite3_db_readonly(db_, "main") == 1) {
@@ -206,28 +208,63 @@ bool SqliteKeyValueStore::Open(bool loadValues, std::string& reason, int& code) 
   if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
   if (code != SQLITE_OK) return fail(Message(db_, code));
   if (loadValues && !Load(error, code)) return fail(error);
-  sqlite3_busy_timeout(db_, kCommitBusyMilliseconds);
+  sqlite3_busy_timeout(db_, busyMilliseconds_);
   writable_ = true;
   return true;
 }
 
-bool SqliteKeyValueStore::OpenReadOnly(std::string& reason) {
-  // A WAL database whose folder cannot be written may lack the files SQLite shares readers through;
-  // then the main file is read as it is (the journal is folded into it at every clean close).
-  for (bool immutable : {false, true}) {
-    Close();
-    std::string uri = FileUri(file_) + (immutable ? "?immutable=1" : "");
-    int code = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    if (code == SQLITE_OK) sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
-    if (code == SQLITE_OK && Load(reason, code)) {
-      // Nothing is written through this connection: the next commit opens the file afresh.
-      Close();
-      return true;
-    }
-    if (code != SQLITE_OK && reason.empty()) reason = Message(db_, code);
-  }
+bool SqliteKeyValueStore::LoadFrom(const std::string& name, bool uri, std::string& reason) {
   Close();
-  return false;
+  int code = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | (uri ? SQLITE_OPEN_URI : 0), nullptr);
+  if (code == SQLITE_OK) sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+  const bool loaded = code == SQLITE_OK && Load(reason, code);
+  if (!loaded && reason.empty()) reason = Message(db_, code);
+  // Nothing is written through this connection: the next commit opens the file afresh.
+  Close();
+  return loaded;
+}
+
+bool SqliteKeyValueStore::LoadThroughCopy(std::string& reason) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path journal = file_;
+  journal += "-wal";
+  if (!fs::is_regular_file(journal, ec) || fs::file_size(journal, ec) == 0 || ec) return false;
+  std::string pattern = (fs::temp_directory_path(ec) / "bamboo-prefs-XXXXXX").string();
+  if (ec || !::mkdtemp(pattern.data())) {
+    reason = "no private folder for a copy";
+    return false;
+  }
+  const fs::path copyDir = pattern, copy = copyDir / file_.filename();
+  bool copied = true;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    fs::path from = file_, to = copy;
+    from += suffix;
+    to += suffix;
+    if (*suffix && !fs::exists(from, ec)) continue;
+    copied = copied && fs::copy_file(from, to, ec) && !ec;
+  }
+  const bool loaded = copied && LoadFrom(copy.string(), false, reason);
+  if (!copied) reason = "the files could not be copied (" + ec.message() + ")";
+  fs::remove_all(copyDir, ec);
+  return loaded;
+}
+
+bool SqliteKeyValueStore::OpenReadOnly(std::string& reason) {
+  if (LoadFrom(FileUri(file_), true, reason)) return true;
+  // A WAL database whose folder cannot be written may lack the file SQLite shares readers through
+  // (-shm, gone with a copied folder or a killed run). Its journal may hold committed progress that
+  // the main file lacks, so the three files are read in a private copy; without a journal (or when
+  // the copy fails, said plainly) the main file is read as it is.
+  std::string why;
+  if (LoadThroughCopy(why)) {
+    Log::Warning("prefs: " + file_.string() + " and its journal were read through a private copy");
+    return true;
+  }
+  if (!why.empty())
+    Log::Error("prefs: the progress in the journal " + file_.string() + "-wal is not shown: " + why);
+  reason.clear();
+  return LoadFrom(FileUri(file_) + "?immutable=1", true, reason);
 }
 
 bool SqliteKeyValueStore::Load(std::string& reason, int& code) {
@@ -539,6 +576,7 @@ void SqliteKeyValueStore::Save() {
   // One value that cannot be stored (a full disk) must not hold back the others.
   if (!done && writable_ && !IsBusy(code) && !IsDamage(code)) done = CommitKeyByKey();
   if (!done) {
+    lastError_ = error;
     if (!commitFailing_) Log::Error("prefs: cannot commit to " + file_.string() + ": " + error);
     commitFailing_ = true;
     firstChange_ = clock_ ? clock_() : 0.0;  // CommitIfDue tries again after the delay, not every frame
@@ -550,6 +588,24 @@ void SqliteKeyValueStore::Save() {
   dirty_.clear();
   wipe_ = false;
   firstChange_.reset();
+}
+
+void SqliteKeyValueStore::SaveWaiting(int milliseconds) {
+  busyMilliseconds_ = milliseconds;
+  if (db_) sqlite3_busy_timeout(db_, milliseconds);
+  Save();
+  busyMilliseconds_ = kCommitBusyMilliseconds;
+  if (db_) sqlite3_busy_timeout(db_, kCommitBusyMilliseconds);
+}
+
+bool SqliteKeyValueStore::SaveAtExit() {
+  if (!HasUncommittedWrites()) return true;
+  SaveWaiting(kExitBusyMilliseconds);
+  if (!HasUncommittedWrites()) return true;
+  exitLost_ = true;
+  Log::Error(Log::Cat("prefs: ", dirty_.size() + (wipe_ ? 1 : 0), " changes of this run could not be stored in ",
+                      file_.string(), " (", lastError_, "); they are lost"));
+  return false;
 }
 
 void SqliteKeyValueStore::CommitIfDue() {

@@ -7,7 +7,10 @@
 //
 // A child's progress on disk is never hidden or replaced because of a passing trouble: only a file
 // that SQLite reports as damaged or not a database is moved aside. Another process holding the file
-// is waited for; a full disk or a read-only folder opens the store read-only, keeps changes in
+// is waited for at the start; during play a commit never waits for it (the frame must not stall)
+// and is simply tried again after kCommitDelay; the last commit of a run waits a bounded time and
+// says so when the run's changes are lost. A full disk or a read-only folder opens the store
+// read-only (a journal left beside the file is read too, through a private copy), keeps changes in
 // memory and retries the commit; a commit that fails as a whole is retried key by key, so one value
 // that cannot be stored holds back no other.
 #include <filesystem>
@@ -32,8 +35,11 @@ class SqliteKeyValueStore : public KeyValueStore {
   // Opening waits this long for another process that holds the file, and tries this often.
   static constexpr int kOpenBusyMilliseconds = 5000;
   static constexpr int kOpenAttempts = 2;
-  // A commit during play stalls a frame at most this long; the one at the end waits as long as opening.
-  static constexpr int kCommitBusyMilliseconds = 250;
+  // A commit during play does not wait for another process at all; one on pause waits this long,
+  // and the last one of a run this long.
+  static constexpr int kCommitBusyMilliseconds = 0;
+  static constexpr int kPauseBusyMilliseconds = 250;
+  static constexpr int kExitBusyMilliseconds = 5000;
   using Clock = std::function<double()>;
 
   // Opens or creates the database. One that SQLite reports as damaged is moved aside (renamed with a
@@ -66,6 +72,12 @@ class SqliteKeyValueStore : public KeyValueStore {
 
   // Commits when the oldest uncommitted write is at least kCommitDelay old.
   void CommitIfDue();
+  // Commits now, waiting at most `milliseconds` for another process that holds the file.
+  void SaveWaiting(int milliseconds);
+  // The last commit of a run (the quit; the store's end when no quit came first): waits at most
+  // kExitBusyMilliseconds, and changes that still cannot be stored are said in one error line.
+  // False when changes were lost.
+  bool SaveAtExit();
   bool HasUncommittedWrites() const { return wipe_ || !dirty_.empty(); }
   // True while changes reach the file; false while they are kept in memory (the file cannot be
   // written now, or could not be read and is left alone).
@@ -102,6 +114,12 @@ class SqliteKeyValueStore : public KeyValueStore {
   bool Open(bool loadValues, std::string& reason, int& code);
   // The same, read-only: the values of a file that cannot be written now.
   bool OpenReadOnly(std::string& reason);
+  // Reads the values of `file` through a new read-only connection; `uri` opens it as a URI.
+  bool LoadFrom(const std::string& name, bool uri, std::string& reason);
+  // The values of a file and its journal in a folder that cannot be written: the three files are
+  // copied to a private temporary folder and read there. False when there is no journal to read or
+  // the copy cannot be made.
+  bool LoadThroughCopy(std::string& reason);
   bool Load(std::string& reason, int& code);
   void Close();
   // Rows written by one statement when many keys are committed together.
@@ -141,6 +159,11 @@ class SqliteKeyValueStore : public KeyValueStore {
   bool knowsStored_ = true;
   // Keys already logged as impossible to store, so that a retry logs nothing new.
   std::set<std::string, std::less<>> unstorable_;
+  // How long a commit waits for another process now.
+  int busyMilliseconds_ = kCommitBusyMilliseconds;
+  std::string lastError_;
+  // The last commit of the run waited in vain.
+  bool exitLost_ = false;
 };
 
 }  // namespace bamboo

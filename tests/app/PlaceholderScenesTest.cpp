@@ -29,7 +29,7 @@ struct Placeholder {
 };
 
 constexpr Placeholder kPlaceholders[] = {
-    {3, false}, {4, true}, {6, true}, {7, true}, {10, false}, {11, false}, {15, true},
+    {3, false}, {4, true}, {6, true}, {7, true}, {10, false}, {15, true},
 };
 
 TEST(PlaceholderScenes, TheirXAndBackLeadToTheHouse) {
@@ -76,13 +76,13 @@ TEST(PlaceholderScenes, TheirXAndBackLeadToTheHouse) {
 }
 
 
-// The camera of the album's and the salon's cards: the photo is written without the scene's buttons,
+// The camera of the salon's card: the photo is written without the scene's buttons,
 // the scene's gallery opens on it, and Back closes the gallery first and leaves the scene only then.
 TEST(PlaceholderScenes, TheAlbumAndTheSalonTakePhotosIntoTheGallery) {
   const struct {
     int index;
     uint32_t dugme;  // the camera button's colour
-  } sceneSaSlikanjem[] = {{11, 0xE0A030}, {15, 0xD9609B}};
+  } sceneSaSlikanjem[] = {{15, 0xD9609B}};
   for (const auto& p : sceneSaSlikanjem) {
     SCOPED_TRACE(p.index);
     test::TempDir data("placeholder-photo");

@@ -21,7 +21,9 @@ TEST(PosebanShopRun, OffersNoticeAndWheelOfTheAlbumsShop) {
   ASSERT_NO_FATAL_FAILURE(test::PrviStart(data, script));
   const std::string out = test::RunHouse(
       data, script,
+      // A returning player: the album's first-visit panels would cover its coin counter.
       "1 prefs-set int brojKoina 500\n1 host PodesavamAkoImaInstalirane Facebook\n"
+      "1 prefs-set string StickersTutorialCompleted aa\n"
       "14 tap StikeriSobaDugme\n18 tap DugmeShop\n19 tap DugmeShopItemFollow\n20 tap Polje1\n"
       "21 pause\n22 resume\n23 prefs-get string ponudaFollow0\n23 prefs-get int brojKoina\n23 inspect RewardText\n"
       "24 tap OKDugme\n25 tap DugmeShopItemShare\n26 host UspesanDefaultShareShop x\n"

@@ -287,6 +287,10 @@ TEST(Komunikacija, GenericCommandsAndPermissionAnswers) {
   EXPECT_FALSE(Konstante::moguNotifikacije);
   const auto* call = l.host->Last("RazneFunkcije");
   EXPECT_EQ(std::get<std::string>(call->args[1]), "Francuski");
+  // A stored name that is none of the languages is shown as English, and English is what the host hears.
+  store.SetString("jezik", "Klingonski");
+  l.bridge->RazneFunkcije("RateUS");
+  EXPECT_EQ(std::get<std::string>(l.host->Last("RazneFunkcije")->args[1]), "Engleski");
   Konstante::moguNotifikacije = true;
   l.bridge->RazneFunkcije("NemaNetToast");
   EXPECT_TRUE(Konstante::moguNotifikacije);

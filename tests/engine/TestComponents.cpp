@@ -5,4 +5,5 @@
 namespace bamboo::test {
 BAMBOO_REGISTER_COMPONENT(Recorder);
 BAMBOO_REGISTER_COMPONENT(Fields);
+BAMBOO_REGISTER_COMPONENT(RawReader);
 }  // namespace bamboo::test

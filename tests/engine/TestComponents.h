@@ -73,4 +73,15 @@ class Fields : public Component {
   }
 };
 
+// Reads its field "look" itself and trusts it to be a text, as a component that reads more of its
+// data than the binder checks may do.
+class RawReader : public Component {
+  BAMBOO_COMPONENT(RawReader)
+ public:
+  std::string look;
+  void Bind(FieldBinder& b) override {
+    if (const nlohmann::json* j = b.Raw("look")) look = j->get<std::string>();
+  }
+};
+
 }  // namespace bamboo::test

@@ -333,5 +333,35 @@ TEST(SdlGraphicsTest, APictureHandedOverIsDrawnUnderItsKeyAndCanBeReplaced) {
   }
 }
 
+// Animations scale shapes through many sizes and colours: the masks made for them stay within the
+// device's budget (12 MB of masks and 8 MB of tinted copies on a small screen), and a shape whose
+// mask was let go is made again and drawn as before.
+TEST(SdlGraphicsTest, MasksOfManySizesAndColoursStayWithinTheirBudget) {
+  Engine engine;
+  auto g = SdlGraphics::Offscreen(kW, kH, nullptr, engine.resourceRoot());
+  ASSERT_TRUE(g);
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  auto draw = [&](ShapeKind kind, IntRect at, int radius, Color color) {
+    TextureHandle mask = g->ShapeMask(kind, at.width, at.height, radius).handle;
+    ASSERT_NE(mask, 0u);
+    const float x0 = float(at.x), y0 = float(at.y), x1 = x0 + float(at.width), y1 = y0 + float(at.height);
+    Vertex2D q[4] = {{x0, y0, color, 0, 0}, {x1, y0, color, 1, 0}, {x1, y1, color, 1, 1}, {x0, y1, color, 0, 1}};
+    g->DrawTriangles(mask, q, 4, idx, 6);
+  };
+  const Color red{1, 0, 0, 1};
+  draw(ShapeKind::RoundedRectangle, {10, 10, 60, 40}, 8, red);
+  size_t most = 0;
+  for (int i = 0; i < 600; ++i) {
+    draw(i % 2 ? ShapeKind::Ellipse : ShapeKind::RoundedRectangle, {-100, -100, 300 + i, 300 + i / 2}, 20,
+         {float(i % 7) / 7, 0.5f, float(i % 5) / 5, 0.5f + float(i % 3) / 6});
+    most = std::max(most, g->maskCacheBytes());
+  }
+  EXPECT_LE(most, size_t{20} << 20);
+  g->Clear({0, 0, 1, 1});
+  draw(ShapeKind::RoundedRectangle, {10, 10, 60, 40}, 8, red);
+  EXPECT_EQ(Argb(*g, 40, 30), 0xFFFF0000u);
+  EXPECT_EQ(Argb(*g, 10, 10), 0xFF0000FFu);  // the rounded corner leaves the blue showing
+}
+
 }  // namespace
 }  // namespace bamboo

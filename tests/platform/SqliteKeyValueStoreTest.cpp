@@ -294,6 +294,46 @@ TEST(SqliteKeyValueStore, AStoreHeldByAnotherConnectionIsWaitedForNotMovedAside)
   EXPECT_EQ(Committed(file).at("brojKoina"), "2|600");
 }
 
+// Another program holds the file's write lock past the end of the run. During play the commit
+// does not wait for it (the changes stay in memory and are tried again); the run's last commit
+// waits a bounded time: it gets through when the lock goes during the wait, and when it does not,
+// the lost changes are said in one error line.
+TEST(SqliteKeyValueStore, ALockThatOutlastsTheRunIsNotWaitedForDuringPlayAndTheQuitSaysWhatIsLost) {
+  for (bool releasedDuringTheQuit : {true, false}) {
+    SCOPED_TRACE(releasedDuringTheQuit ? "released during the quit" : "held past the quit");
+    TempDir dir("prefs-lock");
+    const fs::path file = dir / "prefs.sqlite";
+    LogCapture log;
+    SqliteKeyValueStore s(file);
+    s.SetInt("brojKoina", 500);
+    s.Save();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    s.SetInt("brojKoina", 9555);
+    s.Save();
+    s.CommitIfDue();
+    EXPECT_TRUE(s.HasUncommittedWrites());
+    EXPECT_EQ(s.GetInt("brojKoina"), 9555);
+    EXPECT_EQ(log.Count("cannot commit"), 1u);
+
+    std::thread holder;
+    if (releasedDuringTheQuit)
+      holder = std::thread([other] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+      });
+    EXPECT_EQ(s.SaveAtExit(), releasedDuringTheQuit);
+    if (holder.joinable()) holder.join();
+    EXPECT_EQ(log.Contains("changes of this run could not be stored in " + file.string()), !releasedDuringTheQuit)
+        << testing::PrintToString(log.Lines());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Committed(file).at("brojKoina"), releasedDuringTheQuit ? "2|9555" : "2|500");
+  }
+}
+
 // A folder for the tests of full and read-only file systems: a small tmpfs where the machine
 // allows mounts, else an ordinary folder under the fault-injecting file layer.
 struct FaultyFolder {
@@ -386,6 +426,43 @@ TEST(SqliteKeyValueStore, AReadOnlyFolderIsReadAndChangesWaitInMemoryUntilItCanB
     EXPECT_EQ(Committed(file).at("PrviPut"), "3|sad");
   }
   EXPECT_TRUE(MovedAside(folder.path()).empty());
+}
+
+// A folder copied or restored after a killed run: the journal holds progress the main file lacks,
+// and the -shm file is gone. Opened read-only, the store shows the journal's progress.
+TEST(SqliteKeyValueStore, AReadOnlyFolderWithAJournalButNoShmShowsTheJournalsProgress) {
+  FaultyFolder folder(1 << 20);
+  const fs::path file = folder.path() / "prefs.sqlite";
+  fs::path wal = file, shm = file;
+  wal += "-wal";
+  shm += "-shm";
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SqliteKeyValueStore s(file);
+    s.SetInt("brojKoina", 5111);
+    s.Save();
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    s.SetInt("brojKoina", 9555);
+    s.SetString("PrviPut", "sad");
+    s.Save();
+    ::_exit(0);  // killed: no checkpoint at a clean close
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_GT(fs::file_size(wal), 0u);
+  fs::remove(shm);
+  ASSERT_TRUE(folder.SetReadOnly(true));
+  LogCapture log;
+  SqliteKeyValueStore s(file);
+  EXPECT_FALSE(s.persistent());
+  EXPECT_EQ(s.GetInt("brojKoina"), 9555);
+  EXPECT_EQ(s.GetString("PrviPut"), "sad");
+  ASSERT_TRUE(folder.SetReadOnly(false));
 }
 
 // A child process writes bursts, each committed in one transaction, and reports every commit; it

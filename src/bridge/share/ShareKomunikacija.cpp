@@ -7,6 +7,7 @@
 #include "bridge/share/Watermark.h"
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
+#include "core/text/TekstoviFajla.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
@@ -54,7 +55,7 @@ bool ShareKomunikacija::AddWatermark(const std::string& putanja) {
 
 void ShareKomunikacija::Host(const char* metoda, const std::string& putanja, bool saJezikom) {
   if (saJezikom)
-    Komunikacija::PozoviHost(metoda, {putanja, KeyStore::GetString("jezik", "Engleski")});
+    Komunikacija::PozoviHost(metoda, {putanja, lokalizacija::TrenutniJezik()});
   else
     Komunikacija::PozoviHost(metoda, {putanja});
 }

@@ -33,7 +33,7 @@ const InAppProizvodi::Proizvod kProizvodi[] = {
 void KredituUSkladiste(V valuta, int iznos) {
   const bool koini = valuta == V::Koini;
   const char* kljuc = koini ? "brojKoina" : "brojDijamanata";
-  int staro = KeyStore::GetInt(kljuc, koini ? CoinsKontroler::kPocetniKoini : CoinsKontroler::kPocetniDijamanti);
+  int staro = CoinsKontroler::StoredBalance(koini);
   int novo = CoinsKontroler::Credit(staro, iznos);
   KeyStore::SetInt(kljuc, novo);
   KeyStore::Save();

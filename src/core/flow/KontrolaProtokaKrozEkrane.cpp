@@ -330,20 +330,24 @@ void KontrolaProtokaKrozEkrane::SkloniObeBubble() {
 // ---------------------------------------------------------------- others
 
 void KontrolaProtokaKrozEkrane::OsveziBrojStikera() {
-  int n = KeyStore::GetInt("NeotvoreniStikeri", 0);
+  int n = KeyStore::GetIntInRange("NeotvoreniStikeri", 0, 0, KeyStore::kNajveciBrojac);
   if (!notifStikeri) return;
   notifStikeri->SetActive(n != 0);
   if (n != 0 && notifStikeriText) notifStikeriText->text = std::to_string(n);
 }
 
 void KontrolaProtokaKrozEkrane::DodajKesicuStikera() {
-  KeyStore::SetInt("NeotvoreniStikeri", KeyStore::GetInt("NeotvoreniStikeri", 0) + 1);
+  KeyStore::SetInt("NeotvoreniStikeri",
+                   KeyStore::SumInRange(KeyStore::GetIntInRange("NeotvoreniStikeri", 0, 0, KeyStore::kNajveciBrojac), 1, 0,
+                                        KeyStore::kNajveciBrojac));
   OsveziBrojStikera();
 }
 
 void KontrolaProtokaKrozEkrane::DodajKesicuStikera(int count) {
   Log::Info(Log::Cat("DodajKesicuStikera: ", count));
-  KeyStore::SetInt("NeotvoreniStikeri", count + KeyStore::GetInt("NeotvoreniStikeri", 0));
+  KeyStore::SetInt("NeotvoreniStikeri",
+                   KeyStore::SumInRange(KeyStore::GetIntInRange("NeotvoreniStikeri", 0, 0, KeyStore::kNajveciBrojac), count, 0,
+                                        KeyStore::kNajveciBrojac));
   OsveziBrojStikera();
 }
 

@@ -31,7 +31,7 @@ void SaveGameEkran::Rasporedi(int c) {
 }
 
 void SaveGameEkran::OsveziEkran() {
-  const int c = KeyStore::GetInt("brojSacuvanihProgresa");
+  const int c = KeyStore::GetIntInRange("brojSacuvanihProgresa", 0, 0, SaveLoadControll::kBrojSlotova);
   for (int b = 0; b <= c; ++b) Rasporedi(b);
 }
 

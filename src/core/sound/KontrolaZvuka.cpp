@@ -35,6 +35,9 @@ KontrolaZvuka::Zvuci* KontrolaZvuka::Zapis(int n, const char* operation) {
 }
 
 void KontrolaZvuka::Pusti(AudioSource* source) {
+  // A scene that closes takes the table's sources before what closes after them: a click asked for
+  // then (a room's farewell as it is switched off) has nothing to sound on, and is no fault.
+  if (source->destroyed() || (source->gameObject() && source->gameObject()->destroyed())) return;
   // A source that cannot play (switched off, or failing) must not end the caller's step.
   try {
     if (!source->isActiveAndEnabled()) throw std::runtime_error("the source is switched off");

@@ -1,5 +1,6 @@
 #include "core/state/CoinsKontroler.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/state/KeyStore.h"
@@ -13,10 +14,16 @@ namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(CoinsKontroler);
 
-// Sums in 64 bits, so a large credit caps instead of wrapping into a negative balance.
+// Sums in 64 bits, so a large credit caps instead of wrapping into a negative balance; a balance
+// that came in below 0 is brought back to it rather than staying negative.
 int CoinsKontroler::Credit(int balance, int amount) {
-  const int64_t sum = int64_t(balance) + amount;
-  return sum > kMaksimum ? kMaksimum : int(sum);
+  const int64_t sum = int64_t(std::max(balance, 0)) + amount;
+  return sum > kMaksimum ? kMaksimum : sum < 0 ? 0 : int(sum);
+}
+
+int CoinsKontroler::StoredBalance(bool koini) {
+  return koini ? KeyStore::GetIntInRange("brojKoina", kPocetniKoini, 0, kMaksimum)
+               : KeyStore::GetIntInRange("brojDijamanata", kPocetniDijamanti, 0, kMaksimum);
 }
 
 namespace {
@@ -40,8 +47,8 @@ void Napisi(const std::vector<T*>& tekstovi, const std::string& broj, const char
 }  // namespace
 
 void CoinsKontroler::UcitajIzMemorije() {
-  Konstante::brojKoina = KeyStore::GetInt("brojKoina", kPocetniKoini);
-  Konstante::brojDijamanata = KeyStore::GetInt("brojDijamanata", kPocetniDijamanti);
+  Konstante::brojKoina = StoredBalance(true);
+  Konstante::brojDijamanata = StoredBalance(false);
 }
 
 void CoinsKontroler::PrikaziOdmah() {

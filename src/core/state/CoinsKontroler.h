@@ -69,8 +69,11 @@ class CoinsKontroler : public Component {
   void OnDisable() override;
   void OnApplicationPause(bool paused) override;
 
-  // A balance after a credit, capped at kMaksimum.
+  // A balance after a credit, kept within 0 and kMaksimum.
   static int Credit(int balance, int amount);
+  // The stored coins (or diamonds) within 0 and kMaksimum; a value outside, brought in from a slot,
+  // the cloud or an old version, is logged.
+  static int StoredBalance(bool koini);
   // One step of a rolling counter towards the real amount.
   static int KorakPrikaza(int prikazan, int stvaran);
 

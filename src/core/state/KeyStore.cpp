@@ -1,6 +1,9 @@
 #include "core/state/KeyStore.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <unordered_set>
 
 #include "engine/kernel/Engine.h"
@@ -77,6 +80,26 @@ int KeyStore::GetInt(std::string_view key, int defaultValue) { return Store().Ge
 float KeyStore::GetFloat(std::string_view key, float defaultValue) {
   return Store().GetFloat(key, defaultValue);
 }
+int KeyStore::GetIntInRange(std::string_view key, int defaultValue, int lo, int hi) {
+  const int v = GetInt(key, defaultValue);
+  if (v >= lo && v <= hi) return v;
+  const int kept = v < lo ? lo : hi;
+  Log::Warning(Log::Cat("stored '", key, "' = ", v, " is outside ", lo, "..", hi, ": read as ", kept));
+  return kept;
+}
+
+float KeyStore::GetFloatInRange(std::string_view key, float defaultValue, float lo, float hi) {
+  const float v = GetFloat(key, defaultValue);
+  if (v >= lo && v <= hi) return v;
+  const float kept = std::isnan(v) ? std::clamp(defaultValue, lo, hi) : v < lo ? lo : hi;
+  Log::Warning(Log::Cat("stored '", key, "' = ", v, " is outside ", lo, "..", hi, ": read as ", kept));
+  return kept;
+}
+
+int KeyStore::SumInRange(int a, int b, int lo, int hi) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t(a) + b, lo, hi));
+}
+
 std::string KeyStore::GetString(std::string_view key, std::string_view defaultValue) {
   return Store().GetString(key, defaultValue);
 }

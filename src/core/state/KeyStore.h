@@ -28,11 +28,21 @@ class KeyStore {
   static constexpr int kTipString = 3;
   static constexpr std::string_view kIndexPrefix = "LISTA";
   static constexpr std::string_view kSeparator = "###";
+  // The top of a stored count (pictures taken, sticker bags, sessions): far enough below the end of
+  // an int that adding to one cannot overflow.
+  static constexpr int kNajveciBrojac = 1'000'000'000;
 
   static bool HasKey(std::string_view key);
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0);
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+  // A stored number in its own range [lo, hi]: the store's values arrive from old versions, slots,
+  // the cloud and hand-made records, so one outside is logged and read as the nearest end (a float
+  // that is not a number reads as `defaultValue`). A missing key reads as `defaultValue`.
+  static int GetIntInRange(std::string_view key, int defaultValue, int lo, int hi);
+  static float GetFloatInRange(std::string_view key, float defaultValue, float lo, float hi);
+  // a + b kept within [lo, hi], with no overflow on the way.
+  static int SumInRange(int a, int b, int lo, int hi);
 
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);

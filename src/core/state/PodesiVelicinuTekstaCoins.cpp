@@ -21,7 +21,7 @@ void PodesiVelicinuTekstaCoins::Podesi(int amount) {
   if (TextMesh* text = GetComponent<TextMesh>()) text->characterSize = VelicinaZa(amount);
 }
 
-void PodesiVelicinuTekstaCoins::OnEnable() { Podesi(KeyStore::GetInt("brojKoina", CoinsKontroler::kPocetniKoini)); }
+void PodesiVelicinuTekstaCoins::OnEnable() { Podesi(CoinsKontroler::StoredBalance(true)); }
 
 void PodesiVelicinuTekstaCoins::Update() {
   if (Konstante::brojKoina != trenutnibrojCoina) Podesi(Konstante::brojKoina);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/flow/MedjuScenaLoader.h"
+#include "core/state/CoinsKontroler.h"
 #include "core/state/KeyStore.h"
 #include "core/state/Konstante.h"
 #include "core/state/SaveRecordCodec.h"
@@ -11,6 +12,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/services/DataFolder.h"
+#include "engine/render/Text.h"
 #include "engine/services/Host.h"
 
 namespace bamboo {
@@ -34,6 +36,28 @@ std::string ImeUredjaja() {
   Engine* e = Engine::Current();
   Host* host = e ? e->Service<Host>() : nullptr;
   return host ? host->DeviceName() : std::string();
+}
+
+// The balances and the level of a record from outside (a slot file, the cloud, a hand-made
+// record) are kept within their ranges as they are written back and shown: never below 0 (the
+// level never below 1), never above the cap.
+struct Opseg {
+  std::string_view kljuc;
+  int najmanje, najvise;
+};
+constexpr Opseg kOpsezi[] = {{"brojKoina", 0, CoinsKontroler::kMaksimum},
+                             {"brojDijamanata", 0, CoinsKontroler::kMaksimum},
+                             {"TrenutniLevel", 1, KeyStore::kNajveciBrojac},
+                             {"TrenutniPoeni", 0, KeyStore::kNajveciBrojac}};
+
+int UOpsegu(std::string_view kljuc, int v) {
+  for (const Opseg& o : kOpsezi) {
+    if (o.kljuc != kljuc || (v >= o.najmanje && v <= o.najvise)) continue;
+    const int kept = v < o.najmanje ? o.najmanje : o.najvise;
+    Log::Warning(Log::Cat("restore: ", kljuc, " = ", v, " is outside ", o.najmanje, "..", o.najvise, ": restored as ", kept));
+    return kept;
+  }
+  return v;
 }
 
 bool JeKljucIndeksa(std::string_view kljuc) {
@@ -259,7 +283,8 @@ void SaveLoadControll::UpisiKljuceve(const PlayerPrefsData& p) {
   for (int i = 0; i < p.brojFloatova; ++i)
     if (!preskoci(p.kljuceviFloat[size_t(i)])) KeyStore::SetFloat(p.kljuceviFloat[size_t(i)], p.vrednostiFloat[size_t(i)]);
   for (int i = 0; i < p.brojIntova; ++i)
-    if (!preskoci(p.kljuceviInt[size_t(i)])) KeyStore::SetInt(p.kljuceviInt[size_t(i)], p.vrednostiInt[size_t(i)]);
+    if (!preskoci(p.kljuceviInt[size_t(i)]))
+      KeyStore::SetInt(p.kljuceviInt[size_t(i)], UOpsegu(p.kljuceviInt[size_t(i)], p.vrednostiInt[size_t(i)]));
   for (int i = 0; i < p.brojStringova; ++i)
     if (!preskoci(p.kljuceviString[size_t(i)]))
       KeyStore::SetString(p.kljuceviString[size_t(i)], p.vrednostiString[size_t(i)]);
@@ -306,9 +331,9 @@ void SaveLoadControll::ProcitajZaglavlja(int arg) {
       KeyStore::SetString(kljuc, vrednost);
       Log::Debug(kljuc + " " + vrednost);
     };
-    upisi("TrenutniLevelZaLoadSave" + n, std::to_string(loadovani_podaci.lvl_igraca));
-    upisi("brojKoinaZaLoadSave" + n, std::to_string(loadovani_podaci.brojKoina));
-    upisi("brojDijamanataZaLoadSave" + n, std::to_string(loadovani_podaci.brojDijamanata));
+    upisi("TrenutniLevelZaLoadSave" + n, std::to_string(UOpsegu("TrenutniLevel", loadovani_podaci.lvl_igraca)));
+    upisi("brojKoinaZaLoadSave" + n, std::to_string(UOpsegu("brojKoina", loadovani_podaci.brojKoina)));
+    upisi("brojDijamanataZaLoadSave" + n, std::to_string(UOpsegu("brojDijamanata", loadovani_podaci.brojDijamanata)));
     upisi("VremeCuvanja" + n, loadovani_podaci.vremeFajla);
     upisi("imeUredjaja" + n, loadovani_podaci.DeviceID);
   }

@@ -392,8 +392,9 @@ void DecorKatalog::Potrosi(int koina, int dijamanata) const {
   CoinsKontroler* novcanik = nullptr;
   if (GameObject* o = engine().Find(CoinsKontroler::kObjectName)) novcanik = o->GetComponent<CoinsKontroler>();
   if (!novcanik) {
-    Konstante::brojKoina -= koina;
-    Konstante::brojDijamanata -= dijamanata;
+    // No wallet in this scene: the balances still stop at 0.
+    Konstante::brojKoina = std::max(Konstante::brojKoina - std::max(koina, 0), 0);
+    Konstante::brojDijamanata = std::max(Konstante::brojDijamanata - std::max(dijamanata, 0), 0);
     return;
   }
   if (koina) novcanik->SmanjiBrojKoina(koina);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -131,18 +132,24 @@ bool IzgledMaterijala::Primeni(Engine& engine, GameObject& povrsina, const std::
   auto* sr = povrsina.GetComponent<SpriteRenderer>();
   if (!sr) return false;
   GameObject* drzac = Drzac(engine, povrsina);
-  const nlohmann::json* j = DataFiles::Of(engine).Json(putanja + ".json");
-  bool ima = j && j->is_object();
+  Vec2 velicina = sr->DrawnSize(nullptr);
+  // Rounded corners keep the pattern off their curve.
+  if (sr->shape == ShapeKind::RoundedRectangle) velicina.x -= sr->cornerRadius * 1.2f;
+  // A look file whose values are of the wrong kind (a pattern that is not a name) is refused as a
+  // whole and the surface keeps its own colour.
+  Color boja = izvorna;
+  std::vector<Oblik> oblici;
+  const bool ima = DataFiles::Of(engine).Read(putanja + ".json", [&](const nlohmann::json& j) {
+    if (!j.is_object()) throw std::runtime_error("a look is an object");
+    boja = Boja(j, "boja", izvorna);
+    oblici = Oblici(j, sr->shape == ShapeKind::Ellipse, velicina, tiling.xTiling, tiling.yTiling);
+  });
+  if (!ima) oblici.clear();
   auto* stanje = drzac->GetComponent<IzgledPovrsine>();
   if (!stanje) stanje = drzac->AddComponent<IzgledPovrsine>();
   stanje->izgled = ima ? putanja : std::string();
   stanje->tiling = {static_cast<float>(tiling.xTiling), static_cast<float>(tiling.yTiling)};
-  sr->color = ima ? Boja(*j, "boja", izvorna) : izvorna;
-  Vec2 velicina = sr->DrawnSize(nullptr);
-  // Rounded corners keep the pattern off their curve.
-  if (sr->shape == ShapeKind::RoundedRectangle) velicina.x -= sr->cornerRadius * 1.2f;
-  std::vector<Oblik> oblici;
-  if (ima) oblici = Oblici(*j, sr->shape == ShapeKind::Ellipse, velicina, tiling.xTiling, tiling.yTiling);
+  sr->color = ima ? boja : izvorna;
   size_t i = 0;
   for (; i < oblici.size(); ++i) {
     GameObject* c = i < drzac->children().size() ? drzac->children()[i] : nullptr;

@@ -1,5 +1,7 @@
 #include "customisation/dressup/DressUpSoba.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/flow/KontrolaProtokaKrozEkrane.h"
@@ -480,8 +482,9 @@ void DressUpSoba::BuyItem() {
     Zvuk(kZvukOdbijen);
     return;
   }
+  // The coins pay the price less what the exchanged diamonds cover, never the whole balance.
   Zvuk(kZvukKupovina);
-  Kupi(*novcanik, Konstante::brojKoina, dijamanti);
+  Kupi(*novcanik, std::max(k->getCurrentElementPrice() - Konstante::brojKoinaKojiFaleDoCene, 0), dijamanti);
 }
 
 void DressUpSoba::UnlockNowItem() {

@@ -46,7 +46,10 @@ void DialyRewardEkran::InspectExtra(nlohmann::json& e) const {
   e["blokirajKlik"] = blokirajKlik;
 }
 
-int DialyRewardEkran::Dan() const { return KeyStore::GetInt(KontrolaDnevnihNagrada::kKojiDan, -1); }
+int DialyRewardEkran::Dan() const {
+  return kontroladnevnihnagrada ? kontroladnevnihnagrada->SacuvanDan()
+                                : KeyStore::GetIntInRange(KontrolaDnevnihNagrada::kKojiDan, -1, -1, -1);
+}
 
 GameObject* DialyRewardEkran::TrenutnaKarta() const {
   if (!holderKarte) return nullptr;

@@ -78,7 +78,7 @@ void KontrolaDnevnihNagrada::ProveriDnevniZadatak() {
   if (!upaliDaily) return;
   const int h = SatiOdPoslednjeNagrade();
   Log::Debug("Dnevne nagrade Razlika je:  " + std::to_string(h));
-  int day = KeyStore::GetInt(kKojiDan, -1);
+  int day = SacuvanDan();
   kojiDanUsao = day;
   if (h >= kNoviDanOd && h <= kNoviDanDo) {
     OtvoriNoviDan(day);
@@ -118,7 +118,7 @@ void KontrolaDnevnihNagrada::OtvoriNoviDan(int day) {
 }
 
 void KontrolaDnevnihNagrada::PokupiNagradu() {
-  const int day = KeyStore::GetInt(kKojiDan, -1);
+  const int day = SacuvanDan();
   kojiDanUsao = day;
   const std::string oznaka = kPokupio + std::to_string(day);
   if (day < 0 || KeyStore::HasKey(oznaka)) return;
@@ -228,7 +228,7 @@ void KontrolaDnevnihNagrada::PodesiGlavniKovcegZaDan(int day) {
 }
 
 void KontrolaDnevnihNagrada::PodesiSlajderKadZavrsisSaKartama() {
-  const int day = KeyStore::GetInt(kKojiDan, -1);
+  const int day = SacuvanDan();
   kojiDanUsao = day;
   PodesiSlajder(day, false);
   if (const NagradeFinalno::Nagrade* dan = Dan(day)) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/KeyStore.h"
 #include "economy/daily/NagradeFinalno.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/FieldBinder.h"
@@ -68,6 +69,9 @@ class KontrolaDnevnihNagrada : public Component {
   void ZapamtiSveIteme();
 
   int BrojDana() const { return static_cast<int>(spisakNagrada.dani.size()); }
+  // The stored day of the month (kKojiDan): -1 (none) up to the table's last day; a stored value
+  // outside is logged and read as the nearest end.
+  int SacuvanDan() const { return KeyStore::GetIntInRange(kKojiDan, -1, -1, BrojDana() - 1); }
   // The source an item card of this day unlocks with; 0 (none) for days that are no item days.
   static int IzvorZaDan(int day);
   // The whole hours since the reference time, truncated toward zero; 0 without one.

@@ -155,7 +155,10 @@ void ShopZaCoinsPosebanEkran::KupiKovceg(int kovceg) {
   // No chest screen here: the coins and sticker bags are paid now, the items at the next house start.
   const KovceziSoba::Sadrzaj& s = KovceziSoba::SadrzajKovcega(kovceg);
   if (s.koini > 0) coinsKontroler->PovecajBrojKoina(s.koini);
-  if (s.kesice > 0) KeyStore::SetInt(kNeotvoreniStikeri, KeyStore::GetInt(kNeotvoreniStikeri, 0) + s.kesice);
+  if (s.kesice > 0)
+    KeyStore::SetInt(kNeotvoreniStikeri,
+                     KeyStore::SumInRange(KeyStore::GetIntInRange(kNeotvoreniStikeri, 0, 0, KeyStore::kNajveciBrojac), s.kesice,
+                                          0, KeyStore::kNajveciBrojac));
   PodesiKovcege();
 }
 

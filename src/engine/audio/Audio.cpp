@@ -180,10 +180,16 @@ std::shared_ptr<AudioClip> AudioSystem::Clip(std::string_view path, std::string*
   }
   std::string why;
   std::shared_ptr<AudioClip> clip;
-  if (file.empty())
+  if (file.empty()) {
     why = "no sound '" + key + "' under " + engine_.resourceRoot().string();
-  else
+  } else {
     clip = LoadAudioClip(file, why);
+    if (!clip) {
+      Log::Error("audio: " + why + "; it plays as silence");
+      clips_[key] = nullptr;
+      return nullptr;
+    }
+  }
   if (!clip) {
     if (error)
       *error = why;

@@ -136,7 +136,10 @@ class AudioSystem {
   // The engine's audio system, installed (with its frame hook) on first use.
   static AudioSystem& Of(Engine& engine);
 
-  // A clip under the resource root by path, with or without ".wav" / ".ogg"; loaded once.
+  // A clip under the resource root by path, with or without ".wav" / ".ogg"; loaded once. Null,
+  // with the reason in `error` (or logged), when there is no such sound. A file that is there but
+  // cannot be decoded is logged once as an error and is null too, with `error` left empty: one
+  // damaged sound plays as silence instead of refusing the scene that names it.
   std::shared_ptr<AudioClip> Clip(std::string_view path, std::string* error = nullptr);
 
   float listenerVolume() const { return listenerVolume_; }

@@ -28,7 +28,7 @@ void AudioSource::Bind(FieldBinder& b) {
   if (!engine) return b.Error(b.where() + ": field 'clip': no engine to load it");
   std::string error;
   clip_ = AudioSystem::Of(*engine).Clip(clipPath_, &error);
-  if (!clip_) b.Error(b.where() + ": field 'clip': " + error);
+  if (!clip_ && !error.empty()) b.Error(b.where() + ": field 'clip': " + error);
 }
 
 void AudioSource::Join() {

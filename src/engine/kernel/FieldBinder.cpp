@@ -77,7 +77,7 @@ nlohmann::json ShortFloat(float f) {
 bool FloatList(const nlohmann::json& j, float* out, size_t min, size_t max) {
   if (!j.is_array() || j.size() < min || j.size() > max) return false;
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return false;
+    if (!FitsFloat<float>(j[i])) return false;
     out[i] = j[i].get<float>();
   }
   return true;
@@ -134,7 +134,13 @@ void FieldBinder::BindResourceFile(std::string_view field, const std::string& pa
   std::vector<std::string> errors;
   FieldBinder fb(*doc, where_ + ": " + std::string(field) + " " + path, nullptr, &errors);
   fb.Ignore("comment");
-  bind(fb);
+  try {
+    bind(fb);
+  } catch (const std::exception& e) {
+    // What the binder does not check itself (a record's own reading) still refuses only this file.
+    Error(where_ + ": field '" + std::string(field) + "': " + files.FullPath(path).string() + " is refused: " + e.what());
+    return;
+  }
   fb.CheckUnknown();
   for (auto& e : errors) Error(std::move(e));
 }

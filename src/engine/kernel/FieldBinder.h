@@ -14,7 +14,10 @@
 // value into it (clones and inspect use this). Code in Bind that does more than bind fields (loads a
 // file, checks values) asks reading() first, so writing never changes the component.
 #include <array>
+#include <cmath>
 #include <concepts>
+#include <cstdint>
+#include <limits>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -138,6 +141,26 @@ concept HasEnumFromString = requires(std::string_view s, T& t) {
 };
 bool ParseColor(const nlohmann::json& j, Color& out);
 bool FloatList(const nlohmann::json& j, float* out, size_t min, size_t max);
+// A JSON integer that the integer type T holds (no silent wrap of 4294967297 into 1).
+template <class T>
+bool FitsInteger(const nlohmann::json& j) {
+  if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+  if (!j.is_number_integer()) return false;
+  const int64_t v = j.get<int64_t>();
+  if constexpr (std::is_unsigned_v<T>)
+    return v >= 0 && static_cast<uint64_t>(v) <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+  else
+    return v >= static_cast<int64_t>(std::numeric_limits<T>::min()) && v <= static_cast<int64_t>(std::numeric_limits<T>::max());
+}
+// A JSON number that the floating type T holds: finite and within its range (converting 1e300 to
+// a float is undefined).
+template <class T>
+bool FitsFloat(const nlohmann::json& j) {
+  if (!j.is_number()) return false;
+  const double d = j.get<double>();
+  return std::isfinite(d) && d >= -static_cast<double>(std::numeric_limits<T>::max()) &&
+         d <= static_cast<double>(std::numeric_limits<T>::max());
+}
 // A float as the shortest decimal that reads back as the same float (0.3f is 0.3, not 0.30000001).
 nlohmann::json ShortFloat(float f);
 }  // namespace detail
@@ -194,16 +217,19 @@ void FieldBinder::Convert(const nlohmann::json& j, T& out, const std::string& wh
     out = j.get<bool>();
   } else if constexpr (std::is_integral_v<T>) {
     if (!j.is_number_integer()) return bad("an integer");
+    if (!detail::FitsInteger<T>(j)) return bad("an integer within its type's range");
     out = j.get<T>();
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!j.is_number()) return bad("a number");
+    if (!detail::FitsFloat<T>(j)) return bad("a number within its type's range");
     out = j.get<T>();
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!j.is_string()) return bad("a string");
     out = j.get<std::string>();
   } else if constexpr (std::is_enum_v<T>) {
     if (j.is_number_integer()) {
-      out = static_cast<T>(j.get<int>());
+      if (!detail::FitsInteger<std::underlying_type_t<T>>(j)) return bad("an enum value");
+      out = static_cast<T>(j.get<std::underlying_type_t<T>>());
     } else if constexpr (detail::HasEnumFromString<T>) {
       if (!j.is_string() || !EnumFromString(j.get<std::string>(), out)) return bad("an enum value");
     } else {

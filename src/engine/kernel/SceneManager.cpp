@@ -123,7 +123,14 @@ class SceneBuilder {
     fields.Ignore("comment");
     bool enabled = true;
     fields("enabled", enabled);
-    comp->Bind(fields);
+    // A component that reads more of its data than the binder checks (or a file its data names)
+    // may meet a value it cannot take: that is an error of this place in the file, not an abort.
+    try {
+      comp->Bind(fields);
+    } catch (const std::exception& e) {
+      errors_.push_back(cwhere + ": " + e.what());
+      return;
+    }
     fields.CheckUnknown();
     if (comp->KeepsSceneData()) comp->setSourceSpec(std::make_shared<const json>(desc));
     Component* raw = obj->AddComponent(std::move(comp));
@@ -224,6 +231,8 @@ std::string JoinErrors(const std::vector<std::string>& errors) {
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
 SceneManager::~SceneManager() = default;
 
+void SceneManager::ReportFailedLoad(const std::string& message) { Fail(message); }
+
 bool SceneManager::Fail(const std::string& message) {
   lastError_ = message;
   ++failedLoads_;
@@ -242,6 +251,7 @@ bool SceneManager::LoadBuildTable() {
     if (!s.is_object() || !s.contains("index") || !s["index"].is_number_integer() || !s.contains("name") ||
         !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
       return Fail(file + ": every scene needs \"index\", \"name\" and \"file\"");
+    if (!detail::FitsInteger<int>(s["index"])) return Fail(file + ": scene index " + s["index"].dump() + " is out of range");
     table.push_back({s["index"].get<int>(), s["name"].get<std::string>(), s["file"].get<std::string>()});
   }
   table_ = std::move(table);
@@ -268,9 +278,11 @@ std::optional<nlohmann::json> SceneManager::ReadScene(const std::string& file) {
     Fail("scene file not found: " + file);
     return std::nullopt;
   }
+  // Every exception of the reader, not only its syntax errors: a number beyond double range
+  // (1e999) is an out-of-range one.
   try {
     return nlohmann::json::parse(in, nullptr, true, true);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     Fail(file + ": not valid JSON: " + e.what());
     return std::nullopt;
   }
@@ -337,15 +349,21 @@ std::vector<std::string> Stage(Engine& engine, const json& doc, const std::strin
     if (it.key() != "objects" && it.key() != "comment") return {file + ": unknown key '" + it.key() + "'"};
 
   std::vector<std::string> errors;
-  PrefabExpander prefabs(engine.resourceRoot(), &errors);
-  json expanded = json::array();
-  for (const auto& o : doc["objects"]) expanded.push_back(prefabs.Expand(o, file));
-  if (!errors.empty()) return errors;
+  try {
+    PrefabExpander prefabs(engine.resourceRoot(), &errors);
+    json expanded = json::array();
+    for (const auto& o : doc["objects"]) expanded.push_back(prefabs.Expand(o, file));
+    if (!errors.empty()) return errors;
 
-  builder = std::make_unique<SceneBuilder>(engine, file);
-  for (const auto& o : expanded) builder->Build(o, nullptr);
-  builder->Finish();
-  return builder->errors();
+    builder = std::make_unique<SceneBuilder>(engine, file);
+    for (const auto& o : expanded) builder->Build(o, nullptr);
+    builder->Finish();
+    return builder->errors();
+  } catch (const std::exception& e) {
+    builder.reset();
+    errors.push_back(file + ": refused: " + e.what());
+    return errors;
+  }
 }
 
 }  // namespace
@@ -361,13 +379,18 @@ std::vector<std::string> SceneManager::CheckSceneFile(const std::string& path) {
 
 std::vector<std::string> SceneManager::CheckPrefab(const std::string& prefab) {
   std::vector<std::string> errors;
-  PrefabExpander prefabs(engine_.resourceRoot(), &errors);
   std::string what = "prefab '" + prefab + "'";
-  json expanded = prefabs.Expand(json{{"prefab", prefab}}, what);
-  if (!errors.empty()) return errors;
-  SceneBuilder builder(engine_, what);
-  builder.Build(expanded, nullptr);
-  return builder.errors();  // references out of the prefab are left to the scenes that place it
+  try {
+    PrefabExpander prefabs(engine_.resourceRoot(), &errors);
+    json expanded = prefabs.Expand(json{{"prefab", prefab}}, what);
+    if (!errors.empty()) return errors;
+    SceneBuilder builder(engine_, what);
+    builder.Build(expanded, nullptr);
+    return builder.errors();  // references out of the prefab are left to the scenes that place it
+  } catch (const std::exception& e) {
+    errors.push_back(what + ": refused: " + e.what());
+    return errors;
+  }
 }
 
 bool SceneManager::LoadFromJson(const nlohmann::json& doc, const std::string& file, int index,
@@ -397,6 +420,15 @@ GameObject* SceneManager::Instantiate(const std::string& prefab, GameObject* par
 }
 
 GameObject* SceneManager::BuildLive(const nlohmann::json& desc, const std::string& what, GameObject* parent) {
+  try {
+    return BuildLiveOrThrow(desc, what, parent);
+  } catch (const std::exception& e) {
+    Log::Error("instantiate failed: " + what + ": refused: " + e.what());
+    return nullptr;
+  }
+}
+
+GameObject* SceneManager::BuildLiveOrThrow(const nlohmann::json& desc, const std::string& what, GameObject* parent) {
   std::vector<std::string> errors;
   PrefabExpander prefabs(engine_.resourceRoot(), &errors);
   json expanded = prefabs.Expand(desc, what, parent ? parent->Path() : "");
@@ -457,6 +489,15 @@ void PairUp(const GameObject& original, GameObject& clone, std::unordered_map<co
 }  // namespace
 
 GameObject* SceneManager::Clone(const GameObject& original, GameObject* parent) {
+  try {
+    return CloneOrThrow(original, parent);
+  } catch (const std::exception& e) {
+    Log::Error("clone failed: '" + original.Path() + "': " + e.what());
+    return nullptr;
+  }
+}
+
+GameObject* SceneManager::CloneOrThrow(const GameObject& original, GameObject* parent) {
   std::vector<const GameObject*> targets;
   json desc = CloneSpec(original, targets);
   std::string what = "clone of '" + original.Path() + "'";

@@ -102,6 +102,9 @@ class SceneManager {
 
   const std::string& lastError() const { return lastError_; }
   int failedLoads() const { return failedLoads_; }
+  // A resource file refused outside a scene load (a data file read during play): logged as an
+  // error and counted with the failed loads, so that a run that met one does not end as clean.
+  void ReportFailedLoad(const std::string& message);
 
   // Called by the engine at the end of every frame.
   void AfterFrame();
@@ -109,6 +112,8 @@ class SceneManager {
  private:
   bool LoadFromJson(const nlohmann::json& doc, const std::string& file, int index, const std::string& name);
   GameObject* BuildLive(const nlohmann::json& desc, const std::string& what, GameObject* parent);
+  GameObject* BuildLiveOrThrow(const nlohmann::json& desc, const std::string& what, GameObject* parent);
+  GameObject* CloneOrThrow(const GameObject& original, GameObject* parent);
   bool Fail(const std::string& message);
   std::optional<nlohmann::json> ReadScene(const std::string& file);
 

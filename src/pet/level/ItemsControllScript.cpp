@@ -184,9 +184,9 @@ void ItemsControllScript::ProveriZaSvakiSlucaj() {
 }
 
 void ItemsControllScript::PrebrojNevidjeneStvari() {
-  int ukupno = KeyStore::GetInt("NeotvoreniStikeri", 0);
+  int ukupno = KeyStore::GetIntInRange("NeotvoreniStikeri", 0, 0, KeyStore::kNajveciBrojac);
   for (KatalogNivoa* k : Katalozi(engine()))
-    if (ProdajeIzKovcega(k)) ukupno += k->CountNewElements();
+    if (ProdajeIzKovcega(k)) ukupno = KeyStore::SumInRange(ukupno, k->CountNewElements(), 0, KeyStore::kNajveciBrojac);
   Log::Info("PodesiBadgeNewStuff " + std::to_string(ukupno));
   Binder::PodesiBadgeNewStuff(std::to_string(ukupno));
 }

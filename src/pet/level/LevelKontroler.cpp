@@ -28,7 +28,7 @@ void LevelKontroler::Bind(FieldBinder& b) {
 int LevelKontroler::VelicinaZaPrikaz(Engine& engine, int podrazumevana) {
   if (GameObject* o = engine.Find(kObjectName))
     if (auto* k = o->GetComponent<LevelKontroler>(); k && k->NovaVelicina() > 0) return k->NovaVelicina();
-  return KeyStore::GetInt("velicinaModela", podrazumevana);
+  return KeyStore::GetIntInRange("velicinaModela", podrazumevana, 1, kNajvecaVelicina);
 }
 
 void LevelKontroler::Poruka(GameObject* o, const char* metoda) const {
@@ -112,13 +112,14 @@ void LevelKontroler::InspectExtra(nlohmann::json& out) const {
 // ---------------------------------------------------------------- points
 
 void LevelKontroler::PovecajPoene(int n) {
-  Poeni += n;
+  Poeni = KeyStore::SumInRange(Poeni, n, 0, KeyStore::kNajveciBrojac);
   KeyStore::SetInt("TrenutniPoeni", Poeni);
 }
 
 void LevelKontroler::UcitajNaAwakeIzEnergijaKontrolera() {
-  Poeni = KeyStore::GetInt("TrenutniPoeni", 1);
-  Konstante::level = KeyStore::GetInt("TrenutniLevel", 1);
+  // Points and level travel in slots and the cloud: points are never below 0, the level never below 1.
+  Poeni = KeyStore::GetIntInRange("TrenutniPoeni", 1, 0, KeyStore::kNajveciBrojac);
+  Konstante::level = KeyStore::GetIntInRange("TrenutniLevel", 1, 1, KeyStore::kNajveciBrojac);
 }
 
 bool LevelKontroler::DaLiMozeLevelUp() const {
@@ -145,8 +146,8 @@ void LevelKontroler::ProveriPoene() {
 // ---------------------------------------------------------------- level-up
 
 bool LevelKontroler::DaLiRaste() const {
-  int s = KeyStore::GetInt("velicinaModela", 1);
-  int p = KeyStore::GetInt("prethodnoSmanjenaNaLevel", -1);
+  int s = KeyStore::GetIntInRange("velicinaModela", 1, 1, kNajvecaVelicina);
+  int p = KeyStore::GetIntInRange("prethodnoSmanjenaNaLevel", -1, -1, KeyStore::kNajveciBrojac);
   Log::Info("velicinaModela " + std::to_string(s) + " prethodnoSmanjenaNaLevel " + std::to_string(p) + " level " +
             std::to_string(Konstante::level));
   int b = Konstante::level - p + 1;
@@ -167,7 +168,7 @@ void LevelKontroler::PovecaLevelZa(float) {
     ZavrsiLevelUp();
     return;
   }
-  novaVelicina_ = KeyStore::GetInt("velicinaModela", 1) + 1;
+  novaVelicina_ = KeyStore::GetIntInRange("velicinaModela", 1, 1, kNajvecaVelicina) + 1;
   if (novaVelicina_ == kVelicinaVelikeKuce) {
     Log::Info("prelazi u veliki model");
     // The level-up crosses a scene load: size, level and points go to the store together now, and

@@ -68,12 +68,13 @@ void KontrolaEnergija::Awake() {
   ubioIgru = false;
   if (kontrolaZvuka) kontrolaZvuka->InicijalizujZvuke();
   sekundeZaPovecanjeSpavaca = Konstante::konacnoVremePovecanjaSpavanja = Konstante::vremePovecanjaSpavanja1;
-  energijaDnevnaSoba = KeyStore::GetInt("EnergijaSobaIgra", 50);
-  energijaKuhinjaSoba = KeyStore::GetInt("EnergijaKuhinja", 85);
-  energijaKupatiloSoba = KeyStore::GetInt("EnergijaKupatilo", 30);
-  energijaSpavacaSoba = KeyStore::GetFloat("EnergijaSpavacaSoba", 50);
-  trenutnaVrednostCistoce = KeyStore::GetInt("trenutnaVrednostCistoce", 35);
-  trenutnaVrednostCistoceZuba = KeyStore::GetInt("trenutnaVrednostCistoceZuba", 35);
+  // The meters travel in slots and the cloud: each is brought into 0..100 as it is read.
+  energijaDnevnaSoba = KeyStore::GetIntInRange("EnergijaSobaIgra", 50, 0, 100);
+  energijaKuhinjaSoba = KeyStore::GetIntInRange("EnergijaKuhinja", 85, 0, 100);
+  energijaKupatiloSoba = KeyStore::GetIntInRange("EnergijaKupatilo", 30, 0, 100);
+  energijaSpavacaSoba = KeyStore::GetFloatInRange("EnergijaSpavacaSoba", 50, 0, 100);
+  trenutnaVrednostCistoce = KeyStore::GetIntInRange("trenutnaVrednostCistoce", 35, 0, 100);
+  trenutnaVrednostCistoceZuba = KeyStore::GetIntInRange("trenutnaVrednostCistoceZuba", 35, 0, 100);
   PodesiBarove(true);
   Poruka(levelKontroler, "UcitajNaAwakeIzEnergijaKontrolera");
   ProveriPosleVremenskePauze();

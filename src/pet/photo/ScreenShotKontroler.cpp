@@ -62,7 +62,9 @@ void ScreenShotKontroler::Slikaj() {
   if (!mozeSlika) return;
   if (MisijeGlavnaKontrola* m = MisijeGlavnaKontrola::kontrolaMisija) {
     // The outfit missions count different looks: the worn costume and outfit tell them apart.
-    const int izgled = KeyStore::GetInt("characterActive2", 0) * 1000 + KeyStore::GetInt("characterActive3", 0);
+    // Element numbers stay below 1000, so the two parts of the look cannot overlap or overflow.
+    const int izgled = KeyStore::GetIntInRange("characterActive2", 0, 0, 999) * 1000 +
+                       KeyStore::GetIntInRange("characterActive3", 0, 0, 999);
     m->IspunjenZadatak(kMisija5Odevnih, 1, izgled);
     m->IspunjenZadatak(kMisija10Odevnih, 1, izgled);
   }
@@ -75,7 +77,8 @@ Routine ScreenShotKontroler::Slikanje() {
   PodesiOdnos();
   co_await EndOfFrame();
 
-  int n = KeyStore::HasKey(kKljucBroja) ? KeyStore::GetInt(kKljucBroja) + 1 : 1;
+  // The count of pictures taken names the next file: never below 0, and its successor still a number.
+  int n = KeyStore::HasKey(kKljucBroja) ? KeyStore::GetIntInRange(kKljucBroja, 0, 0, KeyStore::kNajveciBrojac - 1) + 1 : 1;
   if (!izPranjaZuba && HudKamera) HudKamera->SetActive(false);
   sakriveni_.clear();
   for (GameObject* o : DugmiciDnevnaZagasenje)
@@ -171,7 +174,7 @@ bool ScreenShotKontroler::PrikaziSliku(const std::string& fajl, bool iseci) {
 }
 
 void ScreenShotKontroler::Galerija() {
-  const int broj = KeyStore::GetInt(kKljucBroja, 0);
+  const int broj = KeyStore::GetIntInRange(kKljucBroja, 0, 0, KeyStore::kNajveciBrojac);
   if (broj == 0) {
     Poruka("UpaliPraznaGalerijaDijalog");
     return;

@@ -208,6 +208,27 @@ TEST_F(ZvukTest, FailuresAreLoggedAndPlayGoesOn) {
   EXPECT_EQ(log.Count("in the table of KontrolaZvuka"), 4u);
 }
 
+// A room that clicks as it is switched off (its farewell).
+class Oprostaj : public Component {
+  BAMBOO_COMPONENT(Oprostaj)
+ public:
+  KontrolaZvuka* table = nullptr;
+  void OnDisable() override { table->PustiZvukInterface(0); }
+};
+
+TEST_F(ZvukTest, AFarewellClickSoundsInPlayAndIsNoFaultWhileTheSceneCloses) {
+  auto* soba = engine.CreateObject("Soba")->AddComponent<Oprostaj>();
+  soba->table = table;
+  LogCapture log;
+  soba->gameObject()->SetActive(false);
+  EXPECT_TRUE(sources[0]->isPlaying());
+  soba->gameObject()->SetActive(true);
+  // The table's sources go first as the scene closes; the room's click then finds none.
+  ASSERT_TRUE(engine.scenes().LoadSceneFile(BAMBOO_TEST_DIR "/core/fixtures/scenes/zvuci.json"));
+  EXPECT_EQ(log.Count("--------------------------PustiZvukInterface------------------------ 0"), 2u);
+  EXPECT_FALSE(log.Contains("bug sa pustanjem zvuka")) << testing::PrintToString(log.Lines());
+}
+
 TEST_F(ZvukTest, TheSharedTableIsTheLatestThatDoesNotSkipIt) {
   EXPECT_EQ(KontrolaZvuka::kontrolaZvuka, table);
   auto* second = engine.CreateObject("Druga");

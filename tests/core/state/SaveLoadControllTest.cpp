@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -185,6 +186,37 @@ TEST_F(SaveLoadControllTest, CloudBytesRestoreWithoutTouchingTheSlots) {
   EXPECT_EQ(engine.scenes().activeIndex(), 1);
   EXPECT_EQ(*folder->Read("/playerInfo1.dat"), slot);
   EXPECT_FALSE(folder->Exists("/playerInfo2.dat"));
+}
+
+// A slot from outside with negative balances and level, or diamonds above the cap: the slot
+// screen shows them within their ranges, and the restore writes them back so.
+TEST_F(SaveLoadControllTest, RestoredBalancesAndLevelAreKeptWithinTheirRanges) {
+  struct Case {
+    int koini, dijamanti, level;
+    const char *koiniPosle, *dijamantiPosle, *levelPosle;
+  };
+  const Case cases[] = {{-500, -7, -3, "0", "0", "1"},
+                        {INT_MIN, 2'000'000'000, 0, "0", "99999999", "1"},
+                        {1200, 30, 4, "1200", "30", "4"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.koini);
+    Play(c.koini);
+    KeyStore::SetInt("brojDijamanata", c.dijamanti);
+    KeyStore::SetInt("TrenutniLevel", c.level);
+    Konstante::brojDijamanata = c.dijamanti;
+    Konstante::level = c.level;
+    save->SaveGame(1);
+    save->PodesiLoadSaveEkranNaPocetku(1);
+    EXPECT_EQ(KeyStore::GetString("brojKoinaZaLoadSave1"), c.koiniPosle);
+    EXPECT_EQ(KeyStore::GetString("brojDijamanataZaLoadSave1"), c.dijamantiPosle);
+    EXPECT_EQ(KeyStore::GetString("TrenutniLevelZaLoadSave1"), c.levelPosle);
+    Play(20);
+    save->LoadGame(1);
+    Run(0.5);
+    EXPECT_EQ(std::to_string(KeyStore::GetInt("brojKoina")), c.koiniPosle);
+    EXPECT_EQ(std::to_string(KeyStore::GetInt("brojDijamanata")), c.dijamantiPosle);
+    EXPECT_EQ(std::to_string(KeyStore::GetInt("TrenutniLevel")), c.levelPosle);
+  }
 }
 
 TEST_F(SaveLoadControllTest, SlotHeadersAreCountedUpToTheFirstGap) {

@@ -203,6 +203,17 @@ TEST_F(Dnevna, ExchangeOfferThenBuyItemStartsTheDelivery) {
   EXPECT_TRUE(k->IsCurrentElementTempBought());
 }
 
+TEST_F(Dnevna, BuyItemWithoutTheExchangeTakesOnlyThePrice) {
+  Konstante::level = 5;
+  E(0, 3).price = 1000;
+  Pokazi(0, 3);
+  Konstante::brojKoina = 900'000, Konstante::brojDijamanata = 7;
+  Konstante::brojKoinaKojiFaleDoCene = 0, Konstante::brojDijamantaZaTrade = 0;
+  EXPECT_EQ(k->BuyItem(), DecorKatalog::Dugme::Timer);
+  EXPECT_EQ(Konstante::brojKoina, 899'000);
+  EXPECT_EQ(Konstante::brojDijamanata, 7);
+}
+
 TEST_F(Dnevna, ExchangeNeedsMoreDiamondsThanAskedAndBuyItemChecksAgain) {
   Konstante::level = 5;
   E(0, 3).price = 200;

@@ -187,6 +187,17 @@ TEST_F(DressUpSobaTest, ShortOfCoinsTheExchangeAsksForDiamondsByTheRoundingRule)
   EXPECT_EQ(K::brojDijamanata, 96);
 }
 
+TEST_F(DressUpSobaTest, BuyItemWithoutTheExchangeTakesOnlyThePrice) {
+  Otvori();
+  K::level = 3, K::brojKoina = 900'000, K::brojDijamanata = 7;
+  K::brojKoinaKojiFaleDoCene = 0, K::brojDijamantaZaTrade = 0;
+  Izlozi(K::Default, 1000, 1);
+  soba->BuyItem();
+  EXPECT_TRUE(Obuceno());
+  EXPECT_EQ(K::brojKoina, 899'000);
+  EXPECT_EQ(K::brojDijamanata, 7);
+}
+
 TEST_F(DressUpSobaTest, BuyingAtOnceWithTheSurchargePaysOrSaysTooFewCoins) {
   struct Slucaj {
     int koini;

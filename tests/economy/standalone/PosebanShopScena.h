@@ -1,6 +1,6 @@
 #pragma once
-// The side scenes that carry their own shop, loaded from the real placeholder scenes of the album
-// and the nail salon: the coin counter opens the shop, taps go through the scene camera as a finger
+// The side scenes that carry their own shop, loaded from the real scenes of the album and of the
+// nail salon (still a placeholder): the coin counter opens the shop, taps go through the scene camera as a finger
 // would, and the bridge is a recorder.
 #include <gtest/gtest.h>
 
@@ -61,12 +61,15 @@ class PosebanShopTest : public CoreTest {
     engine.SetService<Resources>(std::make_unique<FileResources>(BAMBOO_RESOURCE_DIR));
     MedjuScenaLoader::ResetLaunchState();
     KontrolaZvuka::kontrolaZvuka = nullptr;
+    // A returning player: the album's first-visit panels would cover its coin counter.
+    if (scena == kAlbum) KeyStore::SetString("StickersTutorialCompleted", "aa");
     ASSERT_TRUE(engine.scenes().LoadBuildTable());
     ASSERT_TRUE(engine.scenes().LoadSceneNow(scena)) << engine.scenes().lastError();
     most = engine.CreateObject("Komunikacija")->AddComponent<MostSporedneScene>();
     shop = Objekat("ShopZaCoinsPosebanEkran")->GetComponent<ShopZaCoinsPosebanEkran>();
     novcanik = engine.Find("CoinsControler")->GetComponent<CoinsKontroler>();
-    kamera = engine.Find("PlaceholderCamera")->GetComponent<Camera>();
+    // The album is a scene of its own now; the nail salon is still a placeholder.
+    kamera = engine.Find(scena == kAlbum ? "Main Camera" : "PlaceholderCamera")->GetComponent<Camera>();
     Konstante::ImaNet = true;
     engine.Step(kFrame);
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <numeric>
 
 #include "engine/audio/Audio.h"
@@ -9,6 +10,7 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
+#include "support/TempDir.h"
 #include "BambooPaths.h"
 
 namespace bamboo::test {
@@ -449,4 +451,29 @@ TEST_F(AudioTest, SilenceAfterASoundReadsAsZerosAndTheClockStaysExact) {
 }
 
 }  // namespace
+
+// One damaged sound file is named in the log and plays as silence; the scene that names it still
+// loads. A sound that is not there at all stays an error of the scene.
+TEST(DamagedSoundTest, ADamagedFilePlaysSilenceAndTheSceneLoads) {
+  using namespace std::literals;
+  const std::string_view damaged[] = {"RIFF\x10\0\0\0WAVEjunkjunk"sv, "OggS\0\0\0\0not vorbis"sv, "RIFF"sv};
+  for (std::string_view bytes : damaged) {
+    SCOPED_TRACE(std::string(bytes.substr(0, 4)));
+    test::TempDir dir("damaged-sound");
+    std::filesystem::create_directories(dir / "sounds");
+    std::ofstream(dir / "sounds/broken.wav", std::ios::binary) << bytes;
+    std::ofstream(dir / "scene.json") << R"({"objects": [{"name": "Zvuk", "components": [{"type": "AudioSource", "clip": "sounds/broken"}]}]})";
+    std::ofstream(dir / "missing.json") << R"({"objects": [{"name": "Zvuk", "components": [{"type": "AudioSource", "clip": "sounds/none"}]}]})";
+    Engine engine(dir.path());
+    LogCapture log;
+    ASSERT_TRUE(engine.scenes().LoadSceneFile((dir / "scene.json").string())) << engine.scenes().lastError();
+    EXPECT_TRUE(log.Contains((dir / "sounds/broken.wav").string())) << testing::PrintToString(log.Lines());
+    auto* source = engine.Find("Zvuk")->GetComponent<AudioSource>();
+    source->Play();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(engine.scenes().LoadSceneFile((dir / "missing.json").string()));
+    EXPECT_NE(engine.scenes().lastError().find("sounds/none"), std::string::npos);
+  }
+}
+
 }  // namespace bamboo::test

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/TestComponents.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneManager.h"
 #include "support/CaseName.h"
+#include "support/TempDir.h"
 #include "BambooPaths.h"
 
 namespace bamboo::test {
@@ -125,7 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScene{"prefab-bad-reference.json",
                                "object 'Room/LeftLamp/Bulb': component 'Fields': field 'other': no object 'Nowhere'"},
                       BadScene{"prefab-outside.json", "'../scenes/first' is not a prefab path"},
-                      BadScene{"missing.json", "scene file not found"}),
+                      BadScene{"missing.json", "scene file not found"},
+                      BadScene{"number-beyond-double.json", "not valid JSON"},
+                      BadScene{"number-beyond-float.json", "field 'speed': expected a number within its type's range"},
+                      BadScene{"integer-beyond-int.json", "field 'count': expected an integer within its type's range"},
+                      BadScene{"raw-wrong-kind.json", "object 'Holder': component 'RawReader': "},
+                      BadScene{"prefab-beyond-double.json", "prefabs/bad/BeyondDouble.json is not valid JSON"}),
     [](const ::testing::TestParamInfo<BadScene>& info) {
       std::string_view file = info.param.file;
       return CaseName(file.substr(0, file.find('.')));
@@ -148,6 +156,31 @@ TEST_F(SceneTest, InstantiateBuildsUnderAParentAndWakesIt) {
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->parent(), root);
   EXPECT_EQ(engine.Find("Root/Made"), made);
+}
+
+
+// A damaged build table is refused with a message that names it; nothing is thrown out of the load.
+TEST(BuildTableTest, DamagedTableIsRefusedNamingTheFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"scenes": [{"index": 1e999, "name": "First", "file": "first.json"}]})", "not valid JSON"},
+      {R"({"scenes": [{"index": 0, "name": "First", "file": "first.json", "weight": -1e999}]})", "not valid JSON"},
+      {R"({"scenes": [{"index": 4294967296, "name": "First", "file": "first.json"}]})", "out of range"},
+      {R"({"scenes": [{"index": 0, "name": 7, "file": "first.json"}]})", "every scene needs"},
+      {R"({"scenes": 1e308})", "expected {\"scenes\""},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    TempDir dir("build-table");
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes/build.json") << text;
+    Engine engine(dir.path());
+    LogCapture log;
+    EXPECT_FALSE(engine.scenes().LoadBuildTable());
+    const std::string& err = engine.scenes().lastError();
+    EXPECT_NE(err.find((dir / "scenes/build.json").string()), std::string::npos) << err;
+    EXPECT_NE(err.find(expected), std::string::npos) << err;
+    EXPECT_TRUE(engine.scenes().buildTable().empty());
+  }
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(KontrolaEnergijaTest, TimeAwayAwakeAndAsleep) {
     int poeni;
   } slucajevi[] = {
       {"three hours awake", {100, 100, 100, 50, 35, 35}, "ne", 3 * 3600, {0, 0, 0, 14, 0, 34}, 0},
-      {"three hours awake, more left", {100, 100, 100, 50, 300, 35}, "ne", 3 * 3600, {0, 0, 0, 14, 30, 34}, 0},
+      {"an hour awake, more left", {100, 100, 100, 50, 100, 35}, "ne", 3600, {0, 0, 0, 38, 10, 35}, 0},
       {"nine minutes asleep", {50, 85, 30, 40, 35, 35}, "da", 540, {23, 58, 3, 100, 22, 35}, 60},
       {"asleep, the points of a whole day are capped", {50, 85, 30, 0, 35, 35}, "da", 86400, {0, 0, 0, 100, 0, 23}, 101},
       {"the clock set back is no time away", {50, 85, 30, 40, 35, 35}, "ne", -7200, {50, 85, 30, 40, 35, 35}, 0},
