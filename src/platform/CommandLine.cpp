@@ -80,8 +80,9 @@ std::string Help() {
          "  --verbose          the game's debug lines too (which animation or sound starts, and why)\n"
          "  --help, -h         this text\n"
          "\n"
-         "Script verbs:\n" +
-         Verbs() +
+         "Script verbs:\n";
+  h += Verbs();
+  h +=
          "\n"
          "SIGTERM and SIGINT (Ctrl+C) quit the game as closing its window does: what it stores when\n"
          "it pauses or a screen hides is stored, then it exits with status 0.\n"

@@ -194,7 +194,22 @@ bool SdlGraphics::DrawFrame() {
   frame_.commands.clear();
   frame_.vertices.clear();
   frame_.indices.clear();
+  LetGoAfterFrame();
   return !same;
+}
+
+void SdlGraphics::LetGoAfterFrame() {
+  // What the caches gave up while the frame was queued goes now that nothing queued can use it.
+  if (trimMasksAfterFrame_) {
+    trimMasksAfterFrame_ = false;
+    if (maskBytes_ > MaskBudget()) TrimMasks();
+  }
+  if (dropGlyphsAfterFrame_) {
+    dropGlyphsAfterFrame_ = false;
+    MakeRoomForGlyph();
+  }
+  for (TextureHandle h : dropAfterFrame_) DestroyTexture(h);
+  dropAfterFrame_.clear();
 }
 
 SdlGraphics::~SdlGraphics() {
@@ -698,12 +713,13 @@ GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t c
 
 void SdlGraphics::MakeRoomForGlyph() {
   if (glyphCount_ < kMaxGlyphs) return;
+  // A window's queued frame may still draw from these pages: they go once it is shown.
+  if (window_ && !frame_.commands.empty()) {
+    dropGlyphsAfterFrame_ = true;
+    return;
+  }
   for (auto& [k, fp] : glyphPages_)
-    for (Page& p : fp.pages)
-      if (SDL_Texture* t = TextureOf(p.texture)) {
-        SDL_DestroyTexture(t);
-        textures_[p.texture - 1] = nullptr;
-      }
+    for (Page& p : fp.pages) DestroyTexture(p.texture);
   glyphPages_.clear();
   glyphCount_ = 0;
 }
@@ -808,7 +824,13 @@ TextureInfo SdlGraphics::ShapeMask(ShapeKind kind, int w, int h, int radius) {
     maskBytes_ += size_t(w) * size_t(h) * 8;  // its pixels and its texture
   }
   masks_.emplace(key, info);
-  if (maskBytes_ > MaskBudget()) TrimMasks();
+  if (maskBytes_ > MaskBudget()) {
+    // A window's queued frame may still draw with the masks the trim would let go.
+    if (window_ && !frame_.commands.empty())
+      trimMasksAfterFrame_ = true;
+    else
+      TrimMasks();
+  }
   return info;
 }
 
@@ -923,6 +945,15 @@ void SdlGraphics::CopyOpaqueShape(TextureHandle mask, SDL_Texture* t, IntRect at
 }
 
 void SdlGraphics::DropTexture(TextureHandle h) {
+  changed_ = true;
+  // Handles are never given out again, so one kept for the queued frame draws what it drew.
+  if (window_ && !frame_.commands.empty())
+    dropAfterFrame_.push_back(h);
+  else
+    DestroyTexture(h);
+}
+
+void SdlGraphics::DestroyTexture(TextureHandle h) {
   changed_ = true;
   if (SDL_Texture* t = TextureOf(h)) {
     SDL_DestroyTexture(t);

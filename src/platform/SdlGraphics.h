@@ -150,7 +150,12 @@ class SdlGraphics : public GraphicsDevice {
   void CopyOpaqueShape(TextureHandle mask, SDL_Texture* texture, IntRect at, uint32_t argb);
   std::map<TextureHandle, IntRect> maskCores_;
   std::set<TextureHandle> circleMasks_;  // masks of circles, which look the same turned
+  // Lets a picture go: at once, or once a window's queued frame that may draw it is shown.
   void DropTexture(TextureHandle h);
+  void DestroyTexture(TextureHandle h);
+  void LetGoAfterFrame();
+  std::vector<TextureHandle> dropAfterFrame_;
+  bool trimMasksAfterFrame_ = false, dropGlyphsAfterFrame_ = false;
   // Animations scale shapes through many sizes and tints, so the masks and their tinted copies are
   // kept within a budget of bytes: past it the least recently used go (a mask with its copies),
   // down to three quarters of it, and the shapes still in use stay. The budgets grow with the

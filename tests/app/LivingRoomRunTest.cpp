@@ -102,6 +102,7 @@ TEST(LivingRoomRun, EveryHudButtonReachesItsHandler) {
     double kada;
     const char* ime;
     const char* posledica;  // a log line the tap brings
+    bool naKartici = false;  // a button of the options card, which shuts as one of its buttons acts
   };
   const Dugme dugmad[] = {
       {10, "CoinsHolderDugme", "PustiZvukInterface------------------------ 0"},
@@ -110,29 +111,32 @@ TEST(LivingRoomRun, EveryHudButtonReachesItsHandler) {
       {12.2, "MisijeNotifikacija", "Ugasi sve sobe kontrola protoka"},  // the missions screen
       {13, "OptionsDugme", "UgasiSveBubblesZaSpavacu"},  // the thought bubbles go, the drop-down opens
       {14, "DovovadAzaredDugme", "Pustam animaciju  52"},    // then its sharing screen, closed at 19 s
-      {20, "SettingsDugme", "UpaliDrawer"},
-      {21.5, "WatchVideosDugme", "PustiZvukInterface------------------------ 0"},
-      {22, "FreeShopDugme", "PustiZvukInterface------------------------ 0"},
-      {22.5, "SnimanjeDugme", "PustiZvukInterface------------------------ 0"},
-      {23, "tuvo2Dugme", "host call: OtvoriLink(\"market://details?id=com.tuvohome.two\")"},
-      {23.5, "barloDugme", "host call: OtvoriLink(\"market://details?id=com.barlohome.app\")"},
-      {24, "pirounaDugme", "host call: OtvoriLink(\"market://details?id=com.pirounahome.app\")"},
-      {24.5, "dorskDugme", "host call: OtvoriLink(\"market://details?id=com.dorskhome.app\")"},
-      {25, "wrenHoundDugme", "host call: OtvoriLink(\"market://details?id=com.wrenhoundhome.app\")"},
-      {25.5, "FacebookEkranDugme", "\"prikazan\":true"},  // the friends drawer, inspected at 26 s
-      // Shut at 28 s, open again at 28.5 s.
-      {29, "FidgetDugme", "UpaliSobuFidget"},
+      {20, "SettingsDugme", "UpaliDrawer", true},
+      {22, "WatchVideosDugme", "PustiZvukInterface------------------------ 0", true},
+      {23, "FreeShopDugme", "PustiZvukInterface------------------------ 0", true},
+      {24, "SnimanjeDugme", "PustiZvukInterface------------------------ 0", true},
+      {25, "tuvo2Dugme", "host call: OtvoriLink(\"market://details?id=com.tuvohome.two\")", true},
+      {26, "barloDugme", "host call: OtvoriLink(\"market://details?id=com.barlohome.app\")", true},
+      {27, "pirounaDugme", "host call: OtvoriLink(\"market://details?id=com.pirounahome.app\")", true},
+      {28, "dorskDugme", "host call: OtvoriLink(\"market://details?id=com.dorskhome.app\")", true},
+      {29, "wrenHoundDugme", "host call: OtvoriLink(\"market://details?id=com.wrenhoundhome.app\")", true},
+      {30, "FacebookEkranDugme", "\"prikazan\":true", true},  // the friends drawer, inspected at 30.5 s
+      {32.5, "FidgetDugme", "UpaliSobuFidget", true},
   };
   // The platform records the screen, so that the drop-down holds the recording button; Back closes
   // the settings drawer (twice), the missions and the fortune cookie's screens and the friends drawer.
+  // The card is opened again half a second before each of its buttons after the first.
   std::ofstream s(script);
   s << "1 host ProverioSnimanje podrzano\n8 tap OkDugme\n11.6 key back\n12.7 key back\n19 key back\n20.6 key back\n"
-    << "26 inspect FacebookEkran\n27 key back\n28 tap OptionsDugme\n28.5 tap OptionsDugme\n"
+    << "30.5 inspect FacebookEkran\n31.5 key back\n"
     << "11.4 inspect LevelTraka\n11.4 inspect 0SettingsEkran\n20.4 inspect LevelTraka\n20.4 inspect 0SettingsEkran\n";
-  for (const Dugme& d : dugmad) s << d.kada << " tap " << d.ime << "\n";
+  for (const Dugme& d : dugmad) {
+    if (d.naKartici) s << d.kada - 0.5 << " tap OptionsDugme\n";
+    s << d.kada << " tap " << d.ime << "\n";
+  }
   s.close();
   int status = 0;
-  const std::string out = test::RunBamboo("--headless --data-dir " + data.string() + " --seconds 31" +
+  const std::string out = test::RunBamboo("--headless --data-dir " + data.string() + " --seconds 33.5" +
                                               " --clock 2026-03-03T10:01:00 --script " + script.string(),
                                           &status);
   ASSERT_EQ(status, 0) << out;

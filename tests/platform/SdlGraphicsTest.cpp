@@ -308,6 +308,47 @@ TEST(SdlGraphicsTest, AWindowDrawnInSoftwareShowsEveryFrameAsDrawn) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// A window draws its frame when it is shown: masks let go for the budget and a picture replaced
+// while the frame was being drawn must still be there for the draws queued before, or the room
+// flashes into squares for a frame.
+TEST(SdlGraphicsTest, AWindowKeepsWhatItsQueuedFrameDrawsUntilTheFrameIsShown) {
+  if (SdlGraphics::GpuPresent()) GTEST_SKIP() << "a graphics card draws windows here";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, kW, kH, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    Engine engine;
+    auto g = SdlGraphics::ForWindow(window, nullptr, engine.resourceRoot());
+    ASSERT_TRUE(g);
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    auto quad = [&](TextureHandle t, IntRect at, Color color) {
+      const float x0 = float(at.x), y0 = float(at.y), x1 = x0 + float(at.width), y1 = y0 + float(at.height);
+      Vertex2D q[4] = {{x0, y0, color, 0, 0}, {x1, y0, color, 1, 0}, {x1, y1, color, 1, 1}, {x0, y1, color, 0, 1}};
+      g->DrawTriangles(t, q, 4, idx, 6);
+    };
+    g->PutPicture("data:test/swatch", Image(4, 4, Rgba{0, 200, 0, 255}));
+    for (int frame = 0; frame < 2; ++frame) {
+      g->Clear({0, 0, 1, 1});
+      quad(g->ShapeMask(ShapeKind::RoundedRectangle, 60, 40, 8).handle, {10, 10, 60, 40}, {1, 0, 0, 1});
+      quad(g->Texture("data:test/swatch").handle, {80, 10, 30, 30}, {1, 1, 1, 1});
+      // The rest of the frame: shapes of many sizes (far more than the budget holds), mostly off
+      // the window, and the swatch replaced by a new picture.
+      for (int i = 0; i < 60; ++i)
+        quad(g->ShapeMask(ShapeKind::Ellipse, 400 + i, 300, 0).handle, {-1000, -1000, 400 + i, 300}, {1, 1, 1, 1});
+      g->PutPicture("data:test/swatch", Image(4, 4, Rgba{255, 255, 0, 255}));
+      g->Present();
+      EXPECT_EQ(Argb(*g, 40, 30), 0xFFFF0000u) << "frame " << frame;  // the shape's inside
+      EXPECT_EQ(Argb(*g, 10, 10), 0xFF0000FFu) << "frame " << frame;  // its rounded corner
+      EXPECT_EQ(Argb(*g, 95, 25), 0xFF00C800u) << "frame " << frame;  // the picture as it was
+      g->PutPicture("data:test/swatch", Image(4, 4, Rgba{0, 200, 0, 255}));
+    }
+    EXPECT_LE(g->maskCacheBytes(), size_t{20} << 20);  // let go once the frame was shown
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // A picture handed over at run time is drawn wherever its key is named, and a new picture under
 // the same key replaces it, even after the key was asked for before any picture existed.
 TEST(SdlGraphicsTest, APictureHandedOverIsDrawnUnderItsKeyAndCanBeReplaced) {

@@ -27,6 +27,7 @@ class ChargeControll : public Component {
     t.Add("ZaustaviOkret", &ChargeControll::ZaustaviOkret);
   }
 
+  void OnEnable() override;
   void Update() override;
   void OnDisable() override;
 

@@ -36,6 +36,7 @@ void LevelKontroler::Poruka(GameObject* o, const char* metoda) const {
 }
 
 void LevelKontroler::PodesiBar(float p) const {
+  prikazaniBar_ = p;
   if (chargeFill) chargeFill->SendMessage("SetProgress", p, SendMessageOptions::DontRequireReceiver);
 }
 

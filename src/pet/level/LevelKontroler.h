@@ -105,6 +105,9 @@ class LevelKontroler : public Component {
   static std::string DogadjajLevela(int level);
   // The size the running level-up grows into, 0 when it does not grow.
   int NovaVelicina() const { return novaVelicina_; }
+  // The fill last handed to the bar (0 to about 1), which a bar shown again reads: a hidden bar
+  // never gets the messages.
+  float PrikazaniBar() const { return prikazaniBar_; }
   // The size the screens about growth show: the one a running level-up grows into, else the
   // stored one ("velicinaModela", `podrazumevana` when absent). The stored size changes only
   // once the growth wait is over.
@@ -123,6 +126,7 @@ class LevelKontroler : public Component {
   Routine ZavrsiRastUVelikiModel();
 
   int novaVelicina_ = 0;
+  mutable float prikazaniBar_ = 0;
   std::array<int, 3> oblikTorte_{-1, -1, -1};
 };
 

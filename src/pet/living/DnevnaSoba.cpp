@@ -287,13 +287,35 @@ void DnevnaSoba::Update() {
   if (drziPristisnuto) PratiPrst(ekran);
 }
 
+OptionsButton* DnevnaSoba::OtvorenaKartica() {
+  GameObject* o = Nadji(optionsDugme);
+  OptionsButton* opcije = o ? o->GetComponent<OptionsButton>() : nullptr;
+  return opcije && opcije->spusteneOptions ? opcije : nullptr;
+}
+
+bool DnevnaSoba::DugmeKartice(const std::string& ime) const {
+  for (const GameObject* o : engine().FindAllNamed(ime)) {
+    if (!o->activeInHierarchy()) continue;
+    for (const GameObject* p = o->parent(); p; p = p->parent())
+      if (p->name() == "OptionsPadajuci") return true;
+  }
+  return false;
+}
+
 void DnevnaSoba::Pritisak(Vec2 ekran) {
   // A dialog or drawer over the room takes its own taps; the pet under it is not touched.
   if (Konstante::dialogActive || Konstante::drawerActive) return;
+  const std::string hud = ImeIspod(HudCamera, ekran);
+  // While the options card is open, a press off its buttons only shuts it: nothing under the card
+  // or beside it takes the tap.
+  if (OptionsButton* kartica = OtvorenaKartica(); kartica && hud != "OptionsDugme" && !DugmeKartice(hud)) {
+    kartica->OtvoriZatvoriOptionsDugme(false);
+    return;
+  }
   pritisnuto_ = true;
   Ljubimac("UgasiSlushanje");
   PozicijaMisPocetna = ekran;
-  hudIme_ = ImeIspod(HudCamera, ekran);
+  hudIme_ = hud;
   scenaIme_ = ImeIspod(MainCamera, ekran);
   if (!hudIme_.empty()) {
     TapPattern::SetPressedFlag(engine(), hudIme_, true);
@@ -321,6 +343,9 @@ void DnevnaSoba::Otpustanje(Vec2 ekran) {
   CancelInvoke("ProveriMazenje");
   if (!hudIme_.empty()) {
     const std::string dugme = hudIme_;
+    // A button of the options card shuts the card as it acts.
+    if (hud == dugme && dugme != "OptionsDugme")
+      if (OptionsButton* kartica = OtvorenaKartica()) kartica->OtvoriZatvoriOptionsDugme(false);
     if (hud == dugme) KlikNa2DObjekat(dugme);
     TapPattern::SetPressedFlag(engine(), dugme, false);
     hudIme_.clear();

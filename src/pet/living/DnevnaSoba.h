@@ -24,6 +24,8 @@
 
 namespace bamboo {
 
+class OptionsButton;
+
 class Camera;
 class CoinsKontroler;
 class DugmeSoba;
@@ -134,6 +136,9 @@ class DnevnaSoba : public Component {
 
   void Pritisak(Vec2 ekran);
   void Otpustanje(Vec2 ekran);
+  // The options card while it is open, else null; whether a HUD name is one of the card's buttons.
+  OptionsButton* OtvorenaKartica();
+  bool DugmeKartice(const std::string& ime) const;
   void PratiPrst(Vec2 ekran);
   Routine ProveriSwipePrazno();
   // A method by name on the pet's controller.

@@ -5,11 +5,22 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/ui/Interface.h"
+#include "pet/needs/KontrolaEnergija.h"
 
 namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(DugmeSoba);
+
+void DugmeSoba::OnEnable() {
+  // The needs feed the bar by message, which a hidden button never gets: shown again, it reads
+  // what the needs show now.
+  GameObject* o = engine().Find(KontrolaEnergija::kObjectName);
+  auto* k = o ? o->GetComponent<KontrolaEnergija>() : nullptr;
+  if (const float p = k ? k->PrikazanoZa(gameObject()) : -1.0f; p >= 0) PodesiProgress(p);
+}
 
 void DugmeSoba::PodesiStanjeDugmeta(bool upaljeno) {
   if (AktivnoDugme) AktivnoDugme->SetActive(upaljeno);

@@ -37,6 +37,7 @@ class DugmeSoba : public Component {
     t.Add("PodesiProgress", &DugmeSoba::PodesiProgress);
   }
 
+  void OnEnable() override;
   void PodesiStanjeDugmeta(bool upaljeno);
   // A need value 0 to 100; a value outside is shown as the nearer end.
   void PodesiProgress(float p);

@@ -148,6 +148,15 @@ void KontrolaEnergija::InspectExtra(nlohmann::json& out) const {
 
 void KontrolaEnergija::PrijaviBar(GameObject* dugme, float vrednost) { Poruka(dugme, "PodesiProgress", vrednost); }
 
+float KontrolaEnergija::PrikazanoZa(const GameObject* dugme) const {
+  if (!dugme) return -1;
+  if (dugme == dnevnaDugme) return trenutnaVrednostDnevna;
+  if (dugme == kuhinjaDugme) return trenutnaVrednostKuhinja;
+  if (dugme == kupatiloDugme) return trenutnaVrednostKupatilo;
+  if (dugme == spavacaDugme) return trenutnaVrednostSpavaca;
+  return -1;
+}
+
 void KontrolaEnergija::PodesiBarove(bool odmah) {
   struct Bar {
     float& prikazano;

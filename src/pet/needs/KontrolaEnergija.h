@@ -154,6 +154,9 @@ class KontrolaEnergija : public Component {
   void Otkucaj();
   // The alpha the fur dirt shows now.
   float AlfaPrljavstine() const { return alfaPrljavstine_; }
+  // The value the need bar on this room button shows now, -1 for another object or before the
+  // first one: a button shown again reads it, as a hidden one never gets the bar's messages.
+  float PrikazanoZa(const GameObject* dugme) const;
 
  private:
   void DodajPoene(int n);

@@ -13,6 +13,12 @@ void OptionsButton::PodesiDugmeSnimanje() {
   if (dugmeSnimanje) dugmeSnimanje->SetActive(Konstante::podrzanoSnimanje);
 }
 
+void OptionsButton::OnDisable() {
+  if (!spusteneOptions) return;
+  spusteneOptions = false;
+  if (padajuci) padajuci->Play("optionsDugmeIdle");
+}
+
 void OptionsButton::OtvoriZatvoriOptionsDugme(bool arg) {
   (OptionsDugme ? OptionsDugme : gameObject())->SetActive(true);
   const char* klip = Konstante::podrzanoSnimanje ? "optionsDugme" : "optionsDugmeKrace";

@@ -28,6 +28,8 @@ class OptionsButton : public Component {
   }
 
   void OnEnable() override { PodesiDugmeSnimanje(); }
+  // Another screen took the room's place: the card is shut when the room comes back.
+  void OnDisable() override;
 
   // False: shut at once. True: open when shut, close (the same clip backwards) when open.
   void OtvoriZatvoriOptionsDugme(bool arg);

@@ -17,6 +17,7 @@
 #include "engine/kernel/DateTime.h"
 #include "engine/kernel/Engine.h"
 #include "engine/render/Text.h"
+#include "pet/level/ChargeControll.h"
 
 namespace bamboo::test {
 namespace {
@@ -103,6 +104,31 @@ TEST_F(LevelKontrolerTest, PointsSentByNameAreStoredAndLevelUpOnceTheyPassTheThr
   EXPECT_EQ(KeyStore::GetInt("TrenutniPoeni", -1), 0);
   EXPECT_EQ(tok->Broj("UpaliLevelUp"), 1);
   EXPECT_EQ(tok->Broj("Zvuk198"), 1);
+}
+
+// A level-up while the bar is hidden (the living room behind another room): the bar shown again
+// starts the new level empty instead of keeping the old level's fill.
+TEST_F(LevelKontrolerTest, ABarHiddenDuringALevelUpShowsTheNewLevelWhenShown) {
+  KeyStore::SetInt("prethodnoSmanjenaNaLevel", 5);  // no growth on the way
+  GameObject* bar = engine.CreateObject("LevelBar");
+  auto* fill = bar->AddComponent<ChargeControll>();
+  fill->scaleObj = engine.CreateObject("LevelPunjenje");
+  LevelKontroler* k = Napravi(1, 90);
+  k->chargeFill = bar;
+  Sekundi(4);
+  ASSERT_NEAR(fill->scaleObj->transform().localScale().x, 0.9f * 212, 3);
+  bar->SetActive(false);
+  k->PovecajPoene(20);
+  Sekundi(4);
+  ASSERT_EQ(Konstante::level, 2);
+  bar->SetActive(true);
+  EXPECT_NEAR(fill->scaleObj->transform().localScale().x, 0, 0.5);
+  // Points of the new level while it is hidden show too.
+  bar->SetActive(false);
+  k->PovecajPoene(75);  // half of level 2's 150
+  Sekundi(6);
+  bar->SetActive(true);
+  EXPECT_NEAR(fill->scaleObj->transform().localScale().x, 0.5f * 212, 3);
 }
 
 TEST_F(LevelKontrolerTest, AFullBarWaitsForThePetToWakeAndForTheWindowToClose) {

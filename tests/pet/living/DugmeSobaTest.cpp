@@ -63,6 +63,27 @@ TEST_F(DugmeSobaTest, TheBarShowsTheValue) {
   EXPECT_EQ(dugme->progressGame->color, (Color{0xE0 / 255.0f, 0x5A / 255.0f, 0x5A / 255.0f, 1}));
 }
 
+// The needs feed the bars by message; a button hidden while its need changed (the teeth cleaned
+// while the room bar was away) shows the new value as soon as it is shown again.
+TEST_F(DugmeSobaTest, AButtonShownAgainShowsTheNeedAsItIsNow) {
+  auto* potrebe = Objekat("KontrolaEnergija")->GetComponent<KontrolaEnergija>();
+  potrebe->setEnabled(true);
+  GameObject* kupatilo = potrebe->kupatiloDugme;
+  ASSERT_NE(kupatilo, nullptr);
+  auto* bar = kupatilo->GetComponent<DugmeSoba>();
+  ASSERT_NE(bar, nullptr);
+  potrebe->energijaKupatiloSoba = 20;
+  potrebe->trenutnaVrednostCistoce = 20;
+  potrebe->trenutnaVrednostCistoceZuba = 30;
+  for (int i = 0; i < 90; ++i) engine.Step(1.0 / 60);
+  ASSERT_NEAR(bar->progressGame->fillAmount, 0.70f, 0.02f);
+  kupatilo->SetActive(false);
+  potrebe->trenutnaVrednostCistoceZuba = 0;  // the teeth need cleaning again
+  for (int i = 0; i < 90; ++i) engine.Step(1.0 / 60);
+  kupatilo->SetActive(true);
+  EXPECT_NEAR(bar->progressGame->fillAmount, 0.40f, 0.02f);
+}
+
 TEST_F(DugmeSobaTest, OnlyARisingValueMakesTheWave) {
   Animator* a = dugme->imageTalas->gameObject()->GetComponent<Animator>();
   auto korak = [&](float p) {
