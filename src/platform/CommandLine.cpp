@@ -58,8 +58,9 @@ std::string Usage() {
 }
 
 std::string Help() {
+  // Built in steps: GCC 12 warns falsely about one long chain of + on temporaries.
   std::string help = Usage();
-  help.append(
+  help +=
          "\n"
          "Without --headless the game opens its window. Options:\n"
          "  --data-dir DIR     where the stored state lives (default $XDG_DATA_HOME/bamboo-house)\n"
@@ -81,14 +82,14 @@ std::string Help() {
          "  --help, -h         this text\n"
          "\n"
          "Script verbs:\n";
-  h += Verbs();
-  h +=
+  help += Verbs();
+  help +=
          "\n"
          "SIGTERM and SIGINT (Ctrl+C) quit the game as closing its window does: what it stores when\n"
          "it pauses or a screen hides is stored, then it exits with status 0.\n"
          "\n"
          "Exit status: 0 after a clean run; 1 when a scene failed to load or a command failed (a\n"
-         "screenshot not written); 2 on bad arguments or a malformed script line (its number is given).\n");
+         "screenshot not written); 2 on bad arguments or a malformed script line (its number is given).\n";
   return help;
 }
 
