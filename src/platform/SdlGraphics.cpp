@@ -661,10 +661,12 @@ TextureInfo SdlGraphics::Upload(const Image& image, const std::string& name) {
 
 TextureInfo SdlGraphics::PutPicture(const std::string& name, const Image& image) {
   if (auto it = pictures_.find(name); it != pictures_.end()) {
-    // The same size again (a texture applied, a render texture drawn): the pixels change in place.
+    // The same size again (a texture applied, a render texture drawn): the pixels change in place,
+    // unless a window's queued frame still draws the old ones.
     const TextureInfo info = it->second;
     SDL_Texture* t = TextureOf(info.handle);
-    if (t && !image.empty() && info.width == image.width() && info.height == image.height()) {
+    const bool queued = window_ && !frame_.commands.empty();
+    if (t && !queued && !image.empty() && info.width == image.width() && info.height == image.height()) {
       putPictures_.insert_or_assign(name, image);
       Upload(t, nullptr, image.pixels().data(), image.width() * 4);
       return info;
