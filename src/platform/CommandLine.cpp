@@ -58,7 +58,8 @@ std::string Usage() {
 }
 
 std::string Help() {
-  return Usage() +
+  std::string help = Usage();
+  help.append(
          "\n"
          "Without --headless the game opens its window. Options:\n"
          "  --data-dir DIR     where the stored state lives (default $XDG_DATA_HOME/bamboo-house)\n"
@@ -82,7 +83,8 @@ std::string Help() {
          Verbs() +
          "\n"
          "Exit status: 0 after a clean run; 1 when a scene failed to load or a command failed (a\n"
-         "screenshot not written); 2 on bad arguments or a malformed script line (its number is given).\n";
+         "screenshot not written); 2 on bad arguments or a malformed script line (its number is given).\n");
+  return help;
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {

@@ -120,20 +120,28 @@ void GameWindow::HandleEvents() {
         if (e.motion.which != SDL_TOUCH_MOUSEID)
           input.QueuePointerMove(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
-      case SDL_FINGERDOWN:
-        if (finger_ < 0) {
-          finger_ = static_cast<long long>(e.tfinger.fingerId);
-          input.QueuePointerDown(fromFinger(e.tfinger.x, e.tfinger.y));
-        }
+      case SDL_FINGERDOWN: {
+        const auto sdlId = static_cast<long long>(e.tfinger.fingerId);
+        if (fingers_.contains(sdlId)) break;
+        auto taken = [this](int n) {
+          for (const auto& [sdl, ours] : fingers_)
+            if (ours == n) return true;
+          return false;
+        };
+        int id = 0;
+        while (taken(id)) ++id;
+        fingers_[sdlId] = id;
+        input.QueueTouchDown(id, fromFinger(e.tfinger.x, e.tfinger.y));
         break;
+      }
       case SDL_FINGERMOTION:
-        if (static_cast<long long>(e.tfinger.fingerId) == finger_)
-          input.QueuePointerMove(fromFinger(e.tfinger.x, e.tfinger.y));
+        if (auto it = fingers_.find(static_cast<long long>(e.tfinger.fingerId)); it != fingers_.end())
+          input.QueueTouchMove(it->second, fromFinger(e.tfinger.x, e.tfinger.y));
         break;
       case SDL_FINGERUP:
-        if (static_cast<long long>(e.tfinger.fingerId) == finger_) {
-          finger_ = -1;
-          input.QueuePointerUp(fromFinger(e.tfinger.x, e.tfinger.y));
+        if (auto it = fingers_.find(static_cast<long long>(e.tfinger.fingerId)); it != fingers_.end()) {
+          input.QueueTouchUp(it->second, fromFinger(e.tfinger.x, e.tfinger.y));
+          fingers_.erase(it);
         }
         break;
       case SDL_TEXTINPUT:

@@ -4,6 +4,7 @@
 // Back key. Frames are paced to the target frame rate, at most 60 a second (and to the display's
 // refresh where a GPU draws them); closing the window quits the game.
 #include <chrono>
+#include <map>
 #include <memory>
 
 struct SDL_Window;
@@ -42,7 +43,9 @@ class GameWindow {
   SdlGraphics* device_ = nullptr;
   bool videoStarted_ = false;
   bool textInputOn_ = true;  // SDL starts with text input on; the first frame turns it off
-  long long finger_ = -1;  // the finger that drives the pointer
+  // The game's finger id of each SDL finger that is down: the lowest free one at its press, so the
+  // first finger is 0 and drives the pointer.
+  std::map<long long, int> fingers_;
 };
 
 }  // namespace bamboo

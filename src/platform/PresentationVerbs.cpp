@@ -23,14 +23,22 @@ std::optional<Vec3> ColliderCentre(GameObject* o) {
     if (!c->enabled()) continue;
     if (auto* b = dynamic_cast<BoxCollider*>(c.get())) return m.Apply(b->center);
     if (auto* s = dynamic_cast<SphereCollider*>(c.get())) return m.Apply(s->center);
+    if (auto* q = dynamic_cast<QuadCollider*>(c.get())) return m.Apply(q->center);
+    if (auto* mesh = dynamic_cast<MeshCollider*>(c.get()); mesh && !mesh->vertices.empty()) {
+      Vec3 sum;
+      for (Vec3 v : mesh->vertices) sum = {sum.x + v.x, sum.y + v.y, sum.z + v.z};
+      const float n = static_cast<float>(mesh->vertices.size());
+      return m.Apply({sum.x / n, sum.y / n, sum.z / n});
+    }
     if (auto* k = dynamic_cast<CircleCollider2D*>(c.get())) return m.Apply({k->offset.x, k->offset.y, 0});
     if (auto* q = dynamic_cast<BoxCollider2D*>(c.get())) return m.Apply({q->offset.x, q->offset.y, 0});
   }
   return std::nullopt;
 }
 
-Vec2 FromScreenshot(Engine& engine, const ScriptCommand& c) {
-  float x = std::stof(c.args[0]), y = std::stof(c.args[1]);
+// Screenshot pixels (y down) of args[first], args[first + 1] as a screen point (y up).
+Vec2 FromScreenshot(Engine& engine, const ScriptCommand& c, size_t first = 0) {
+  float x = std::stof(c.args[first]), y = std::stof(c.args[first + 1]);
   return {x, static_cast<float>(Presentation::Of(engine).screenHeight()) - y};
 }
 
@@ -53,7 +61,7 @@ std::optional<Vec2> TapPoint(Engine& engine, std::string_view name) {
   auto cams = Camera::AllCameras(engine);
   for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
     Camera* cam = *it;
-    if (!cam->SeesLayer(target->layer())) continue;
+    if (!cam->SeesLayer(target->layer()) || !cam->targetTexture.empty()) continue;
     Vec3 s = cam->WorldToScreenPoint(*centre);
     if (s.z < cam->nearClipPlane || s.z > cam->farClipPlane || !cam->pixelRect().Contains({s.x, s.y})) continue;
     return Vec2{s.x, s.y};
@@ -85,6 +93,19 @@ void InstallPresentationVerbs(HeadlessRunner& runner, Engine& engine) {
     Vec2 p = FromScreenshot(engine, c);
     in.QueuePointerMove(p);
     in.QueuePointerUp(p);
+  });
+  runner.SetHandler("touch", [&engine](const ScriptCommand& c) {
+    Input& in = Input::Of(engine);
+    const int id = std::stoi(c.args[0]);
+    const Vec2 p = FromScreenshot(engine, c, 2);
+    if (c.args[1] == "press") {
+      in.QueueTouchDown(id, p);
+    } else if (c.args[1] == "move") {
+      in.QueueTouchMove(id, p);
+    } else {
+      in.QueueTouchMove(id, p);
+      in.QueueTouchUp(id, p);
+    }
   });
   runner.SetHandler("key", [&engine](const ScriptCommand& c) {
     std::string key = c.args[0];

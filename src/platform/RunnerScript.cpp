@@ -20,6 +20,12 @@ bool ParseNumber(const std::string& s, double& out, double low, double high) {
 // Screen coordinates: far outside the screen is still a position, but one a float holds exactly
 // enough.
 constexpr double kMaxPixel = 1e6;
+// Finger ids of the touch verb; a phone knows about ten fingers.
+constexpr double kMaxFinger = 9;
+// A pinch moves its fingers this many times between the press and the release.
+constexpr int kPinchSteps = 10;
+constexpr double kPinchSeconds = 0.5;
+
 // About 3,000 years either way; the device clock stops at its own limits anyway.
 constexpr double kMaxClockStep = 1e11;
 
@@ -82,6 +88,12 @@ constexpr RunnerVerb kVerbs[] = {
     {"press", "X Y", "the pointer goes down, in screenshot pixels (origin top-left)"},
     {"move", "X Y", "the pointer moves (while down: a drag)"},
     {"release", "X Y", "the pointer goes up"},
+    {"touch", "ID press|move|release X Y",
+     "finger ID (0 to 9) of a multi-touch gesture goes down, moves or\n"
+     "goes up; finger 0 is also the pointer"},
+    {"pinch", "X Y FROM TO [SECONDS]",
+     "fingers 0 and 1 on a level line through X Y, FROM pixels apart,\n"
+     "move evenly until TO apart after SECONDS (0.5), and lift"},
     {"key", "NAME",
      "back, a letter or digit, space, return, backspace, tab, left, right,\n"
      "up, down (a letter, digit or space is also typed into a text field that\n"
@@ -146,6 +158,43 @@ std::optional<std::vector<ScriptCommand>> ParseRunnerScript(const std::string& t
       if (!ParseNumber(words[2], x, -kMaxPixel, kMaxPixel) || !ParseNumber(words[3], y, -kMaxPixel, kMaxPixel))
         return fail(v + " needs numbers X Y (pixels, at most " + Format(kMaxPixel) + " either way)");
       c.args = {words[2], words[3]};
+    } else if (v == "touch") {
+      // touch ID press|move|release X Y: one finger of a multi-touch gesture.
+      double id, x, y;
+      if (argc != 4) return fail("touch needs ID press|move|release X Y");
+      if (!ParseNumber(words[2], id, 0, kMaxFinger) || id != std::floor(id))
+        return fail("touch: '" + words[2] + "' is not a finger id (0 to " + Format(kMaxFinger) + ")");
+      const std::string& what = words[3];
+      if (what != "press" && what != "move" && what != "release")
+        return fail("touch: '" + what + "' is not press, move or release");
+      if (!ParseNumber(words[4], x, -kMaxPixel, kMaxPixel) || !ParseNumber(words[5], y, -kMaxPixel, kMaxPixel))
+        return fail("touch needs numbers X Y (pixels, at most " + Format(kMaxPixel) + " either way)");
+      c.args = {words[2], what, words[4], words[5]};
+    } else if (v == "pinch") {
+      // pinch X Y FROM TO [SECONDS]: fingers 0 and 1 on a level line through (X, Y), FROM pixels
+      // apart at the press and TO at the release, moving evenly; written out as touch commands.
+      double x, y, from, to, seconds = kPinchSeconds;
+      if (argc != 4 && argc != 5) return fail("pinch needs X Y FROM TO [SECONDS]");
+      if (!ParseNumber(words[2], x, -kMaxPixel, kMaxPixel) || !ParseNumber(words[3], y, -kMaxPixel, kMaxPixel) ||
+          !ParseNumber(words[4], from, 0, kMaxPixel) || !ParseNumber(words[5], to, 0, kMaxPixel))
+        return fail("pinch needs numbers X Y and distances FROM TO (pixels, 0 to " + Format(kMaxPixel) + ")");
+      if (argc == 5 && (!ParseNumber(words[6], seconds, 0.05, 60)))
+        return fail("pinch: SECONDS must be a number from 0.05 to 60");
+      auto finger = [&](int id, const char* what, double at, double apart) {
+        ScriptCommand t;
+        t.at = std::min(c.at + at, kMaxRunSeconds);
+        t.verb = "touch";
+        t.line = n;
+        const double dx = (id == 0 ? -apart : apart) / 2;
+        t.args = {std::to_string(id), what, std::to_string(x + dx), std::to_string(y)};
+        out.push_back(std::move(t));
+      };
+      for (int id = 0; id < 2; ++id) finger(id, "press", 0, from);
+      for (int step = 1; step <= kPinchSteps; ++step)
+        for (int id = 0; id < 2; ++id)
+          finger(id, "move", seconds * step / (kPinchSteps + 1), from + (to - from) * step / kPinchSteps);
+      for (int id = 0; id < 2; ++id) finger(id, "release", seconds, to);
+      continue;
     } else if (v == "host") {
       if (argc < 1) return fail("host needs METHOD [ARG]");
       c.args = {words[2], RestAfter(line, 3)};

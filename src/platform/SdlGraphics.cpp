@@ -646,11 +646,23 @@ TextureInfo SdlGraphics::Upload(const Image& image, const std::string& name) {
 
 TextureInfo SdlGraphics::PutPicture(const std::string& name, const Image& image) {
   if (auto it = pictures_.find(name); it != pictures_.end()) {
+    // The same size again (a texture applied, a render texture drawn): the pixels change in place.
+    const TextureInfo info = it->second;
+    SDL_Texture* t = TextureOf(info.handle);
+    if (t && !image.empty() && info.width == image.width() && info.height == image.height()) {
+      putPictures_.insert_or_assign(name, image);
+      Upload(t, nullptr, image.pixels().data(), image.width() * 4);
+      return info;
+    }
     DropTexture(it->second.handle);
     pictures_.erase(it);
   }
   putPictures_.insert_or_assign(name, image);
   return Texture(name);
+}
+
+std::unique_ptr<GraphicsDevice> SdlGraphics::CreateOffscreen(int width, int height) {
+  return Offscreen(width, height, fonts_, files_.root());
 }
 
 GlyphImage SdlGraphics::Glyph(std::string_view family, int pixelSize, char32_t ch) {
@@ -944,6 +956,32 @@ TextureHandle SdlGraphics::TintedMask(TextureHandle mask, uint32_t argb) {
 
 std::optional<Image> SdlGraphics::ReadPixels() {
   if (window_ && !frame_.commands.empty()) DrawFrame();
+  if (surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    // The surface's own pixels, red and blue swapped: many times faster than SDL's conversion.
+    SDL_RenderFlush(renderer_);
+    Image shot(surface_->w, surface_->h);
+    for (int y = 0; y < surface_->h; ++y) {
+      const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) +
+                                                         size_t(y) * size_t(surface_->pitch));
+      auto* to = reinterpret_cast<Uint32*>(shot.pixels().data() + size_t(y) * size_t(surface_->w) * 4);
+      int x = 0;
+#ifdef __SSE2__
+      const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+      for (; x + 4 <= surface_->w; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i swapped = _mm_or_si128(_mm_and_si128(p, keep),
+                                             _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), low),
+                                                          _mm_slli_epi32(_mm_and_si128(p, low), 16)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), swapped);
+      }
+#endif
+      for (; x < surface_->w; ++x) {
+        const Uint32 p = from[x];
+        to[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+      }
+    }
+    return shot;
+  }
   Image shot(width(), height());
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels().data(), shot.width() * 4) != 0)
     return std::nullopt;

@@ -58,6 +58,7 @@ class SdlGraphics : public GraphicsDevice {
   GlyphImage GlyphByIndex(int face, int pixelSize, uint32_t glyph) override;
   TextureInfo ShapeMask(ShapeKind kind, int width, int height, int cornerRadius) override;
   TextureInfo PutPicture(const std::string& name, const Image& image) override;
+  std::unique_ptr<GraphicsDevice> CreateOffscreen(int width, int height) override;
   std::optional<Image> ReadPixels() override;
   bool SavePng(const std::string& path) override;
   void Present() override;

@@ -124,5 +124,26 @@ TEST(FileDataFolder, AtomicWriteReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   EXPECT_EQ(data.List("/"), (std::vector<std::string>{"playerInfo1.dat"}));
 }
 
+TEST(FileDataFolder, CopyReplacesTheTargetWholeOrLeavesItAsItWas) {
+  TempDir dir("data");
+  FileDataFolder data(dir.path());
+  ASSERT_TRUE(data.CreateFolder("/Original"));
+  ASSERT_TRUE(data.CreateFolder("/Progress"));
+  const std::string png("\x89PNG\0page", 9);
+  ASSERT_TRUE(data.Write("/Original/page1.png", png));
+  ASSERT_TRUE(data.Write("/Progress/page1.png", "older, longer progress"));
+  EXPECT_TRUE(data.Copy("/Original/page1.png", "/Progress/page1.png"));
+  EXPECT_EQ(data.Read("/Progress/page1.png"), png);
+  EXPECT_EQ(data.Read("/Original/page1.png"), png);
+  EXPECT_EQ(data.List("/Progress"), (std::vector<std::string>{"page1.png"}));  // no temporary file left
+
+  LogCapture log;
+  EXPECT_FALSE(data.Copy("/Original/missing.png", "/Progress/page1.png"));
+  EXPECT_EQ(data.Read("/Progress/page1.png"), png);
+  EXPECT_FALSE(data.Copy("/Original/page1.png", "/NoFolder/page1.png"));
+  EXPECT_FALSE(data.Copy("/Original/page1.png", "../outside.png"));
+  EXPECT_FALSE(fs::exists(dir.path().parent_path() / "outside.png"));
+}
+
 }  // namespace
 }  // namespace bamboo

@@ -310,7 +310,7 @@ TEST(HeadlessBinary, HelpExplainsTheOptionsAndTheVerbs) {
   std::string out = RunBinary("--help", status);
   EXPECT_EQ(status, 0);
   for (const char* word : {"--data-dir", "--resources", "--seed", "--dev-keys", "--headless", "--seconds", "--clock",
-                           "--dump", "--script", "tap NAME", "press X Y", "key NAME", "type TEXT", "host METHOD", "pause", "resume", "inspect PATH", "--verbose",
+                           "--dump", "--script", "tap NAME", "press X Y", "touch ID press|move|release X Y", "pinch X Y FROM TO", "key NAME", "type TEXT", "host METHOD", "pause", "resume", "inspect PATH", "--verbose",
                            "advance-clock SECONDS", "screenshot FILE.png", "prefs-set", "prefs-get", "Exit status", "--mic FILE.wav",
                            "--audio-out FILE.wav", "mic FILE.wav"})
     EXPECT_NE(out.find(word), std::string::npos) << word;

@@ -7,11 +7,15 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Layers.h"
+#include "engine/kernel/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace bamboo {
 
 BAMBOO_REGISTER_COMPONENT(BoxCollider);
 BAMBOO_REGISTER_COMPONENT(SphereCollider);
+BAMBOO_REGISTER_COMPONENT(QuadCollider);
+BAMBOO_REGISTER_COMPONENT(MeshCollider);
 BAMBOO_REGISTER_COMPONENT(CircleCollider2D);
 BAMBOO_REGISTER_COMPONENT(BoxCollider2D);
 
@@ -25,6 +29,17 @@ bool InMask(const GameObject* o, int mask) {
 float MaxScale(Vec3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
 
 }  // namespace
+
+void Collider::OnEnable() { PhysicsWorld::Of(engine()).Add(this); }
+void Collider::OnDisable() { PhysicsWorld::Of(engine()).Remove(this); }
+
+namespace {
+uint64_t nextCollider2D = 0;
+}  // namespace
+
+Collider2D::Collider2D() : serial_(nextCollider2D++) {}
+void Collider2D::OnEnable() { PhysicsWorld::Of(engine()).Add(this); }
+void Collider2D::OnDisable() { PhysicsWorld::Of(engine()).Remove(this); }
 
 bool BoxCollider::Intersect(const Ray& ray, float& distance) const {
   // In local space the box is axis-aligned; an affine map keeps the ray's parameter, so the
@@ -65,6 +80,78 @@ bool SphereCollider::Intersect(const Ray& ray, float& distance) const {
   return true;
 }
 
+bool QuadCollider::Intersect(const Ray& ray, float& distance) const {
+  Vec2 uv;
+  return IntersectTextured(ray, distance, uv);
+}
+
+bool QuadCollider::IntersectTextured(const Ray& ray, float& distance, Vec2& textureCoord) const {
+  // In local space the quad lies in the plane z = center.z; as for the box, the ray's parameter
+  // there is the world distance.
+  Affine inv = transform().worldMatrix().Inverse();
+  Vec3 o = inv.Apply(ray.origin), d = inv.ApplyVector(ray.direction);
+  if (std::fabs(d.z) < 1e-12f || size.x <= 0 || size.y <= 0) return false;
+  const float t = (center.z - o.z) / d.z;
+  if (t < 0) return false;
+  const float u = (o.x + t * d.x - center.x) / size.x + 0.5f, v = (o.y + t * d.y - center.y) / size.y + 0.5f;
+  if (u < 0 || u > 1 || v < 0 || v > 1) return false;
+  distance = t;
+  textureCoord = {u, v};
+  return true;
+}
+
+void MeshCollider::Bind(FieldBinder& b) {
+  b("vertices", vertices)("uv", uv)("triangles", triangles)("isTrigger", isTrigger);
+}
+
+bool MeshCollider::Intersect(const Ray& ray, float& distance) const {
+  Vec2 uvAt;
+  return IntersectTextured(ray, distance, uvAt);
+}
+
+bool MeshCollider::IntersectTextured(const Ray& ray, float& distance, Vec2& textureCoord) const {
+  const Affine world = transform().worldMatrix();
+  const int n = static_cast<int>(vertices.size());
+  auto sub = [](Vec3 a, Vec3 b) { return Vec3{a.x - b.x, a.y - b.y, a.z - b.z}; };
+  auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
+  auto dot = [](Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+  auto uvOf = [this](int i) { return i < static_cast<int>(uv.size()) ? uv[static_cast<size_t>(i)] : Vec2{}; };
+  bool hit = false;
+  float best = Physics::kInfinity;
+  for (size_t k = 0; k + 2 < triangles.size(); k += 3) {
+    const int i0 = triangles[k], i1 = triangles[k + 1], i2 = triangles[k + 2];
+    if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) {
+      if (!warned_) Log::Warning(Log::Cat("mesh collider of '", gameObject()->name(), "': triangle ", k / 3,
+                                          " names a vertex it does not have"));
+      warned_ = true;
+      continue;
+    }
+    // Moeller-Trumbore in world space, so a stretched object keeps true distances.
+    const Vec3 p0 = world.Apply(vertices[size_t(i0)]), p1 = world.Apply(vertices[size_t(i1)]),
+               p2 = world.Apply(vertices[size_t(i2)]);
+    const Vec3 e1 = sub(p1, p0), e2 = sub(p2, p0);
+    const Vec3 p = cross(ray.direction, e2);
+    const float det = dot(e1, p);
+    if (std::fabs(det) < 1e-12f) continue;
+    const float inv = 1 / det;
+    const Vec3 s = sub(ray.origin, p0);
+    const float b1 = dot(s, p) * inv;
+    if (b1 < 0 || b1 > 1) continue;
+    const Vec3 q = cross(s, e1);
+    const float b2 = dot(ray.direction, q) * inv;
+    if (b2 < 0 || b1 + b2 > 1) continue;
+    const float t = dot(e2, q) * inv;
+    if (t < 0 || t >= best) continue;
+    best = t;
+    hit = true;
+    const Vec2 a = uvOf(i0), b = uvOf(i1), c = uvOf(i2);
+    const float b0 = 1 - b1 - b2;
+    textureCoord = {b0 * a.x + b1 * b.x + b2 * c.x, b0 * a.y + b1 * b.y + b2 * c.y};
+  }
+  if (hit) distance = best;
+  return hit;
+}
+
 bool CircleCollider2D::OverlapPoint(Vec2 world) const {
   Vec3 c = transform().worldMatrix().Apply({offset.x, offset.y, 0});
   Vec3 s = transform().lossyScale();
@@ -86,7 +173,8 @@ std::vector<RaycastHit> Physics::RaycastAll(Engine& engine, const Ray& ray, floa
   for (Collider* c : engine.FindObjectsOfType<Collider>()) {
     if (!InMask(c->gameObject(), layerMask)) continue;
     float t = 0;
-    if (c->Intersect(ray, t) && t <= maxDistance) hits.push_back({c, ray.GetPoint(t), t});
+    Vec2 uv;
+    if (c->IntersectTextured(ray, t, uv) && t <= maxDistance) hits.push_back({c, ray.GetPoint(t), t, uv});
   }
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
@@ -97,8 +185,9 @@ bool Physics::Raycast(Engine& engine, const Ray& ray, RaycastHit& hit, float max
   for (Collider* c : engine.FindObjectsOfType<Collider>()) {
     if (!InMask(c->gameObject(), layerMask)) continue;
     float t = 0;
-    if (c->Intersect(ray, t) && t <= maxDistance && (!hit.collider || t < hit.distance))
-      hit = {c, ray.GetPoint(t), t};
+    Vec2 uv;
+    if (c->IntersectTextured(ray, t, uv) && t <= maxDistance && (!hit.collider || t < hit.distance))
+      hit = {c, ray.GetPoint(t), t, uv};
   }
   return hit.collider != nullptr;
 }
@@ -111,10 +200,11 @@ std::string Physics::TapName(const Camera& camera, Vec2 screen, int layerMask) {
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Engine& engine, Vec2 world, int layerMask) {
   std::vector<Collider2D*> out;
-  for (Collider2D* c : engine.FindObjectsOfType<Collider2D>())
+  for (Collider2D* c : PhysicsWorld::Of(engine).colliders2D())
     if (InMask(c->gameObject(), layerMask) && c->OverlapPoint(world)) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) {
-    return a->transform().position().z < b->transform().position().z;
+  std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) {
+    const float za = a->transform().position().z, zb = b->transform().position().z;
+    return za != zb ? za < zb : a->serial() < b->serial();
   });
   return out;
 }
@@ -136,7 +226,8 @@ namespace bamboo {
 std::string Physics::TapNameAnyCamera(Engine& engine, Vec2 screen) {
   auto cams = Camera::AllCameras(engine);
   for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
-    if (!(*it)->pixelRect().Contains(screen)) continue;
+    // A camera that draws into a render texture is not on the screen.
+    if (!(*it)->targetTexture.empty() || !(*it)->pixelRect().Contains(screen)) continue;
     std::string name = TapName(**it, screen, (*it)->cullingMask & kDefaultRaycastLayers);
     if (!name.empty()) return name;
   }

@@ -1,9 +1,15 @@
 #pragma once
 // Colliders on named objects, ray casts against them and 2D point queries.
 //
-// A 3D ray cast sees the boxes and spheres of active objects whose collider is enabled and whose
-// layer is in the mask; it reports the nearest hit. A ray that starts inside a collider does not
+// A 3D ray cast sees the boxes, spheres, quads and meshes of active objects whose collider is
+// enabled and whose layer is in the mask; it reports the nearest hit, with the texture coordinate
+// under it on a quad or a mesh. A ray that starts inside a collider does not
 // hit that collider. 2D colliders are seen only by the 2D queries.
+//
+// Enabled colliders of active objects are members of the engine's physics world (see
+// engine/physics/PhysicsWorld.h), which reports trigger contacts; `isTrigger` marks a collider
+// whose contacts are reported. A collider class that overrides OnEnable or OnDisable calls these.
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -16,10 +22,28 @@
 
 namespace bamboo {
 
+class Rigidbody;
+class Rigidbody2D;
+
 class Collider : public Component {
  public:
+  bool isTrigger = false;
   // Distance along the ray to where it enters the collider; false when it misses.
   virtual bool Intersect(const Ray& ray, float& distance) const = 0;
+  // The same with the texture coordinate (u, v) at the hit; (0, 0) where the collider has none.
+  virtual bool IntersectTextured(const Ray& ray, float& distance, Vec2& textureCoord) const {
+    textureCoord = {};
+    return Intersect(ray, distance);
+  }
+  void OnEnable() override;
+  void OnDisable() override;
+  // The body on this object or the nearest object above it; null when there is none.
+  Rigidbody* attachedRigidbody() const;
+
+ private:
+  friend class PhysicsWorld;
+  mutable Rigidbody* body_ = nullptr;
+  mutable uint64_t bodyGeneration_ = 0;  // of the world's bodies when body_ was looked up
 };
 
 // A box of `size` around `center`, in the object's local space (turns and scales with it).
@@ -28,7 +52,7 @@ class BoxCollider : public Collider {
  public:
   Vec3 center;
   Vec3 size{1, 1, 1};
-  void Bind(FieldBinder& b) override { b("center", center)("size", size); }
+  void Bind(FieldBinder& b) override { b("center", center)("size", size)("isTrigger", isTrigger); }
   bool Intersect(const Ray& ray, float& distance) const override;
 };
 
@@ -38,13 +62,57 @@ class SphereCollider : public Collider {
  public:
   Vec3 center;
   float radius = 0.5f;
-  void Bind(FieldBinder& b) override { b("center", center)("radius", radius); }
+  void Bind(FieldBinder& b) override { b("center", center)("radius", radius)("isTrigger", isTrigger); }
   bool Intersect(const Ray& ray, float& distance) const override;
+};
+
+// A flat rectangle of `size` around `center` in the object's local x-y plane, hit from either side.
+// Its texture coordinates run from (0, 0) at the corner of smallest local x and y to (1, 1) at the
+// opposite one, the way a picture lies on a quad.
+class QuadCollider : public Collider {
+  BAMBOO_COMPONENT(QuadCollider)
+ public:
+  Vec3 center;
+  Vec2 size{1, 1};
+  void Bind(FieldBinder& b) override { b("center", center)("size", size)("isTrigger", isTrigger); }
+  bool Intersect(const Ray& ray, float& distance) const override;
+  bool IntersectTextured(const Ray& ray, float& distance, Vec2& textureCoord) const override;
+};
+
+// A triangle mesh given as data, in the object's local space: vertex positions, one texture
+// coordinate per vertex (missing ones count as (0, 0)) and three vertex indices per triangle.
+// Triangles are hit from either side; a triangle with an index out of range is left out (logged
+// once). The hit's texture coordinate is interpolated across the triangle it falls on.
+class MeshCollider : public Collider {
+  BAMBOO_COMPONENT(MeshCollider)
+ public:
+  std::vector<Vec3> vertices;
+  std::vector<Vec2> uv;
+  std::vector<int> triangles;
+  void Bind(FieldBinder& b) override;
+  bool Intersect(const Ray& ray, float& distance) const override;
+  bool IntersectTextured(const Ray& ray, float& distance, Vec2& textureCoord) const override;
+
+ private:
+  mutable bool warned_ = false;
 };
 
 class Collider2D : public Component {
  public:
+  bool isTrigger = false;
+  Collider2D();
   virtual bool OverlapPoint(Vec2 world) const = 0;
+  void OnEnable() override;
+  void OnDisable() override;
+  Rigidbody2D* attachedRigidbody() const;
+  // Creation order of the 2D colliders, which breaks ties of the point queries.
+  uint64_t serial() const { return serial_; }
+
+ private:
+  friend class PhysicsWorld;
+  uint64_t serial_;
+  mutable Rigidbody2D* body_ = nullptr;
+  mutable uint64_t bodyGeneration_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -52,7 +120,7 @@ class CircleCollider2D : public Collider2D {
  public:
   Vec2 offset;
   float radius = 0.5f;
-  void Bind(FieldBinder& b) override { b("offset", offset)("radius", radius); }
+  void Bind(FieldBinder& b) override { b("offset", offset)("radius", radius)("isTrigger", isTrigger); }
   bool OverlapPoint(Vec2 world) const override;
 };
 
@@ -61,7 +129,7 @@ class BoxCollider2D : public Collider2D {
  public:
   Vec2 offset;
   Vec2 size{1, 1};
-  void Bind(FieldBinder& b) override { b("offset", offset)("size", size); }
+  void Bind(FieldBinder& b) override { b("offset", offset)("size", size)("isTrigger", isTrigger); }
   bool OverlapPoint(Vec2 world) const override;
 };
 
@@ -69,6 +137,9 @@ struct RaycastHit {
   Collider* collider = nullptr;
   Vec3 point;
   float distance = 0;
+  // Where the ray met the collider's picture, 0..1 from its bottom-left corner; (0, 0) on boxes
+  // and spheres.
+  Vec2 textureCoord;
   GameObject* gameObject() const { return collider ? collider->gameObject() : nullptr; }
   // The hit object's name; empty when nothing was hit.
   std::string name() const;
@@ -80,7 +151,7 @@ struct Physics {
   static constexpr int kDefaultRaycastLayers = ~(1 << 2);
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-  // The nearest hit within maxDistance; false (and an empty hit) when there is none.
+  // The nearest hit within maxDistance (infinity: unlimited); false (and an empty hit) when there is none.
   static bool Raycast(Engine& engine, const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                       int layerMask = kDefaultRaycastLayers);
   // Every hit, nearest first.

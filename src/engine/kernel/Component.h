@@ -20,6 +20,8 @@
 
 namespace bamboo {
 
+class Collider;
+class Collider2D;
 class Engine;
 class FieldBinder;
 class Scheduler;
@@ -102,6 +104,12 @@ class Component {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // Trigger contacts of the colliders on this object (or of the body on it), each with the other
+  // collider, at the fixed step in which they begin and end (engine/physics/PhysicsWorld.h).
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
 
  private:
   friend class Engine;

@@ -358,6 +358,10 @@ void Engine::Step(double realSeconds) {
 
   while (time_.NextFixedStep()) {
     RunPhase(kFixedUpdate, &Component::noFixedUpdate_, [](Component* c) { c->FixedUpdate(); });
+    for (size_t i = 0; i < fixedStepHooks_.size(); ++i) {
+      time_.BeginPhase();
+      fixedStepHooks_[i]();
+    }
     time_.BeginPhase();
     scheduler_->RunFixedStepWaits();
   }

@@ -5,7 +5,8 @@
 //   0. frame-start hooks (answers of the host app arrive here, between frames)
 //   1. the clock advances (frame count, game and real time, device date-time)
 //   2. Start of every active, enabled component that has not started
-//   3. for each fixed step due (0.02 s of game time): FixedUpdate, then routines waiting for it
+//   3. for each fixed step due (0.02 s of game time): FixedUpdate, the fixed-step hooks (the
+//      physics: bodies move, trigger contacts are reported), then routines waiting for it
 //   4. Update
 //   5. routines waiting for game seconds, real seconds, the next frame or a condition; then due timers
 //   6. LateUpdate
@@ -120,6 +121,8 @@ class Engine {
 
   // Called in phase 7 of every frame, in the order added.
   void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+  // Called at every fixed step after FixedUpdate, in the order added.
+  void AddFixedStepHook(std::function<void()> hook) { fixedStepHooks_.push_back(std::move(hook)); }
   // Called in phase 0 of every frame, in the order added.
   void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
   // Called after every component has heard of a pause or resume, or of the quit, in the order added
@@ -181,7 +184,7 @@ class Engine {
   std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> byName_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
-  std::vector<std::function<void()>> frameHooks_, frameStartHooks_;
+  std::vector<std::function<void()>> frameHooks_, frameStartHooks_, fixedStepHooks_;
   std::vector<std::function<void(bool)>> pauseListeners_;
   std::vector<std::function<void()>> quitListeners_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;

@@ -401,6 +401,7 @@ bool SceneManager::LoadFromJson(const nlohmann::json& doc, const std::string& fi
   SceneBuilder& builder = *staged;
 
   engine_.DestroySceneObjects();
+  for (size_t i = 0; i < changeHooks_.size(); ++i) changeHooks_[i]();
   activeIndex_ = index;
   activeName_ = name;
   engine_.Adopt(std::move(builder.objects()));

@@ -99,6 +99,9 @@ class SceneManager {
   using LoadedHook = std::function<void(int index, const std::string& name)>;
   int AddSceneLoadedHook(LoadedHook hook);
   void RemoveSceneLoadedHook(int id);
+  // Called at every scene load once the old scene's objects are gone and before the new scene's
+  // wake (scene-wide settings go back to their defaults here), in the order added.
+  void AddSceneChangeHook(std::function<void()> hook) { changeHooks_.push_back(std::move(hook)); }
 
   const std::string& lastError() const { return lastError_; }
   int failedLoads() const { return failedLoads_; }
@@ -124,6 +127,7 @@ class SceneManager {
   std::optional<int> pending_;
   std::vector<std::shared_ptr<AsyncOperation>> async_;
   std::map<int, LoadedHook> hooks_;
+  std::vector<std::function<void()>> changeHooks_;
   int nextHook_ = 1;
   std::string lastError_;
   int failedLoads_ = 0;

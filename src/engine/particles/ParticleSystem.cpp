@@ -38,7 +38,8 @@ void ParticleSystem::Bind(FieldBinder& b) {
   Renderer::Bind(b);
   b("maxParticles", maxParticles)("emissionRate", emissionRate)("playOnEnable", playOnEnable);
   b("startLifetime", startLifetime)("startSpeed", startSpeed)("direction", direction);
-  b("spreadAngle", spreadAngle)("emitterWidth", emitterWidth)("gravity", gravity)("startSize", startSize);
+  b("spreadAngle", spreadAngle)("emitterWidth", emitterWidth)("gravity", gravity)("gravityModifier", gravityModifier);
+  b("startSize", startSize)("tilesX", tilesX)("tilesY", tilesY)("frameOverTime", frameOverTime)("randomTile", randomTile);
   b("shape", shape)("startColor", startColor)("endColor", endColor)("seed", seed);
   BindLayerMask(b, "collisionMask", collisionMask);
   b("collidesWith", collidesWith)("killOnCollision", killOnCollision);
@@ -82,6 +83,8 @@ void ParticleSystem::Emit(int n) {
     p.position = {origin.x + along.x, origin.y + along.y};
     p.velocity = {v.x, v.y};
     p.lifetime = std::max(startLifetime, 1e-3f);
+    p.color = startColor;
+    if (randomTile) p.tile = random_.Range(0, std::max(1, tilesX) * std::max(1, tilesY));
     particles_.push_back(p);
   }
 }
@@ -101,7 +104,7 @@ void ParticleSystem::Simulate(float dt) {
     Particle p = particles_[i];
     p.age += dt;
     if (p.age >= p.lifetime) continue;
-    p.velocity = p.velocity + gravity * dt;
+    p.velocity = p.velocity + gravity * (gravityModifier * dt);
     p.position = p.position + p.velocity * dt;
     const Target* hit = targets_.empty() ? nullptr : Hit(p.position);
     if (hit && hit->collider != p.inside) {
@@ -186,17 +189,36 @@ const ParticleSystem::Target* ParticleSystem::Hit(Vec2 p) const {
   return nullptr;
 }
 
+int ParticleSystem::TileOf(const Particle& p) const {
+  const int tiles = std::max(1, tilesX) * std::max(1, tilesY);
+  if (p.tile >= 0) return std::min(p.tile, tiles - 1);
+  // A frame given as tile / tiles lands on that tile, not a rounding error below it.
+  return std::clamp(static_cast<int>(std::floor(frameOverTime * static_cast<float>(tiles) + 1e-3f)), 0, tiles - 1);
+}
+
 void ParticleSystem::Draw(DrawContext& ctx) {
   if (particles_.empty()) return;
   const Affine toLocal = transform().worldMatrix().Inverse();
   const Color tint = materials.empty() ? Color{} : materials[0].color;
+  const TextureHandle picture =
+      materials.empty() || materials[0].mainTexture.empty() ? 0 : ctx.device.Texture(materials[0].mainTexture).handle;
+  const int across = std::max(1, tilesX), down = std::max(1, tilesY);
   for (const Particle& p : particles_) {
     // The colour moves in a few steps: each colour of a shape is a picture of its own to the
     // software renderer.
     const float t = std::floor(std::clamp(p.age / p.lifetime, 0.0f, 1.0f) * kColourSteps) / kColourSteps;
     const Vec3 l = toLocal.Apply({p.position.x, p.position.y, 0});
     const Rect bounds{l.x - startSize.x / 2, l.y - startSize.y / 2, startSize.x, startSize.y};
-    ctx.FillShape(shape, bounds, std::min(startSize.x, startSize.y) / 2, Mix(startColor, endColor, t) * tint);
+    const Color colour = Mix(p.color, endColor, t) * tint;
+    if (!picture) {
+      ctx.FillShape(shape, bounds, std::min(startSize.x, startSize.y) / 2, colour);
+      continue;
+    }
+    const int tile = TileOf(p), column = tile % across, row = tile / across;
+    const float u0 = static_cast<float>(column) / static_cast<float>(across);
+    const float v0 = static_cast<float>(row) / static_cast<float>(down);
+    ctx.Quad(picture, {bounds.x, bounds.y}, {bounds.x + bounds.width, bounds.y + bounds.height}, u0, v0,
+             u0 + 1.0f / static_cast<float>(across), v0 + 1.0f / static_cast<float>(down), colour);
   }
 }
 

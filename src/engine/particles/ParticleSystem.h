@@ -18,6 +18,14 @@
 // object's name (no receiver required); with `killOnCollision` the particle ends there, otherwise
 // it reports a collider once each time it enters it.
 //
+// Pictures: with a main texture on its material each particle is that picture, tinted by its
+// colour. A sheet of tilesX x tilesY tiles (numbered row by row from the top-left) shows one tile:
+// the one at `frameOverTime` (0 to 1) through the sheet, floor(frameOverTime * tiles), or with
+// `randomTile` one drawn for each particle as it is born. Without a picture it is the shape.
+//
+// Colour: a particle is born with the system's startColor at that moment and fades towards
+// endColor over its life. Gravity: `gravity` times `gravityModifier` (0: none).
+//
 // Deterministic: the system draws from its own random source seeded by `seed` (so it never
 // changes the game's own random choices) and advances by the frame's game time.
 #include <cstdint>
@@ -39,6 +47,8 @@ class ParticleSystem : public Renderer {
   struct Particle {
     Vec2 position, velocity;
     float age = 0, lifetime = 1;
+    Color color;    // at birth
+    int tile = -1;  // a tile of its own (randomTile), else -1
     const Collider2D* inside = nullptr;  // compared only, never followed
   };
 
@@ -52,6 +62,7 @@ class ParticleSystem : public Renderer {
   float spreadAngle = 10;
   float emitterWidth = 0;
   Vec2 gravity{0, -9.8f};  // world units a second squared
+  float gravityModifier = 1;
   Vec2 startSize{0.1f, 0.2f};
   ShapeKind shape = ShapeKind::Ellipse;
   Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
@@ -59,6 +70,9 @@ class ParticleSystem : public Renderer {
   int collisionMask = -1;
   GameObject* collidesWith = nullptr;
   bool killOnCollision = true;
+  int tilesX = 1, tilesY = 1;
+  float frameOverTime = 0;
+  bool randomTile = false;
 
   static void RegisterMethods(auto& t) {
     t.Add("Play", &ParticleSystem::Play);
@@ -82,6 +96,8 @@ class ParticleSystem : public Renderer {
   // Advances every particle by dt seconds, emits what is due, and reports collisions.
   void Simulate(float dt);
   const std::vector<Particle>& particles() const { return particles_; }
+  // The tile a particle shows, 0 .. tilesX * tilesY - 1.
+  int TileOf(const Particle& p) const;
   // Collisions reported since the system was enabled.
   int64_t collisionCount() const { return collisions_; }
 

@@ -8,6 +8,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Layers.h"
 #include "engine/render/Presentation.h"
+#include "engine/render/Textures.h"
 
 namespace bamboo {
 
@@ -26,11 +27,39 @@ void Camera::Bind(FieldBinder& b) {
   BindLayerMask(b, "cullingMask", cullingMask);
   b("clearFlags", clearFlags)("backgroundColor", backgroundColor)("nearClipPlane", nearClipPlane);
   b("farClipPlane", farClipPlane)("applyAmbientLight", applyAmbientLight);
+  b("targetTexture", targetTexture)("targetWidth", targetWidth)("targetHeight", targetHeight);
+  b("drawEveryFrame", drawEveryFrame);
+}
+
+RenderPicture* Camera::target() const {
+  if (targetTexture.empty()) return nullptr;
+  if (!target_ || targetName_ != targetTexture) {
+    target_ = &Textures::Of(engine()).RenderTarget(targetTexture, targetWidth, targetHeight);
+    targetName_ = targetTexture;
+  }
+  return target_;
+}
+
+bool Camera::Render() { return Textures::Of(engine()).Draw(*this); }
+
+void Camera::LateUpdate() {
+  if (!targetTexture.empty()) Textures::Of(engine());
+}
+
+void Camera::SurfaceSize(float& w, float& h) const {
+  if (const RenderPicture* rt = target()) {
+    w = static_cast<float>(rt->width());
+    h = static_cast<float>(rt->height());
+    return;
+  }
+  const auto& p = Presentation::Of(engine());
+  w = static_cast<float>(p.screenWidth());
+  h = static_cast<float>(p.screenHeight());
 }
 
 Rect Camera::pixelRect() const {
-  const auto& p = Presentation::Of(engine());
-  float w = static_cast<float>(p.screenWidth()), h = static_cast<float>(p.screenHeight());
+  float w = 0, h = 0;
+  SurfaceSize(w, h);
   float x0 = std::clamp(rect.x, 0.0f, 1.0f) * w, x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f) * w;
   float y0 = std::clamp(rect.y, 0.0f, 1.0f) * h, y1 = std::clamp(rect.y + rect.height, 0.0f, 1.0f) * h;
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
@@ -43,7 +72,9 @@ float Camera::aspect() const {
 
 IntRect Camera::deviceRect() const {
   Rect r = pixelRect();
-  int h = Presentation::Of(engine()).screenHeight();
+  float surfaceW = 0, surfaceH = 0;
+  SurfaceSize(surfaceW, surfaceH);
+  int h = static_cast<int>(surfaceH);
   int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.width));
   int top = h - static_cast<int>(std::lround(r.y + r.height)), bottom = h - static_cast<int>(std::lround(r.y));
   return {x0, top, x1 - x0, bottom - top};
@@ -63,7 +94,8 @@ Affine Camera::WorldToView() const {
 Affine Camera::ViewToDevice() const {
   Rect r = pixelRect();
   float halfH = orthographicSize, halfW = orthographicSize * aspect();
-  float screenH = static_cast<float>(Presentation::Of(engine()).screenHeight());
+  float screenW = 0, screenH = 0;
+  SurfaceSize(screenW, screenH);
   Affine a;
   a.m[0][0] = halfW > 0 ? r.width / (2 * halfW) : 0;
   a.m[0][3] = r.x + r.width / 2;

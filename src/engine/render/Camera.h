@@ -5,6 +5,12 @@
 //
 // Screen points are game screen pixels (origin bottom-left, y up); their z is the distance in front
 // of the camera along its view direction.
+//
+// A camera with a targetTexture draws into that render texture (Textures.h) instead of the
+// screen: its viewport, screen points and rays are then in the render texture's pixels, and taps
+// do not go through it. It draws at the end of every frame, or with drawEveryFrame off only when
+// Render is called.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +20,8 @@
 #include "engine/kernel/Math.h"
 
 namespace bamboo {
+
+class RenderPicture;
 
 struct Ray {
   Vec3 origin;
@@ -36,8 +44,19 @@ class Camera : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   bool applyAmbientLight = false;
+  // The render texture it draws into; empty: the screen. One that does not exist yet is made at
+  // targetWidth x targetHeight (0: 512).
+  std::string targetTexture;
+  int targetWidth = 0, targetHeight = 0;
+  bool drawEveryFrame = true;
 
   void Bind(FieldBinder& b) override;
+  // A camera given a render texture makes sure the render textures are drawn this frame.
+  void LateUpdate() override;
+  // Draws into the render texture now; false without one.
+  bool Render();
+  // The render texture it draws into; null for the screen.
+  RenderPicture* target() const;
 
   // The viewport in screen pixels (y up), clipped to the screen.
   Rect pixelRect() const;
@@ -64,6 +83,12 @@ class Camera : public Component {
   static std::vector<Camera*> AllCameras(Engine& engine);
   // The first active camera whose object is tagged "MainCamera".
   static Camera* Main(Engine& engine);
+
+ private:
+  // The pixels it draws on: the screen's or its render texture's.
+  void SurfaceSize(float& width, float& height) const;
+  mutable RenderPicture* target_ = nullptr;
+  mutable std::string targetName_;  // of target_
 };
 
 }  // namespace bamboo

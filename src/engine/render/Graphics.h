@@ -3,6 +3,7 @@
 // on an offscreen surface) and a font library that knows glyph metrics. The platform installs both
 // as engine services; the engine lays everything out itself, so measuring and drawing agree.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -117,10 +118,15 @@ class GraphicsDevice {
   // smooth edges in its alpha; loaded once per size. Handle 0 for other shapes.
   virtual TextureInfo ShapeMask(ShapeKind kind, int width, int height, int cornerRadius) = 0;
 
-  // A picture made by the game itself (a photo read back from the data folder), drawn by name
-  // like a picture of resources/: Texture(name) gives it from now on. The same name again
-  // replaces it. Handle 0 on a device that cannot hold pictures.
+  // A picture made by the game itself (a photo read back from the data folder, a runtime
+  // texture), drawn by name like a picture of resources/: Texture(name) gives it from now on. The
+  // same name again replaces it (a picture of the same size is updated in place, so a texture
+  // applied every frame costs one upload). Handle 0 on a device that cannot hold pictures.
   virtual TextureInfo PutPicture(const std::string& /*name*/, const Image& /*image*/) { return {}; }
+
+  // Another device of the same kind that draws off the screen at that size (a render texture's),
+  // with the same fonts and resources; null on a device that cannot make one.
+  virtual std::unique_ptr<GraphicsDevice> CreateOffscreen(int /*width*/, int /*height*/) { return nullptr; }
 
   // What has been drawn so far; nullopt on a device that cannot read its picture back.
   virtual std::optional<Image> ReadPixels() { return std::nullopt; }

@@ -13,6 +13,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Textures.h"
 
 namespace bamboo {
 
@@ -191,6 +192,7 @@ void DrawCamera(Presentation& p, Camera* cam, GraphicsDevice* dev, const std::ve
 
 // A camera that draws into a picture of its own is no part of the screen's frame.
 bool DrawsIntoAPicture(Camera* cam) {
+  if (!cam->targetTexture.empty()) return true;
   auto* rt = cam->GetComponent<RenderTexture>();
   return rt && rt->enabled();
 }
@@ -213,6 +215,8 @@ bool DrawCameraOn(Camera& camera, GraphicsDevice& device) {
 bool Presentation::Render(GraphicsDevice* device) {
   GraphicsDevice* dev = device ? device : engine_.Service<GraphicsDevice>();
   if (!dev) return false;
+  // The render textures this frame shows are drawn first (once a frame).
+  if (auto* textures = engine_.Service<Textures>()) textures->DrawTargets();
   SetScreenSize(dev->width(), dev->height());
   FontLibrary* fonts = engine_.Service<FontLibrary>();
   const float W = static_cast<float>(width_), H = static_cast<float>(height_);
@@ -247,6 +251,13 @@ bool Presentation::Render(GraphicsDevice* device) {
     DrawItems(items, *dev, fonts, {1, 1, 1, 1});
   }
   return true;
+}
+
+void Presentation::RenderCamera(Camera& camera, GraphicsDevice& device) {
+  device.SetClip({});
+  DrawCamera(*this, &camera, &device, engine_.FindObjectsOfType<Renderer>(), RootCanvases(engine_),
+             engine_.Service<FontLibrary>());
+  device.SetClip({});
 }
 
 bool Presentation::CaptureScreenshot(const std::string& path) {

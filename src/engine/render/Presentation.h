@@ -2,8 +2,10 @@
 // The screen and the scene-wide drawing settings of one engine, and the drawing of a frame.
 //
 // Draw order of a frame (stable):
+//   0. the render textures are drawn (Textures.h), once a frame;
 //   1. the whole picture is cleared to black (the bars around letterboxed cameras);
-//   2. cameras in ascending depth (equal depths: creation order); each clears its viewport
+//   2. cameras in ascending depth (equal depths: creation order), those drawing into a render
+//      texture left out; each clears its viewport
 //      rectangle to its background colour (clear flag SolidColor) and draws the renderers and
 //      world/camera-space canvases whose layer is in its culling mask, sorted by
 //        render queue of the first material (ascending), then sorting layer (position in the
@@ -19,6 +21,7 @@
 
 namespace bamboo {
 
+class Camera;
 class Engine;
 class GraphicsDevice;
 
@@ -49,6 +52,9 @@ class Presentation {
   // Draws the current state of the scene on the device (the engine's GraphicsDevice service when
   // none is given). Returns false when there is no device.
   bool Render(GraphicsDevice* device = nullptr);
+  // Draws what one camera sees on the device (a render texture's), as the screen pass would; the
+  // rest of the device's picture is left as it is.
+  void RenderCamera(Camera& camera, GraphicsDevice& device);
   // Draws the current state and writes it to a PNG file.
   bool CaptureScreenshot(const std::string& path);
 

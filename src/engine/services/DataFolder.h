@@ -27,6 +27,13 @@ class DataFolder {
   // For files that must never be seen half written: the bytes go to a temporary file beside it,
   // reach the disk, and the temporary file is renamed over the old one.
   virtual bool WriteAtomic(std::string_view path, std::string_view bytes) = 0;
+  // Copies a file: its bytes go to `to` as WriteAtomic writes them, so `to` is either the old file
+  // or the whole copy, never a part. False (and a log line) when `from` cannot be read or `to`
+  // cannot be written.
+  bool Copy(std::string_view from, std::string_view to) {
+    std::optional<std::string> bytes = Read(from);
+    return bytes && WriteAtomic(to, *bytes);
+  }
   // A file, or a folder with everything in it. Deleting what does not exist succeeds.
   virtual bool Delete(std::string_view path) = 0;
   // With every missing parent.

@@ -1,5 +1,7 @@
 #include "engine/services/Host.h"
 
+#include <cctype>
+
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Log.h"
 
@@ -18,6 +20,40 @@ std::string DescribeHostCall(std::string_view method, const std::vector<HostArg>
       s += std::to_string(std::get<int64_t>(args[i])) + "L";
   }
   return s + ")";
+}
+
+namespace {
+
+constexpr size_t kMaxUrl = 2048;
+
+bool OpenableUrl(std::string_view url) {
+  if (url.empty() || url.size() > kMaxUrl) return false;
+  for (unsigned char ch : url)
+    if (ch <= ' ' || ch == 0x7F) return false;
+  for (std::string_view scheme : {"http://", "https://", "market://", "itms-apps://", "amzn://", "mailto:"}) {
+    if (url.size() <= scheme.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < scheme.size() && same; ++i)
+      same = std::tolower(static_cast<unsigned char>(url[i])) == scheme[i];
+    if (same) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool OpenUrl(Engine& engine, std::string_view url) {
+  if (!OpenableUrl(url)) {
+    Log::Warning(Log::Cat("open url: refused '", Log::Printable(url.substr(0, 80)), "'"));
+    return false;
+  }
+  Host* host = engine.Service<Host>();
+  if (!host) {
+    Log::Info(Log::Cat("open url: no host to open ", url));
+    return false;
+  }
+  host->Call("OtvoriLink", {std::string(url)});
+  return true;
 }
 
 void HostCallbacks::Post(std::string method, std::optional<std::string> arg) {

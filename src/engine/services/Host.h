@@ -55,6 +55,12 @@ class HostCallbacks {
   std::deque<Callback> queue_;
 };
 
+// Opens a web address or an app store's page through the host ("OtvoriLink" with the address);
+// every caller goes through here. Only http, https, mailto and the stores' schemes (market,
+// itms-apps, amzn) pass, at most 2048 printable characters with no space; another address is
+// refused with a log line, and without a host it is only logged. True when the host was asked.
+bool OpenUrl(Engine& engine, std::string_view url);
+
 // Installs a callback queue on the engine (if none) and delivers it at the start of every frame.
 HostCallbacks& InstallHostCallbacks(Engine& engine);
 

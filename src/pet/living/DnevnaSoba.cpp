@@ -549,11 +549,7 @@ void DnevnaSoba::OtvoriExternuIgru(std::string paket) {
     Komunikacija::OpenExtern(paket);
     return;
   }
-  const std::string link = prodavnicaLink + paket;
-  if (Host* host = engine().Service<Host>())
-    host->Call("OtvoriLink", {link});
-  else
-    Log::Info("DnevnaSoba: no host to open " + link);
+  OpenUrl(engine(), prodavnicaLink + paket);
 }
 
 }  // namespace bamboo

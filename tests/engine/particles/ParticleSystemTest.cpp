@@ -154,5 +154,63 @@ TEST(ParticleSystemTest, HidingTheSpoutLeavesNoDropsBehind) {
   EXPECT_TRUE(t.voda->isEmitting());  // playOnEnable
 }
 
+TEST(ParticleSystemTest, TilesFromTheFrameOverTimeOrAtRandom) {
+  Engine engine;
+  auto* flower = engine.CreateObject("Cvet")->AddComponent<ParticleSystem>();
+  flower->emissionRate = 0;
+  flower->startLifetime = 5;
+  flower->Emit(1);
+  const ParticleSystem::Particle& p = flower->particles()[0];
+  const struct {
+    int across, down;
+    float frame;
+    int tile;
+  } cases[] = {
+      {6, 1, 0, 0}, {6, 1, 3.0f / 6, 3}, {6, 1, 5.0f / 6, 5}, {6, 1, 1, 5}, {6, 1, -1, 0}, {3, 2, 0.5f, 3}, {1, 1, 0.7f, 0},
+  };
+  for (const auto& c : cases) {
+    flower->tilesX = c.across;
+    flower->tilesY = c.down;
+    flower->frameOverTime = c.frame;
+    EXPECT_EQ(flower->TileOf(p), c.tile) << c.across << " x " << c.down << " at " << c.frame;
+  }
+
+  // Random tiles: each particle keeps the one it was born with, and all of them come up.
+  flower->tilesX = 3;
+  flower->tilesY = 2;
+  flower->randomTile = true;
+  flower->Clear();
+  flower->Emit(60);
+  std::vector<int> count(6, 0);
+  for (const auto& q : flower->particles()) ++count[static_cast<size_t>(flower->TileOf(q))];
+  for (int n : count) EXPECT_GT(n, 0);
+}
+
+TEST(ParticleSystemTest, BirthColourAndGravityModifier) {
+  Engine engine;
+  auto* flower = engine.CreateObject("Cvet")->AddComponent<ParticleSystem>();
+  flower->emissionRate = 0;
+  flower->startLifetime = 5;
+  flower->startSpeed = {0, 0};
+  flower->gravity = {0, -10};
+  flower->startColor = {1, 0, 0, 1};
+  flower->Emit(1);
+  flower->startColor = {0, 1, 0, 1};
+  flower->Emit(1);
+  EXPECT_EQ(flower->particles()[0].color, (Color{1, 0, 0, 1}));  // a particle keeps its birth colour
+  EXPECT_EQ(flower->particles()[1].color, (Color{0, 1, 0, 1}));
+
+  const struct {
+    float modifier, y;
+  } cases[] = {{1, -10}, {0.1f, -1}, {0, 0}};
+  for (const auto& c : cases) {
+    flower->Clear();
+    flower->gravityModifier = c.modifier;
+    flower->Emit(1);
+    flower->Simulate(1);  // one step of a second: velocity g, then position g
+    EXPECT_NEAR(flower->particles()[0].position.y, c.y, 1e-5f) << c.modifier;
+  }
+}
+
 }  // namespace
 }  // namespace bamboo
