@@ -608,6 +608,54 @@ Wave Isteklo() {
   return w;
 }
 
+// Connect three: a rising note for each fruit taken into a chain (k from 0 to 9).
+Wave M3Select(int k) {
+  Wave w;
+  const double f = 523.25 * std::pow(2.0, 2.0 * k / 12.0);
+  Ping(w, 0, f, 0.16, 0.32, 16);
+  Ping(w, 0, f * 2, 0.1, 0.06, 30);
+  return w;
+}
+
+// Two quick high beeps: only a few moves are left.
+Wave M3Alert() {
+  Wave w;
+  Ping(w, 0, 1318.5, 0.12, 0.3, 12);
+  Ping(w, 0.16, 1318.5, 0.16, 0.3, 10);
+  return w;
+}
+
+// A soft tick-tock: the time is running out.
+Wave M3TimeOut() {
+  Wave w;
+  for (int i = 0; i < 4; ++i) Ping(w, i * 0.25, i % 2 ? 1400 : 1900, 0.05, 0.3, 80);
+  return w;
+}
+
+// A cage bursting: a bright crack of noise over a falling ping.
+Wave M3Crack() {
+  Wave w = Silence(0.3);
+  Noise n;
+  for (size_t i = 0; i < size_t(0.12 * kRate); ++i) w[i] += 0.35f * n() * float(std::exp(-30.0 * double(i) / kRate));
+  Ping(w, 0, 2200, 0.25, 0.18, 14);
+  return w;
+}
+
+// The connect-three music: a light two-voice tune of eight bars at 120 beats a minute that loops.
+Wave M3Music() {
+  const double beat = 0.5;
+  Wave w = Silence(32 * beat);
+  const double C = 523.25, D = 587.33, E = 659.25, F = 698.46, G = 783.99, A = 880.0, c2 = 1046.5;
+  const double melody[32] = {E, G, A, G, E, D, C, D, E, G, c2, A, G, 0, G, 0,
+                             F, A, c2, A, G, E, C, D, E, D, C, D, C, 0, 0, 0};
+  for (int i = 0; i < 32; ++i)
+    if (melody[i] > 0) Ping(w, i * beat, melody[i], beat * 0.95, 0.12, 5);
+  const double bass[8] = {130.81, 196.0, 174.61, 196.0, 174.61, 130.81, 196.0, 130.81};
+  for (int bar = 0; bar < 8; ++bar)
+    for (int b = 0; b < 4; b += 2) Ping(w, (bar * 4 + b) * beat, bass[bar] * (b ? 1.5 : 1), beat * 1.9, 0.1, 2.5);
+  return w;
+}
+
 }  // namespace
 
 // The spinner's hum: a low, soft whir of three harmonics with a gentle flutter, exactly one
@@ -658,6 +706,13 @@ int main(int argc, char** argv) {
       {"kap", Kap}, {"spoj", Spoj}, {"isteklo", Isteklo},
       // the fidget spinner
       {"hum", Hum},
+      // connect three
+      {"m3alert", M3Alert}, {"m3timeout", M3TimeOut}, {"m3crack", M3Crack}, {"m3music", M3Music},
+      {"m3select0", [] { return M3Select(0); }}, {"m3select1", [] { return M3Select(1); }},
+      {"m3select2", [] { return M3Select(2); }}, {"m3select3", [] { return M3Select(3); }},
+      {"m3select4", [] { return M3Select(4); }}, {"m3select5", [] { return M3Select(5); }},
+      {"m3select6", [] { return M3Select(6); }}, {"m3select7", [] { return M3Select(7); }},
+      {"m3select8", [] { return M3Select(8); }}, {"m3select9", [] { return M3Select(9); }},
   };
   for (const auto& [name, make] : sounds) {
     auto bytes = bamboo::EncodeWav16(make(), kRate);

@@ -29,7 +29,7 @@ struct Placeholder {
 };
 
 constexpr Placeholder kPlaceholders[] = {
-    {3, false}, {4, true}, {6, true}, {7, true}, {10, false}, {15, true},
+    {3, false}, {6, true}, {7, true}, {10, false}, {15, true},
 };
 
 TEST(PlaceholderScenes, TheirXAndBackLeadToTheHouse) {

@@ -43,6 +43,7 @@ inline constexpr std::string_view kMisije = "Lokalizacija/Misije/";
 inline constexpr std::string_view kDeviDiror = "Lokalizacija/DeviDiror/";
 inline constexpr std::string_view kFortuneTeller = "Lokalizacija/FortuneTeller/";
 inline constexpr std::string_view kItems = "Lokalizacija/Items/";
+inline constexpr std::string_view kImenaItema = "Lokalizacija/ImenaItema/";
 inline constexpr std::string_view kStickersCollection = "Lokalizacija/StickersCollection/";
 
 // The stored language (key "jezik"), "Engleski" when none is stored.

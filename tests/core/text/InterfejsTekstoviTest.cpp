@@ -17,18 +17,20 @@ namespace {
 // names, the fridge's page titles, the missions screen's Collect and Reward labels, the install
 // dialog, the sticker-page dialog, the premium captions, the exchange dialog and the unlock-now
 // dialog; the pet's sizes, the rate dialogs and the game's and the pet's names in them; the small
-// dialogs, the settings, the help and about dialogs, the language dialog and the mini-games menu.
+// dialogs, the settings, the help and about dialogs, the language dialog and the mini-games menu;
+// the labels of the nail salon and of the coloring pages' screens.
 const std::set<int> kShown = [] {
   std::set<int> s = {68,  136, 141, 142, 148, 149, 153, 177, 179, 188, 189, 190, 191, 192, 193, 194, 196, 204,
                      213, 214, 233, 236, 237, 238, 289, 291, 311, 332, 103, 104, 105, 106, 107, 108, 208, 209,
-                     210, 220, 283, 284, 285, 286, 335, 336, 342, 343};
+                     210, 220, 283, 284, 285, 286, 335, 336, 342, 343, 10,  11,  30,  66,  88,  89,  90,  91,
+                     92,  93,  94,  96,  97,  98,  119, 122, 123, 124, 151, 170, 176, 181, 203};
   for (int n = 344; n <= 382; ++n) s.insert(n);
   return s;
 }();
 // Names (the two offered games, the game and the pet) stay as they are in every language.
 const std::set<int> kNames = {177, 179, 220, 342, 343};
-// Words that some languages share with English ("Baby", "Cloud", "Codes", ...).
-const std::set<int> kPosudjenice = {103, 359, 363, 368, 369, 375, 380};
+// Words that some languages share with English ("Baby", "Cloud", "Codes", "OK", "No", "Stickers").
+const std::set<int> kPosudjenice = {103, 359, 363, 368, 369, 375, 380, 10, 90, 119, 170};
 
 class InterfejsTekstovi : public CoreTest {
  protected:

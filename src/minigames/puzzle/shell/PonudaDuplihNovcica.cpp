@@ -54,19 +54,22 @@ void PonudaDuplihNovcica::Da() {
 }
 
 void PonudaDuplihNovcica::Ne() {
-  if (JePrviEkran() && DrugiEkranZa(Koini()))
+  if (JePrviEkran() && Koini() >= PragDrugogEkrana())
     PrikaziDrugiEkran();
   else
     ZavrsiBezVidea();
 }
 
 void PonudaDuplihNovcica::KlikNa2DObjekat(std::string name) {
-  if (name == "YesDugme")
+  if (name == "YesDugme") {
+    PriKliku();
     Da();
-  else if (name == "NoDugme")
+  } else if (name == "NoDugme") {
+    PriKliku();
     Ne();
-  else
+  } else {
     DrugoDugme(name);
+  }
 }
 
 }  // namespace bamboo

@@ -56,6 +56,10 @@ class PonudaDuplihNovcica : public Component {
   virtual void PrikaziDrugiEkran() = 0;
   // The run ends without the video (the end screen, or the game's own end step).
   virtual void ZavrsiBezVidea() = 0;
+  // The coins from which "No" on the first screen shows the second one.
+  virtual int PragDrugogEkrana() const { return kPragDrugogEkrana; }
+  // The click of "YesDugme" and "NoDugme", for a game whose offer plays one.
+  virtual void PriKliku() {}
   // Another button of the game's own; false when the name is none of its.
   virtual bool DrugoDugme(const std::string& /*name*/) { return false; }
 
