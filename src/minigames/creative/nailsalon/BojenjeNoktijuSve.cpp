@@ -101,9 +101,13 @@ void BojenjeNoktijuSve::UcitajTrenutneSlike(Texture2D& nokti, Texture2D& maska) 
 }
 
 bool BojenjeNoktijuSve::SacuvajOriginale(const Texture2D& nokti, const Texture2D& maska) const {
-  const bool a = Upisi(folder_ / (std::string(kNokti) + "Original.png"), nokti);
-  const bool b = Upisi(folder_ / (std::string(kMaska) + "Original.png"), maska);
-  return a && b;
+  bool sve = true;
+  for (auto [ime, t] : {std::pair{kNokti, &nokti}, {kMaska, &maska}}) {
+    const fs::path p = folder_ / (std::string(ime) + "Original.png");
+    std::error_code ec;
+    if (!fs::exists(p, ec) && !Upisi(p, *t)) sve = false;
+  }
+  return sve;
 }
 
 bool BojenjeNoktijuSve::ResetujCeluSliku(Texture2D& nokti, Texture2D& maska) const {

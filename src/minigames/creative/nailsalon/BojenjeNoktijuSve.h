@@ -31,7 +31,9 @@ class BojenjeNoktijuSve {
   // Loads each from its current file, else from its untouched copy; the nail colour texture
   // first, and nothing more once a texture has no file at all.
   void UcitajTrenutneSlike(Texture2D& nokti, Texture2D& maska) const;
-  // Writes the untouched copies (once, before the first change).
+  // At the scene start, before the current files are loaded: writes each untouched copy whose file
+  // is missing from the built-in texture, so a reset always has the nails to go back to. False
+  // when a missing copy could not be written.
   bool SacuvajOriginale(const Texture2D& nokti, const Texture2D& maska) const;
   // Puts back the untouched nails: true only when both copies were there and read. A missing
   // copy is logged ("FaliSlika: ...") and leaves that texture painted.

@@ -109,6 +109,12 @@ TEST_F(NoktiFajlovi, TheBakeLandsUnderTheStampAndTheFilesKeepIt) {
   EXPECT_EQ(nokti->GetPixel32(32, 32), (Rgba{250, 230, 220, 255}));
   EXPECT_EQ(maska->GetPixel32(32, 32), (Rgba{255, 255, 255, 255}));
   EXPECT_FALSE(log.Contains("FaliSlika"));
+
+  // The copies are written once: painted nails at a later start do not become the untouched ones.
+  Oboji();
+  ASSERT_TRUE(b.SacuvajOriginale(*nokti, *maska));
+  EXPECT_TRUE(b.ResetujCeluSliku(*nokti, *maska));
+  EXPECT_EQ(nokti->GetPixel32(32, 32), (Rgba{250, 230, 220, 255}));
 }
 
 TEST_F(NoktiFajlovi, AResetWithoutTheUntouchedCopiesFailsAndKeepsThePaint) {
