@@ -83,7 +83,7 @@ void MainMenuManikir::KlikNa3DObjekat(std::string_view ime) {
 
   if (ime == "DugmeDoleLakovi" || ime == "HolderLakoviDugme") {
     if (!Dozvoljava(1)) return;
-    if (tutorijalManikirAktivan) stanjeTutorijalaManikir = 2;
+    if (tutorijalManikirAktivan) OtvorioLakoveTutorijal();
     if (s > 5) {
       porukeStikerima.push_back("ZavrshiSaStikerimaBezMat");
       kojiPrst = 1;
@@ -93,7 +93,10 @@ void MainMenuManikir::KlikNa3DObjekat(std::string_view ime) {
     otvorenaPolica = 0;
   } else if (ime == "StikerHolderDugme") {
     if (tutorijalManikirAktivan && stanjeTutorijalaManikir != 7 && stanjeTutorijalaManikir != 8) return;
-    if (tutorijalManikirAktivan) stanjeTutorijalaManikir = 9;
+    if (tutorijalManikirAktivan) {
+      if (stanjeTutorijalaManikir == 7) PresaoNaStikereTutorijal();
+      OtvorioStikereTutorijal();
+    }
     if (!Izmedju(s, 6, 10)) {
       trenutnoStanjeManikir = StanjaManikir::StikeriOdaljeno;
       PodesiStanje();
@@ -101,7 +104,10 @@ void MainMenuManikir::KlikNa3DObjekat(std::string_view ime) {
     otvorenaPolica = 1;
   } else if (ime == "DugmeDolePrstenje" || ime == "HolderPrstenjeDugme") {
     if (tutorijalManikirAktivan && stanjeTutorijalaManikir != 11 && stanjeTutorijalaManikir != 12) return;
-    if (tutorijalManikirAktivan) stanjeTutorijalaManikir = 13;
+    if (tutorijalManikirAktivan) {
+      if (stanjeTutorijalaManikir == 11) PresaoUPrstenje();
+      OtvorioPrstenjeTutorijal();
+    }
     if (s != 12) {
       porukeStikerima.push_back("ZavrshiSaStikerima");
       trenutnoStanjeManikir = StanjaManikir::Prstenje;
@@ -119,7 +125,7 @@ void MainMenuManikir::KlikNa3DObjekat(std::string_view ime) {
     const int k = ime[12] - '0';
     if (tutorijalManikirAktivan) {
       if (k != 2 || stanjeTutorijalaManikir != 5) return;
-      stanjeTutorijalaManikir = 6;
+      KliknuoNaDrugiPrstTutorijal();
     }
     if (s == 6) {
       trenutnoStanjeManikir = StanjaManikir(7 + k);
@@ -132,7 +138,7 @@ void MainMenuManikir::KlikNa3DObjekat(std::string_view ime) {
     PodesiStanje();
   } else if (ime == "DugmeDoleZoom") {
     if (!Dozvoljava(4)) return;
-    if (tutorijalManikirAktivan) stanjeTutorijalaManikir = 5;
+    if (tutorijalManikirAktivan) OdzumiraoTutorijal();
     if (Izmedju(s, 1, 5)) {
       trenutnoStanjeManikir = StanjaManikir::LakOdaljeno;
     } else if (Izmedju(s, 7, 11)) {

@@ -42,7 +42,25 @@ class MainMenuManikir {
 
   // The lesson of the first visit (its steps 1 to 15), shared with the painting and the shelves.
   static inline bool tutorijalManikirAktivan = false;
-  static inline int stanjeTutorijalaManikir = 0;
+  static inline int stanjeTutorijalaManikir = 1;
+  static constexpr int kKrajTutorijala = 15;
+
+  // The lesson's steps, each reported by the part of the salon where the child did it; step 15
+  // means the lesson is over.
+  static void OtvorioLakoveTutorijal() { stanjeTutorijalaManikir = 2; }
+  static void KliknuoNaLakTutorijal() { stanjeTutorijalaManikir = 3; }
+  static void BojioPrviPrstTutorijal() { stanjeTutorijalaManikir = 4; }
+  static void OdzumiraoTutorijal() { stanjeTutorijalaManikir = 5; }
+  static void KliknuoNaDrugiPrstTutorijal() { stanjeTutorijalaManikir = 6; }
+  static void BojioDrugiPrstTutorijal() { stanjeTutorijalaManikir = 7; }
+  static void PresaoNaStikereTutorijal() { stanjeTutorijalaManikir = 8; }
+  static void OtvorioStikereTutorijal() { stanjeTutorijalaManikir = 9; }
+  static void KliknuoNaPrviStikerTutorijal() { stanjeTutorijalaManikir = 10; }
+  static void PrevukaoStikerTutorijal() { stanjeTutorijalaManikir = 11; }
+  static void PresaoUPrstenje() { stanjeTutorijalaManikir = 12; }
+  static void OtvorioPrstenjeTutorijal() { stanjeTutorijalaManikir = 13; }
+  static void KliknuoNaPrviPrstenTutorijal() { stanjeTutorijalaManikir = 14; }
+  static void PrevukaoPrstenTutorijal() { stanjeTutorijalaManikir = kKrajTutorijala; }
 
   StanjaManikir trenutnoStanjeManikir = StanjaManikir::LakZumirano1;
 

@@ -13,7 +13,7 @@ class MeniManikira : public testing::Test {
  protected:
   void SetUp() override {
     MainMenuManikir::tutorijalManikirAktivan = false;
-    MainMenuManikir::stanjeTutorijalaManikir = 0;
+    MainMenuManikir::stanjeTutorijalaManikir = 1;
   }
   void TearDown() override { SetUp(); }
   MainMenuManikir U(S s) {
