@@ -111,6 +111,10 @@ class MainMenuManikir {
 
   // Polish i is plain when it is odd and at most 23; every other one sparkles.
   static bool JeSjajniLak(int indeks);
+  // Which bottle the polish holder shows (0 to 2 plain shapes, 3 to 5 sparkling ones) and which
+  // ring the ring holder shows (0 heart, 1 diamond, 2 gold).
+  static int IzgledLaka(int indeks) { return Mod3(indeks) + (JeSjajniLak(indeks) ? 3 : 0); }
+  static int IzgledPrstena(int indeks) { return Mod3(indeks); }
   // Eight hexadecimal digits, red, green, blue, alpha, after removing every "0x" and "#"; nothing
   // for any other text.
   static std::optional<BojaManikir> hexToColor(std::string_view tekst);
@@ -119,6 +123,7 @@ class MainMenuManikir {
   int Stanje() const { return int(trenutnoStanjeManikir); }
 
  private:
+  static int Mod3(int i) { return (i % 3 + 3) % 3; }
   bool Dozvoljava(int korak) const { return !tutorijalManikirAktivan || stanjeTutorijalaManikir == korak; }
   void Izadji();
 

@@ -191,6 +191,10 @@ TEST_F(MeniManikira, OnlyAShortPressOnTheSameSceneObjectTaps) {
 TEST_F(MeniManikira, EvenPolishesUpTo23AndAllFrom24Sparkle) {
   for (auto [i, sjaj] : {std::pair{0, true}, {1, false}, {22, true}, {23, false}, {24, true}, {25, true}})
     EXPECT_EQ(MainMenuManikir::JeSjajniLak(i), sjaj) << i;
+  // The holder's bottle: the shape by the index, the sparkling set for a sparkling polish.
+  for (auto [i, izgled] : {std::pair{0, 3}, {1, 1}, {22, 4}, {23, 2}, {24, 3}, {-1, 2}})
+    EXPECT_EQ(MainMenuManikir::IzgledLaka(i), izgled) << i;
+  EXPECT_EQ(MainMenuManikir::IzgledPrstena(5), 2);
 }
 
 TEST_F(MeniManikira, ColourTextsReadAndWrite) {
