@@ -1,9 +1,11 @@
 #include "minigames/creative/nailsalon/SetTheRings.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/state/KeyStore.h"
 #include "engine/kernel/Log.h"
+#include "minigames/creative/nailsalon/KontrolaStikera.h"
 
 namespace bamboo {
 
@@ -51,6 +53,27 @@ void SetTheRings::Skloni(int prst) {
 
 void SetTheRings::SkloniSvoPrstenje() {
   for (int f = 0; f < kPrstiju; ++f) Skloni(f);
+}
+
+int SetTheRings::NajbliziPrst(Vec3 tacka, const std::array<Vec3, 4>& markeri) {
+  int k = 0;
+  float najbliza = INFINITY;
+  for (int f = 0; f < kPrstiju; ++f) {
+    const float dx = tacka.x - markeri[f].x, dy = tacka.y - markeri[f].y, dz = tacka.z - markeri[f].z;
+    const float d = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (d < najbliza) {
+      najbliza = d;
+      k = f;
+    }
+  }
+  return k;
+}
+
+std::optional<int> SetTheRings::Spusti(Vec3 tacka, float visina, const std::array<Vec3, 4>& markeri, int tip) {
+  if (!(visina > KontrolaStikera::kNajnizaVisina)) return std::nullopt;
+  const int k = NajbliziPrst(tacka, markeri);
+  if (!Postavi(k, tip, KeyStore::GetString("TrenutnoSelektovanaBojaPrstena", "E1396DFF"))) return std::nullopt;
+  return k;
 }
 
 }  // namespace bamboo

@@ -31,6 +31,21 @@ TEST_F(Prstenje, EachFingerKeepsItsOwnRing) {
   EXPECT_FALSE(SetTheRings::Procitaj(3));
 }
 
+TEST_F(Prstenje, ADroppedRingGoesOnTheNearestFingerAndReplacesItsRing) {
+  const std::array<Vec3, 4> markeri = {Vec3{-3, 2, 3.5f}, Vec3{-1, 3, 3.5f}, Vec3{1, 3, 3.5f}, Vec3{3, 2, 3.5f}};
+  ASSERT_TRUE(SetTheRings::Postavi(1, 2, "FFD700FF"));
+  EXPECT_FALSE(SetTheRings::Spusti({-1, 3, 3.5f}, 0.044f, markeri, 0));  // too low: nothing
+  EXPECT_EQ(SetTheRings::Procitaj(1)->tip, 2);
+
+  // Halfway between the middle and the ring finger: the middle one, in the default ring colour.
+  EXPECT_EQ(SetTheRings::Spusti({0, 3, 3.5f}, 0.5f, markeri, 0), 1);
+  EXPECT_EQ(SetTheRings::Procitaj(1)->tip, 0);
+  EXPECT_EQ(KeyStore::GetString("PostavljenaBojaNaPrst1"), "E1396DFF");
+  KeyStore::SetString("TrenutnoSelektovanaBojaPrstena", "3366CCFF");
+  EXPECT_EQ(SetTheRings::Spusti({9, 0, 3.5f}, 0.5f, markeri, 1), 3);
+  EXPECT_EQ(KeyStore::GetString("PostavljenaBojaNaPrst3"), "3366CCFF");
+}
+
 TEST_F(Prstenje, WhatDoesNotReadIsRefused) {
   LogCapture log;
   EXPECT_FALSE(SetTheRings::Postavi(1, 1, "FF00"));
