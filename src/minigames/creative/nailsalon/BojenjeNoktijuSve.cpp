@@ -17,6 +17,12 @@ namespace {
 constexpr const char* kNokti = "tekturaZaNokti";
 constexpr const char* kMaska = "tekturaMaskaZaGlitter";
 
+fs::path Fajl(const fs::path& folder, const char* ime, const char* kraj) {
+  std::string s(ime);
+  s.append(kraj);
+  return folder / s;
+}
+
 uint8_t Bajt(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // A soft-edged disc of `boja` over what is there, so strokes blend into the paint below.
@@ -88,14 +94,14 @@ void BojenjeNoktijuSve::Peci(std::vector<PecatLaka>& pecati, Texture2D& nokti, T
 BojenjeNoktijuSve::BojenjeNoktijuSve(fs::path dataFolder) : folder_(std::move(dataFolder) / "OriginalSlikeManikir") {}
 
 bool BojenjeNoktijuSve::SacuvajTrenutneSlike(const Texture2D& nokti, const Texture2D& maska) const {
-  const bool a = Upisi(folder_ / (std::string(kNokti) + ".png"), nokti);
-  const bool b = Upisi(folder_ / (std::string(kMaska) + ".png"), maska);
+  const bool a = Upisi(Fajl(folder_, kNokti, ".png"), nokti);
+  const bool b = Upisi(Fajl(folder_, kMaska, ".png"), maska);
   return a && b;
 }
 
 void BojenjeNoktijuSve::UcitajTrenutneSlike(Texture2D& nokti, Texture2D& maska) const {
   for (auto [ime, t] : {std::pair{kNokti, &nokti}, {kMaska, &maska}}) {
-    if (!Ucitaj(folder_ / (std::string(ime) + ".png"), *t) && !Ucitaj(folder_ / (std::string(ime) + "Original.png"), *t))
+    if (!Ucitaj(Fajl(folder_, ime, ".png"), *t) && !Ucitaj(Fajl(folder_, ime, "Original.png"), *t))
       return;
   }
 }
@@ -103,7 +109,7 @@ void BojenjeNoktijuSve::UcitajTrenutneSlike(Texture2D& nokti, Texture2D& maska) 
 bool BojenjeNoktijuSve::SacuvajOriginale(const Texture2D& nokti, const Texture2D& maska) const {
   bool sve = true;
   for (auto [ime, t] : {std::pair{kNokti, &nokti}, {kMaska, &maska}}) {
-    const fs::path p = folder_ / (std::string(ime) + "Original.png");
+    const fs::path p = Fajl(folder_, ime, "Original.png");
     std::error_code ec;
     if (!fs::exists(p, ec) && !Upisi(p, *t)) sve = false;
   }
@@ -113,7 +119,7 @@ bool BojenjeNoktijuSve::SacuvajOriginale(const Texture2D& nokti, const Texture2D
 bool BojenjeNoktijuSve::ResetujCeluSliku(Texture2D& nokti, Texture2D& maska) const {
   bool sve = true;
   for (auto [ime, t] : {std::pair{kNokti, &nokti}, {kMaska, &maska}}) {
-    if (!Ucitaj(folder_ / (std::string(ime) + "Original.png"), *t)) {
+    if (!Ucitaj(Fajl(folder_, ime, "Original.png"), *t)) {
       Log::Warning(std::string("FaliSlika: ") + ime + "Original");
       sve = false;
     }
