@@ -15,12 +15,20 @@ namespace {
 
 // A zoom as a painting screen does it: the distance of the two fingers over their distance when
 // the second went down.
-class PinchMeter : public Component {
-  BAMBOO_COMPONENT(PinchMeter)
- public:
+// What the meter saw, kept outside it: the runner's end destroys every object.
+struct Pinch {
   float startDistance = 0, scale = 1;
   int pinchFrames = 0;
   Vec2 lastCentre;
+};
+
+class PinchMeter : public Component, public Pinch {
+  BAMBOO_COMPONENT(PinchMeter)
+ public:
+  Pinch* seen = nullptr;
+  void OnDestroy() override {
+    if (seen) *seen = *this;
+  }
   void Update() override {
     Input& in = Input::Of(engine());
     if (in.touchCount() != 2) return;
@@ -38,16 +46,17 @@ TEST(TouchRunTest, ScriptedFingersPinchAndTouchMovesOneFinger) {
   std::ostringstream out;
   HeadlessRunner runner(engine, out);
   InstallPresentationVerbs(runner, engine);
-  auto* meter = engine.CreateObject("Meter")->AddComponent<PinchMeter>();
+  Pinch seen;
+  engine.CreateObject("Meter")->AddComponent<PinchMeter>()->seen = &seen;
   std::string err;
   // Then one finger presses and moves, finger 0 moving the pointer too.
   auto script = ParseRunnerScript("1 pinch 270 480 100 250\n2 touch 0 press 10 900\n2.1 touch 0 move 40 880\n", err);
   ASSERT_TRUE(script) << err;
   ASSERT_EQ(runner.Run(2.2, *script, false), 0);
-  EXPECT_NEAR(meter->scale, 2.5f, 1e-4f);
-  EXPECT_GE(meter->pinchFrames, 10);  // the fingers move over many frames
-  EXPECT_NEAR(meter->lastCentre.x, 270, 1e-3f);
-  EXPECT_NEAR(meter->lastCentre.y, 960 - 480, 1e-3f);  // screenshot pixels: y from the top
+  EXPECT_NEAR(seen.scale, 2.5f, 1e-4f);
+  EXPECT_GE(seen.pinchFrames, 10);  // the fingers move over many frames
+  EXPECT_NEAR(seen.lastCentre.x, 270, 1e-3f);
+  EXPECT_NEAR(seen.lastCentre.y, 960 - 480, 1e-3f);  // screenshot pixels: y from the top
   Input& in = Input::Of(engine);
   ASSERT_EQ(in.touchCount(), 1);
   EXPECT_EQ(in.GetTouch(0).position.x, 40);
