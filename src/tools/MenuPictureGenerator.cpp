@@ -18,47 +18,20 @@
 
 #include "engine/render/Image.h"
 #include "platform/PngImageCodec.h"
+#include "tools/ShapeField.h"
 
 namespace {
+
+using namespace bamboo::tools;
 
 using bamboo::Image;
 using bamboo::Rgba;
 
-constexpr float kPi = 3.14159265f;
-
-struct P {
-  float x, y;
-};
 
 Rgba Hex(unsigned rgb, uint8_t a = 255) { return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), a}; }
 
-// A shape is a signed distance in pixels: negative inside.
-using Shape = std::function<float(P)>;
-
-Shape Circle(P c, float r) {
-  return [=](P p) { return std::hypot(p.x - c.x, p.y - c.y) - r; };
-}
-
-Shape Ellipse(P c, float rx, float ry, float deg = 0) {
-  float a = deg * kPi / 180, ca = std::cos(a), sa = std::sin(a);
-  return [=](P p) {
-    float dx = p.x - c.x, dy = p.y - c.y;
-    float u = (dx * ca + dy * sa) / rx, v = (-dx * sa + dy * ca) / ry;
-    return (std::hypot(u, v) - 1) * std::min(rx, ry);
-  };
-}
-
 Shape Rect(P min, P max) {
   return [=](P p) { return std::max({min.x - p.x, p.x - max.x, min.y - p.y, p.y - max.y}); };
-}
-
-Shape RoundRect(P min, P max, float r) {
-  return [=](P p) {
-    float cx = (min.x + max.x) / 2, cy = (min.y + max.y) / 2;
-    float hx = (max.x - min.x) / 2 - r, hy = (max.y - min.y) / 2 - r;
-    float qx = std::fabs(p.x - cx) - hx, qy = std::fabs(p.y - cy) - hy;
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
-  };
 }
 
 // A band of half-width `w` along the line through a and b (as long as the picture).
@@ -73,24 +46,6 @@ Shape Stroke(P a, P b, float w) {
     float dx = b.x - a.x, dy = b.y - a.y;
     float t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)) - w;
-  };
-}
-
-// A convex polygon (points in either order around it).
-Shape Polygon(std::vector<P> pts) {
-  return [=](P p) {
-    float area = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-      P a = pts[i], b = pts[(i + 1) % pts.size()];
-      area += a.x * b.y - b.x * a.y;
-    }
-    float s = area > 0 ? 1.0f : -1.0f, d = -1e9f;
-    for (size_t i = 0; i < pts.size(); ++i) {
-      P a = pts[i], b = pts[(i + 1) % pts.size()];
-      float ex = b.x - a.x, ey = b.y - a.y, len = std::hypot(ex, ey);
-      d = std::max(d, s * ((p.x - a.x) * ey - (p.y - a.y) * ex) / len);
-    }
-    return d;
   };
 }
 
@@ -111,13 +66,6 @@ Shape Star(P c, float r, float deg = 0) {
     for (const Shape& s : parts) d = std::min(d, s(p));
     return d;
   };
-}
-
-Shape Minus(Shape a, Shape b) {
-  return [=](P p) { return std::max(a(p), -b(p)); };
-}
-Shape And(Shape a, Shape b) {
-  return [=](P p) { return std::max(a(p), b(p)); };
 }
 
 class Canvas {
